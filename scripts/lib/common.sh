@@ -1,0 +1,43 @@
+# Shared by the scripts: the Debian packages the panel needs and the build step.
+
+PANEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+PANEL_PACKAGES=(
+    build-essential cmake pkg-config
+    qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qttools5-dev qttools5-dev-tools
+    libqt5svg5-dev
+    qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls
+    qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtgraphicaleffects
+    qml-module-qttest
+    xvfb xauth x11-apps imagemagick
+    zip unzip psmisc iproute2 procps
+)
+
+# Installs the missing packages (as root), or prints the apt-get line and stops.
+panel_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "${PANEL_PACKAGES[@]}" "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing Debian packages. Install them with:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q "${missing[@]}"
+}
+
+# panel_build <build dir> [cmake options...]
+panel_build() {
+    local dir="$1"
+    shift
+    cmake -S "$PANEL_ROOT" -B "$dir" "$@"
+    cmake --build "$dir" -j "$(nproc)"
+}

@@ -1,0 +1,17 @@
+#ifndef CHASSISIDENTIFICATION_H
+#define CHASSISIDENTIFICATION_H
+
+#include <QString>
+
+// Which model of the family the panel is fitted to, from the chassis' model id.
+namespace ChassisIdentification {
+
+// The first line of "/proc/chassis_info/model_id", trimmed; empty when unreadable.
+QString readModelId();
+
+// "Lark", "Kite", "Ibis" or "Wren" for a known model id, otherwise empty.
+QString designationFor(const QString &modelId);
+
+} // namespace ChassisIdentification
+
+#endif

@@ -1,0 +1,33 @@
+#ifndef COMMANDRUNNER_H
+#define COMMANDRUNNER_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Runs external programs for the whole program, always with an argument
+// vector and never through a shell, so that no outside text (a volume label,
+// a file name from a USB disk) can change what a command does.
+// Tests replace the instance with a recorder.
+class CommandRunner
+{
+public:
+    static const int kDefaultTimeoutMs = 60000;
+
+    virtual ~CommandRunner();
+
+    static CommandRunner *instance();
+    // Replaces the runner (not owned); nullptr restores the real one.
+    static void setInstance(CommandRunner *runner);
+
+    // Runs the program and waits for it. Returns its exit code, or -1 when it
+    // could not be started, crashed or timed out. Standard output goes to
+    // *output when given.
+    virtual int run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr,
+                    int timeoutMs = kDefaultTimeoutMs);
+
+    // Starts the program detached from this process; true when it started.
+    virtual bool startDetached(const QString &program, const QStringList &arguments);
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "devicedetailmodel.h"
+
+QString DeviceDetailModel::deviceType;
