@@ -35,14 +35,6 @@ quint32 lengthField(const QByteArray &image)
     return qFromLittleEndian<quint32>(image.constData() + 16);
 }
 
-// A reply as the Middleware sends it: a built packet with its status byte set.
-QByteArray replyImage(const QJsonObject &json, int status)
-{
-    QByteArray image = writeRequest(0x0100, json).getBuff();
-    image[2] = char(status);
-    return image;
-}
-
 // A reply around a body text of the peer's choosing.
 QByteArray replyWithBody(const QByteArray &body, int status = 0)
 {
@@ -171,7 +163,7 @@ void TestProtocolPkg::loadToleratesTruncatedImages_data()
 {
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<int>("ack");
-    const QByteArray full = replyImage(sampleObject(), 5);
+    const QByteArray full = ScriptedReplyServer::replyImage(sampleObject(), 5);
     QTest::newRow("shorter than a header") << full.left(20) << 0;
     QTest::newRow("body cut short") << full.left(full.size() - 10) << 5;
     QTest::newRow("length far beyond the image") << withLength(0xfffffff0u) << 0;
@@ -199,7 +191,7 @@ void TestProtocolPkg::receive_data()
     // Rows that end without a packet expect the values the packet had before.
     const QJsonObject before{{"before", true}};
     const int ackBefore = 99;
-    const QByteArray image = replyImage(sampleObject(), 16);
+    const QByteArray image = ScriptedReplyServer::replyImage(sampleObject(), 16);
 
     QTest::newRow("whole reply") << ScriptedReplyServer::immediate(image) << 1000 << Outcome::Complete
                                  << sampleObject() << 16;
@@ -269,7 +261,9 @@ void TestProtocolPkg::receiveConsumesExactlyOnePacket()
     client.connectToHost(QHostAddress::LocalHost, m_server.port());
     QVERIFY(client.waitForConnected(2000));
     const QJsonObject second{{"second", 2}};
-    m_server.queueReply(ScriptedReplyServer::immediate(replyImage(sampleObject(), 1) + replyImage(second, 2)));
+    const QByteArray twoReplies =
+        ScriptedReplyServer::replyImage(sampleObject(), 1) + ScriptedReplyServer::replyImage(second, 2);
+    m_server.queueReply(ScriptedReplyServer::immediate(twoReplies));
     QCOMPARE(readRequest(0x0100).sendPkg(&client), 0);
 
     ProtocolV4Pkg pkg;
