@@ -113,6 +113,7 @@ private slots:
     void exchangeSendsRequestAndReturnsReply();
     void lateReplyDoesNotPoisonTheNextExchange();
     void oversizedReplyResetsTheConnection();
+    void connectionLostMidReplyEndsTheWaitAndReconnects();
     void closedServerIsReconnectedAfterRestart();
     void repeatedErrorIsReportedOnceAndStillRetried();
     void cleanupTestCase();
@@ -235,9 +236,27 @@ void TestProtocolConnection::oversizedReplyResetsTheConnection()
 
     driveRetry();
     QTRY_COMPARE(m_connectedSignals, 2);
-    QCOMPARE(m_server.connectionsAccepted(), connectionsBefore + 1);
+    QTRY_COMPARE(m_server.connectionsAccepted(), connectionsBefore + 1);
     m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(QJsonObject{{"ok", 1}}, 0)));
     QVERIFY(exchange(1000).valid);
+}
+
+void TestProtocolConnection::connectionLostMidReplyEndsTheWaitAndReconnects()
+{
+    ScriptedReplyServer::Reply cut =
+        ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(QJsonObject{{"cut", true}}, 0).left(40));
+    cut.closeAfter = true;
+    m_server.queueReply(cut);
+
+    const Exchange result = exchange(3000);
+    QVERIFY(!result.valid);
+    QVERIFY2(result.elapsedMs < 2000, QByteArray::number(result.elapsedMs));
+    QTRY_COMPARE(recordedWarnings(), QStringList{"网络错误： The remote host closed the connection。"});
+    clearWarnings();
+    QVERIFY(retryPending());
+
+    driveRetry();
+    QTRY_COMPARE(m_connectedSignals, 3);
 }
 
 void TestProtocolConnection::closedServerIsReconnectedAfterRestart()
@@ -262,7 +281,7 @@ void TestProtocolConnection::closedServerIsReconnectedAfterRestart()
 
     QVERIFY(m_server.listen(m_port));
     driveRetry();
-    QTRY_COMPARE(m_connectedSignals, 3);
+    QTRY_COMPARE(m_connectedSignals, 4);
     QVERIFY(isConnected());
     m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(QJsonObject{{"ok", 2}}, 0)));
     QCOMPARE(exchange(1000).json, (QJsonObject{{"ok", 2}}));
@@ -290,7 +309,7 @@ void TestProtocolConnection::repeatedErrorIsReportedOnceAndStillRetried()
     QVERIFY(retryPending());
 
     driveRetry();
-    QTRY_COMPARE(m_connectedSignals, 4);
+    QTRY_COMPARE(m_connectedSignals, 5);
 }
 
 void TestProtocolConnection::cleanupTestCase()
