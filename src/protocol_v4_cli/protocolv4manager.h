@@ -60,7 +60,12 @@ public slots:
     // Starts a connection attempt, dropping a current connection first and
     // superseding a pending retry.
     void tryConnect();
+    // Drops the connection and schedules a retry. A new error prints its text
+    // ("网络错误： ..."); the same error again prints "try reconnect ..."
+    // instead, and is ignored while its retry is still pending. A blocking
+    // wait that ran out is no connection error and changes nothing.
     void onError(QAbstractSocket::SocketError err);
+    // Marks the connection up, logs it and emits connected().
     void onConnected();
 
 private:
