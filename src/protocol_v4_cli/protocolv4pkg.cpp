@@ -33,20 +33,24 @@ QByteArray ProtocolV4Pkg::getBuff() const
     if (!json.isEmpty())
         body = QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Indented);
 
-    QByteArray image(MinimumSize + body.size(), '\0');
-    uchar *bytes = reinterpret_cast<uchar *>(image.data());
-    qToLittleEndian<quint16>(quint16(Flag), bytes);
-    bytes[kDeviceTypeOffset] = uchar(DeviceType);
-    bytes[kCodeOffset] = uchar(Code);
-    bytes[kPacketTypeOffset] = uchar(PacketType);
+    uchar header[HeaderSize] = {};
+    qToLittleEndian<quint16>(quint16(Flag), header);
+    header[kDeviceTypeOffset] = uchar(DeviceType);
+    header[kCodeOffset] = uchar(Code);
+    header[kPacketTypeOffset] = uchar(PacketType);
     // All four bytes: a 16-bit field would announce a wrong length for bodies
     // of 64 KiB and more, and is identical below that.
-    qToLittleEndian<quint32>(quint32(body.size() + LengthOverhead), bytes + kLengthOffset);
-    bytes[kCorvoCodeOffset] = uchar(CorvoCode);
-    qToLittleEndian<quint16>(quint16(Arg1), bytes + kArg1Offset);
+    qToLittleEndian<quint32>(quint32(body.size() + LengthOverhead), header + kLengthOffset);
+    header[kCorvoCodeOffset] = uchar(CorvoCode);
+    qToLittleEndian<quint16>(quint16(Arg1), header + kArg1Offset);
     for (int i = 0; i < 4; ++i)
-        bytes[kArg2Offset + i] = Arg2[3 - i];
-    image.replace(HeaderSize, body.size(), body);
+        header[kArg2Offset + i] = Arg2[3 - i];
+
+    QByteArray image;
+    image.reserve(MinimumSize + body.size());
+    image.append(reinterpret_cast<const char *>(header), HeaderSize);
+    image.append(body);
+    image.append(TrailerSize, '\0');
     return image;
 }
 
