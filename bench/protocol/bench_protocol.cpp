@@ -21,11 +21,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
 namespace {
-const int kRounds = 7;
+const int kBlocks = 61;
 
 // Echoes every byte back on its own thread, standing in for a Middleware that
 // answers at once.
@@ -68,39 +69,76 @@ private:
     quint16 m_port = 0;
 };
 
-// Median time per call in nanoseconds of `iterations` calls, over kRounds
-// rounds; the two functions alternate round by round so that drift in the
-// machine's load hits both alike.
-std::pair<double, double> compare(const std::function<void()> &baseline, const std::function<void()> &measured,
-                                  int iterations)
+// The two functions run in alternating short blocks of `iterations` calls;
+// each pair of neighbouring blocks gives one ratio, and the medians over
+// kBlocks pairs are reported, so that other load on the machine, which comes
+// and goes, hits both sides alike. Wall-clock time is what a model waits;
+// the process's CPU time (both threads, system calls included) is the work
+// done, and is not stretched when other processes take the CPU.
+struct Sample {
+    double wallNs;
+    double cpuNs;
+};
+
+struct Comparison {
+    Sample baseline;
+    Sample measured;
+    double wallRatio;
+    double cpuRatio;
+};
+
+double median(std::vector<double> values)
 {
-    std::vector<double> baseTimes;
-    std::vector<double> measuredTimes;
-    for (int i = 0; i < iterations / 10 + 1; ++i) {
-        baseline();
-        measured();
-    }
-    QElapsedTimer clock;
-    for (int round = 0; round < kRounds; ++round) {
-        clock.start();
-        for (int i = 0; i < iterations; ++i)
-            baseline();
-        baseTimes.push_back(double(clock.nsecsElapsed()) / iterations);
-        clock.start();
-        for (int i = 0; i < iterations; ++i)
-            measured();
-        measuredTimes.push_back(double(clock.nsecsElapsed()) / iterations);
-    }
-    std::sort(baseTimes.begin(), baseTimes.end());
-    std::sort(measuredTimes.begin(), measuredTimes.end());
-    return {baseTimes[kRounds / 2], measuredTimes[kRounds / 2]};
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
-void report(const char *what, const std::pair<double, double> &times, double goal)
+qint64 processCpuNs()
 {
-    const double ratio = times.second / times.first;
-    std::printf("%-58s baseline %9.1f us  measured %9.1f us  ratio %.3f (goal <= %.2f)%s\n", what,
-                times.first / 1000.0, times.second / 1000.0, ratio, goal, ratio <= goal ? "" : "  MISSED");
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+Comparison compare(const std::function<void()> &baseline, const std::function<void()> &measured, int iterations)
+{
+    const auto timeBlock = [iterations](const std::function<void()> &f) {
+        QElapsedTimer clock;
+        const qint64 cpuStart = processCpuNs();
+        clock.start();
+        for (int i = 0; i < iterations; ++i)
+            f();
+        return Sample{double(clock.nsecsElapsed()) / iterations, double(processCpuNs() - cpuStart) / iterations};
+    };
+    timeBlock(baseline);
+    timeBlock(measured);
+    std::vector<double> times[4];
+    std::vector<double> wallRatios;
+    std::vector<double> cpuRatios;
+    for (int block = 0; block < kBlocks; ++block) {
+        const Sample base = timeBlock(baseline);
+        const Sample mine = timeBlock(measured);
+        times[0].push_back(base.wallNs);
+        times[1].push_back(base.cpuNs);
+        times[2].push_back(mine.wallNs);
+        times[3].push_back(mine.cpuNs);
+        wallRatios.push_back(mine.wallNs / base.wallNs);
+        cpuRatios.push_back(mine.cpuNs / base.cpuNs);
+    }
+    return {{median(times[0]), median(times[1])},
+            {median(times[2]), median(times[3])},
+            median(wallRatios),
+            median(cpuRatios)};
+}
+
+void report(const char *what, const Comparison &result, double goal)
+{
+    std::printf("%s (goal <= %.2f)\n"
+                "    wall: baseline %8.1f us  measured %8.1f us  ratio %.3f%s\n"
+                "    cpu:  baseline %8.1f us  measured %8.1f us  ratio %.3f%s\n",
+                what, goal, result.baseline.wallNs / 1000.0, result.measured.wallNs / 1000.0, result.wallRatio,
+                result.wallRatio <= goal ? "" : "  MISSED", result.baseline.cpuNs / 1000.0,
+                result.measured.cpuNs / 1000.0, result.cpuRatio, result.cpuRatio <= goal ? "" : "  MISSED");
 }
 
 bool rawEcho(QTcpSocket *socket, const QByteArray &bytes)
@@ -231,7 +269,7 @@ int benchmarkExchanges()
                                        ok = reply.isValid && ok;
                                        received = reply.json;
                                    },
-                                   2000);
+                                   200);
         ok = ok && received == request.json;
         const QByteArray what = QByteArray("exchange, ") + (write ? "write request" : "read request") + " ("
                                 + QByteArray::number(bytes.size()) + " bytes) vs raw echo";
@@ -261,7 +299,7 @@ int benchmarkStatusDocument()
             parsed.load(reply.getBuff());
             sink += parsed.json.size();
         },
-        200);
+        20);
     report("status document, build + parse packet vs JSON alone", both, 1.1);
 
     const auto parseOnly = compare([&] { sink += QJsonDocument::fromJson(text).object().size(); },
@@ -270,7 +308,7 @@ int benchmarkStatusDocument()
                                        parsed.load(image);
                                        sink += parsed.json.size();
                                    },
-                                   200);
+                                   50);
     report("status document, parse packet vs parse JSON alone", parseOnly, 1.1);
 
     ProtocolV4Pkg check;
