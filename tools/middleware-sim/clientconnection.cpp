@@ -59,9 +59,10 @@ void ClientConnection::onDisconnected()
 
 void ClientConnection::onReadyRead()
 {
-    m_framer.append(m_socket->readAll());
+    const QByteArray bytes = m_socket->readAll();
     if (m_closing)
         return;
+    m_framer.append(bytes);
     for (;;) {
         QByteArray packet;
         const RequestFramer::Result result = m_framer.next(&packet);

@@ -18,7 +18,6 @@ public:
     // Takes the next complete packet out of the buffer into *packet.
     Result next(QByteArray *packet);
     QString error() const { return m_error; }
-    int buffered() const { return m_buffer.size(); }
 
 private:
     QByteArray m_buffer;

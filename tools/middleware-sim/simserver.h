@@ -34,7 +34,6 @@ public:
     // The device is off: connections are dropped and refused until bootUp().
     void shutDown();
     bool bootUp();
-    bool isShutDown() const { return m_shutDown; }
 
 private slots:
     void onNewConnection();

@@ -1,7 +1,6 @@
 #ifndef TOPICKEY_H
 #define TOPICKEY_H
 
-#include <QHashFunctions>
 #include <QString>
 
 // Names one Middleware topic: a command word (base/func) and, for the topics
@@ -28,7 +27,6 @@ struct TopicKey
     {
         return baseCode == o.baseCode && funcCode == o.funcCode && index == o.index;
     }
-    bool operator!=(const TopicKey &o) const { return !(*this == o); }
     bool operator<(const TopicKey &o) const
     {
         if (baseCode != o.baseCode)
@@ -38,10 +36,5 @@ struct TopicKey
         return index < o.index;
     }
 };
-
-inline uint qHash(const TopicKey &key, uint seed = 0)
-{
-    return ::qHash((key.baseCode << 16) ^ (key.funcCode << 8) ^ (key.index + 1), seed);
-}
 
 #endif

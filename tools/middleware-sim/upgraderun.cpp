@@ -1,5 +1,7 @@
 #include "upgraderun.h"
 
+#include "simreply.h"
+
 #include <QJsonArray>
 #include <QStringList>
 
@@ -178,7 +180,7 @@ QJsonObject UpgradeRun::card(const QString &kind, int index, const QJsonObject &
 int UpgradeRun::replyStatus()
 {
     advance();
-    return m_state == State::Finished && m_remote ? RemoteUpgradeEndStatus : 0;
+    return m_state == State::Finished && m_remote ? SimStatus::RemoteUpgradeEnd : SimStatus::Ok;
 }
 
 QJsonObject UpgradeRun::planFromRequest(const QJsonObject &request)

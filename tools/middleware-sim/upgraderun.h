@@ -29,8 +29,6 @@ struct SectionFault
 class UpgradeRun
 {
 public:
-    static constexpr int RemoteUpgradeEndStatus = 12;
-
     explicit UpgradeRun(int durationMs);
 
     // plan: the progress document's cards and their sections (see planFrom...).
