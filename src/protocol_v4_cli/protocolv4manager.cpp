@@ -70,7 +70,7 @@ bool ProtocolV4Manager::isConnected() const
     return _isConnected;
 }
 
-const QTimer *ProtocolV4Manager::retryTimer() const
+QTimer *ProtocolV4Manager::retryTimer() const
 {
     return _retryTimer;
 }

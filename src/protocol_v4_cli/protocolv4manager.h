@@ -45,7 +45,8 @@ public:
     bool isConnected() const;
 
     // The pending reconnection: single shot, RetryDelayMs, fires tryConnect().
-    const QTimer *retryTimer() const;
+    // Open so that tests can check it and stand in for its expiry.
+    QTimer *retryTimer() const;
 
     // The receive packet, reused for every reply. Callers set its
     // instructTimout before recvPkg() (it keeps the last value set) and copy

@@ -69,25 +69,20 @@ ProtocolV4Pkg &ProtocolV4Pkg::recvPkg(QAbstractSocket *socket, ProtocolV4Pkg &pk
 {
     ReceiveOutcome result = ReceiveOutcome::Complete;
     QByteArray buffer;
-    qint64 wanted = MinimumSize;
-    bool sizeKnown = false;
-    while (buffer.size() < wanted) {
+    forever {
+        const qint64 wanted = expectedSize(buffer);
+        if (wanted < 0) {
+            result = ReceiveOutcome::LengthInvalid;
+            break;
+        }
+        if (buffer.size() >= wanted)
+            break;
         if (socket->bytesAvailable() == 0 && !socket->waitForReadyRead(pkg.instructTimout)) {
             result = socket->state() == QAbstractSocket::ConnectedState ? ReceiveOutcome::TimedOut
                                                                          : ReceiveOutcome::Closed;
             break;
         }
         buffer.append(socket->read(qMin(wanted - buffer.size(), socket->bytesAvailable())));
-        if (!sizeKnown && buffer.size() >= MinimumSize) {
-            Header header;
-            readHeader(buffer, &header);
-            if (!header.lengthInRange()) {
-                result = ReceiveOutcome::LengthInvalid;
-                break;
-            }
-            wanted = header.packetSize();
-            sizeKnown = true;
-        }
     }
 
     pkg.isValid = result == ReceiveOutcome::Complete;
@@ -124,4 +119,12 @@ bool ProtocolV4Pkg::readHeader(const QByteArray &bytes, Header *header)
         header->Arg2[i] = data[kArg2Offset + 3 - i];
     header->length = qFromLittleEndian<quint32>(data + kLengthOffset);
     return true;
+}
+
+qint64 ProtocolV4Pkg::expectedSize(const QByteArray &received)
+{
+    Header header;
+    if (received.size() < MinimumSize || !readHeader(received, &header))
+        return MinimumSize;
+    return header.lengthInRange() ? header.packetSize() : -1;
 }

@@ -94,6 +94,12 @@ public:
     // Reads the header of a packet image; false when it holds fewer than
     // HeaderSize bytes.
     static bool readHeader(const QByteArray &bytes, Header *header);
+
+    // Frames a stream: the size of the packet that begins the received bytes.
+    // MinimumSize while fewer bytes are there (every packet has at least
+    // that many), then the size its length field announces, or -1 when that
+    // exceeds MaxLength (the stream cannot be framed any further).
+    static qint64 expectedSize(const QByteArray &received);
 };
 
 #endif

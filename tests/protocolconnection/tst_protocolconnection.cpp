@@ -1,0 +1,311 @@
+#include "protocolv4manager.h"
+#include "scratchsysroot.h"
+#include "scriptedreplyserver.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QMutex>
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+QMutex warningsMutex;
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg) {
+        QMutexLocker lock(&warningsMutex);
+        warnings.append(message);
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
+QStringList recordedWarnings()
+{
+    QMutexLocker lock(&warningsMutex);
+    return warnings;
+}
+
+void clearWarnings()
+{
+    QMutexLocker lock(&warningsMutex);
+    warnings.clear();
+}
+
+ProtocolV4Manager *manager()
+{
+    return ProtocolV4Manager::getInstance();
+}
+
+// Runs f where the manager lives, as the registry's slots do.
+template <typename Function>
+void onManagerThread(Function f)
+{
+    if (manager()->thread() == QThread::currentThread())
+        f();
+    else
+        QMetaObject::invokeMethod(manager(), f, Qt::BlockingQueuedConnection);
+}
+
+struct Exchange {
+    int sent = 0;
+    bool valid = false;
+    QJsonObject json;
+    qint64 elapsedMs = 0;
+};
+
+// One request/reply as a model makes it.
+Exchange exchange(int timeoutMs)
+{
+    Exchange result;
+    onManagerThread([&] {
+        QElapsedTimer clock;
+        clock.start();
+        ProtocolV4Pkg request;
+        request.Arg1 = 0x0100;
+        result.sent = manager()->sendPkg(request);
+        manager()->pkg.instructTimout = timeoutMs;
+        const ProtocolV4Pkg &reply = manager()->recvPkg();
+        result.valid = reply.isValid;
+        result.json = reply.json;
+        result.elapsedMs = clock.elapsed();
+    });
+    return result;
+}
+
+bool isConnected()
+{
+    bool connected = false;
+    onManagerThread([&] { connected = manager()->isConnected(); });
+    return connected;
+}
+
+bool retryPending()
+{
+    bool pending = false;
+    onManagerThread([&] {
+        pending = manager()->retryTimer()->isActive() && manager()->retryTimer()->interval() == 5000;
+    });
+    return pending;
+}
+
+// Stands in for the retry timer's expiry.
+void driveRetry()
+{
+    QMetaObject::invokeMethod(manager(), "tryConnect", Qt::QueuedConnection);
+}
+} // namespace
+
+// The manager is a process-wide singleton, so the cases form one story and run
+// in declaration order: unconnected, refused and retried, exchanges, lost and
+// re-established. The manager lives on a worker thread as under the registry.
+class TestProtocolConnection : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void requestBeforeConnectingFailsAtOnce();
+    void refusedConnectionIsRetriedUntilTheMiddlewareListens();
+    void exchangeSendsRequestAndReturnsReply();
+    void lateReplyDoesNotPoisonTheNextExchange();
+    void oversizedReplyResetsTheConnection();
+    void closedServerIsReconnectedAfterRestart();
+    void repeatedErrorIsReportedOnceAndStillRetried();
+    void cleanupTestCase();
+
+private:
+    QByteArray logText() const;
+
+    ScratchSysroot m_sysroot;
+    ScriptedReplyServer m_server;
+    QThread m_worker;
+    quint16 m_port = 0;
+    int m_connectedSignals = 0;
+};
+
+void TestProtocolConnection::initTestCase()
+{
+    QVERIFY(m_sysroot.installLoggerConfig());
+    previousHandler = qInstallMessageHandler(recordWarnings);
+
+    // A free port nobody listens on yet.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    m_port = probe.serverPort();
+    probe.close();
+    qputenv("PANEL_MIDDLEWARE", QByteArray("127.0.0.1:") + QByteArray::number(m_port));
+
+    connect(manager(), &ProtocolV4Manager::connected, this, [this] { ++m_connectedSignals; });
+}
+
+void TestProtocolConnection::requestBeforeConnectingFailsAtOnce()
+{
+    const Exchange result = exchange(3000);
+    QCOMPARE(result.sent, -1);
+    QVERIFY(!result.valid);
+    QVERIFY2(result.elapsedMs < 1000, QByteArray::number(result.elapsedMs));
+    QVERIFY(!isConnected());
+}
+
+void TestProtocolConnection::refusedConnectionIsRetriedUntilTheMiddlewareListens()
+{
+    manager()->init(&m_worker);
+    m_worker.start();
+    QCOMPARE(manager()->thread(), &m_worker);
+
+    QTRY_COMPARE(recordedWarnings(), QStringList{"网络错误： Connection refused。"});
+    clearWarnings();
+    QVERIFY(retryPending());
+
+    driveRetry();
+    QTRY_COMPARE(recordedWarnings(), QStringList{"try reconnect ..."});
+    clearWarnings();
+    QVERIFY(retryPending());
+    QVERIFY(!isConnected());
+
+    QVERIFY(m_server.listen(m_port));
+    driveRetry();
+    QTRY_COMPARE(m_connectedSignals, 1);
+    QVERIFY(isConnected());
+    QVERIFY(!retryPending());
+    QCOMPARE(recordedWarnings(), QStringList());
+
+    const QByteArray endpoint = "127.0.0.1:" + QByteArray::number(m_port);
+    QTRY_VERIFY2(logText().contains("connect to " + endpoint + " success."), logText().constData());
+    QCOMPARE(logText().count("request connect to " + endpoint + "..."), 3);
+}
+
+void TestProtocolConnection::exchangeSendsRequestAndReturnsReply()
+{
+    const QJsonObject status{{"rate", 100}};
+    m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(status, 0)));
+
+    const Exchange result = exchange(1000);
+    QCOMPARE(result.sent, 0);
+    QVERIFY(result.valid);
+    QCOMPARE(result.json, status);
+    ProtocolV4Pkg request;
+    request.Arg1 = 0x0100;
+    QCOMPARE(m_server.requests().last(), request.getBuff());
+    QCOMPARE(manager()->pkg.instructTimout, 1000);
+}
+
+void TestProtocolConnection::lateReplyDoesNotPoisonTheNextExchange()
+{
+    const int writtenBefore = m_server.repliesWritten();
+    ScriptedReplyServer::Reply late;
+    late.pieces.append({400, ScriptedReplyServer::replyImage(QJsonObject{{"stale", true}}, 0)});
+    m_server.queueReply(late);
+
+    const Exchange missed = exchange(150);
+    QCOMPARE(missed.sent, 0);
+    QVERIFY(!missed.valid);
+    // A missing reply is no connection failure.
+    QVERIFY(isConnected());
+    QVERIFY(!retryPending());
+    QCOMPARE(recordedWarnings(), QStringList());
+
+    // The late reply lands before the next request is sent.
+    QTRY_COMPARE(m_server.repliesWritten(), writtenBefore + 1);
+    const QJsonObject fresh{{"fresh", true}};
+    m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(fresh, 0)));
+    const Exchange next = exchange(1000);
+    QVERIFY(next.valid);
+    QCOMPARE(next.json, fresh);
+}
+
+void TestProtocolConnection::oversizedReplyResetsTheConnection()
+{
+    QByteArray header = ScriptedReplyServer::replyImage(QJsonObject(), 0);
+    header[19] = char(0x7f);  // length field near 2 GiB
+    m_server.queueReply(ScriptedReplyServer::immediate(header));
+    const int connectionsBefore = m_server.connectionsAccepted();
+
+    const Exchange result = exchange(3000);
+    QVERIFY(!result.valid);
+    QVERIFY2(result.elapsedMs < 2000, QByteArray::number(result.elapsedMs));
+    QCOMPARE(recordedWarnings(), QStringList{"网络错误： invalid reply length。"});
+    clearWarnings();
+    QVERIFY(!isConnected());
+    QVERIFY(retryPending());
+
+    driveRetry();
+    QTRY_COMPARE(m_connectedSignals, 2);
+    QCOMPARE(m_server.connectionsAccepted(), connectionsBefore + 1);
+    m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(QJsonObject{{"ok", 1}}, 0)));
+    QVERIFY(exchange(1000).valid);
+}
+
+void TestProtocolConnection::closedServerIsReconnectedAfterRestart()
+{
+    m_server.stopListening();
+    QTRY_COMPARE(recordedWarnings(), QStringList{"网络错误： The remote host closed the connection。"});
+    clearWarnings();
+    QVERIFY(!isConnected());
+    QVERIFY(retryPending());
+
+    const Exchange whileDown = exchange(3000);
+    QCOMPARE(whileDown.sent, -1);
+    QVERIFY(!whileDown.valid);
+    QVERIFY2(whileDown.elapsedMs < 1000, QByteArray::number(whileDown.elapsedMs));
+
+    driveRetry();
+    QTRY_COMPARE(recordedWarnings(), QStringList{"网络错误： Connection refused。"});
+    clearWarnings();
+    driveRetry();
+    QTRY_COMPARE(recordedWarnings(), QStringList{"try reconnect ..."});
+    clearWarnings();
+
+    QVERIFY(m_server.listen(m_port));
+    driveRetry();
+    QTRY_COMPARE(m_connectedSignals, 3);
+    QVERIFY(isConnected());
+    m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(QJsonObject{{"ok", 2}}, 0)));
+    QCOMPARE(exchange(1000).json, (QJsonObject{{"ok", 2}}));
+}
+
+void TestProtocolConnection::repeatedErrorIsReportedOnceAndStillRetried()
+{
+    onManagerThread([] { manager()->onError(QAbstractSocket::NetworkError); });
+    QCOMPARE(recordedWarnings().size(), 1);
+    clearWarnings();
+    QVERIFY(!isConnected());
+    QVERIFY(retryPending());
+
+    // Reported again while its retry is pending: nothing new.
+    onManagerThread([] { manager()->onError(QAbstractSocket::NetworkError); });
+    QCOMPARE(recordedWarnings(), QStringList());
+
+    // The same error from the retry's own attempt: try again rather than stall.
+    onManagerThread([] {
+        manager()->retryTimer()->stop();
+        manager()->onError(QAbstractSocket::NetworkError);
+    });
+    QCOMPARE(recordedWarnings(), QStringList{"try reconnect ..."});
+    clearWarnings();
+    QVERIFY(retryPending());
+
+    driveRetry();
+    QTRY_COMPARE(m_connectedSignals, 4);
+}
+
+void TestProtocolConnection::cleanupTestCase()
+{
+    m_worker.quit();
+    m_worker.wait();
+    qInstallMessageHandler(previousHandler);
+}
+
+QByteArray TestProtocolConnection::logText() const
+{
+    QFile log(m_sysroot.logFile());
+    log.open(QIODevice::ReadOnly);
+    return log.readAll();
+}
+
+QTEST_GUILESS_MAIN(TestProtocolConnection)
+#include "tst_protocolconnection.moc"
