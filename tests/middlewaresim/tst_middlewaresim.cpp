@@ -239,6 +239,13 @@ private slots:
             QSKIP("middleware-sim is not part of this build");
     }
 
+    void unknownChassisFailsToStartWithAReason()
+    {
+        SimulatedMiddleware sim;
+        QVERIFY(!sim.start({QStringLiteral("--chassis"), QStringLiteral("nope")}));
+        QVERIFY2(sim.errorString().contains(QStringLiteral("unknown chassis")), qPrintable(sim.errorString()));
+    }
+
     void readOfStatusDocumentReturnsTheChassisFixture_data()
     {
         QTest::addColumn<QString>("chassis");
