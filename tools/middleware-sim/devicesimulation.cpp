@@ -171,7 +171,10 @@ bool DeviceSimulation::startRemoteUpgrade(QString *error)
 
 void DeviceSimulation::forceStatus(const TopicKey &key, int status, int count)
 {
-    m_forced.insert(key, ForcedStatus{status, count < 0 ? -1 : count});
+    if (count == 0)
+        m_forced.remove(key);
+    else
+        m_forced.insert(key, ForcedStatus{status, count < 0 ? -1 : count});
 }
 
 void DeviceSimulation::clearForcedStatus(const TopicKey &key)

@@ -47,8 +47,8 @@ public:
     // Starts an upgrade of every reported firmware component, as one started
     // elsewhere (another panel, the web page); false while one is running.
     bool startRemoteUpgrade(QString *error);
-    // The next count replies (any count < 0: every reply until cleared) for this
-    // topic carry the status. A key without index covers all its screens/slots.
+    // The next count replies (count < 0: every reply until cleared; 0: none)
+    // for this topic carry the status. A key without index covers all its screens/slots.
     void forceStatus(const TopicKey &key, int status, int count);
     void clearForcedStatus(const TopicKey &key);
 
