@@ -60,7 +60,7 @@ bool isReadOnly(int commandWord)
     }
 }
 
-bool byteValue(const QJsonValue &value)
+bool isByte(const QJsonValue &value)
 {
     return value.isDouble() && value.toDouble() >= 0 && value.toDouble() <= 255
            && value.toDouble() == double(value.toInt());
@@ -72,7 +72,7 @@ QString dottedAddress(const QJsonObject &address, const QString &prefix)
     QStringList bytes;
     for (int i = 0; i < 4; ++i) {
         const QJsonValue value = address.value(prefix + QString::number(i));
-        if (!byteValue(value))
+        if (!isByte(value))
             return QString();
         bytes.append(QString::number(value.toInt()));
     }
