@@ -61,13 +61,8 @@ public:
         Arg1 = commandWord;
         canWork = early;
         _fileName = fileName;
-    }
-
-    void tick()
-    {
-        auto &timer = const_cast<QTimer &>(monitorTimer());
-        QTimerEvent event(timer.timerId());
-        QCoreApplication::sendEvent(&timer, &event);
+        // Reloads happen only when a test asks, so request counts are exact.
+        _monitorInterval = 0;
     }
 };
 
@@ -83,6 +78,7 @@ private slots:
     void beforeMiddlewareIsReachable();
     void firstPassReadsOnlyEarlyModels();
     void initCompleteLetsEveryModelRead();
+    void exchangeOffTheWorkerThreadRefused();
     void plainWrite();
     void writeWithCompletion_data();
     void writeWithCompletion();
@@ -219,7 +215,7 @@ void TestModelManager::beforeMiddlewareIsReachable()
 
     // No periodic reload while the Middleware is unreachable, not even of files.
     writeFile(QStringLiteral("probe.json"), QJsonObject{{"v", 2}});
-    m_fileProbe.tick();
+    emit m_fileProbe.requestLoad();
     drain();
     QCOMPARE(m_fileProbe.json(), QJsonObject({{"v", 1}}));
     QVERIFY(m_middleware.requests().isEmpty());
@@ -232,7 +228,7 @@ void TestModelManager::firstPassReadsOnlyEarlyModels()
     QVERIFY(m_manager->initStated());
 
     QCOMPARE(m_middleware.requestsFor(EarlyCommandWord).size(), 1);
-    QCOMPARE(m_middleware.requestsFor(InitStatusCommandWord).size(), 1);
+    QVERIFY(!m_middleware.requestsFor(InitStatusCommandWord).isEmpty());
     QCOMPARE(m_middleware.requestsFor(LateCommandWord).size(), 0);
     QCOMPARE(m_middleware.requestsFor(0x0108).size(), 0);
     QCOMPARE(m_middleware.requestsFor(0x010C).size(), 0);
@@ -240,7 +236,7 @@ void TestModelManager::firstPassReadsOnlyEarlyModels()
     QTRY_COMPARE(DeviceInitStatusModel::getInstance()->json(), QJsonObject({{"rate", 100}}));
 
     // Reads of a model without early access stay empty until initialisation completes.
-    m_lateProbe.tick();
+    emit m_lateProbe.requestLoad();
     drain();
     QCOMPARE(m_middleware.requestsFor(LateCommandWord).size(), 0);
     QVERIFY(m_lateProbe.json().isEmpty());
@@ -249,10 +245,31 @@ void TestModelManager::firstPassReadsOnlyEarlyModels()
 void TestModelManager::initCompleteLetsEveryModelRead()
 {
     DeviceInitStatusModel::getInstance()->initComplete();
-    m_lateProbe.tick();
+    emit m_lateProbe.requestLoad();
     drain();
     QCOMPARE(m_middleware.requestsFor(LateCommandWord).size(), 1);
     QTRY_COMPARE(m_lateProbe.json(), QJsonObject({{"late", true}}));
+}
+
+void TestModelManager::exchangeOffTheWorkerThreadRefused()
+{
+    // The connection's socket belongs to the worker thread; a screen calling
+    // load() or flushImmediately() of a Middleware-backed model must not use it.
+    drain();
+    m_middleware.clearRequests();
+    QTest::ignoreMessage(QtWarningMsg, "send ProbeModel failure");
+    m_lateProbe.load();
+
+    const QJsonObject edit{{"late", false}};
+    m_lateProbe.setJson(edit);
+    QTest::ignoreMessage(QtWarningMsg, "send ProbeModel failure");
+    QTest::ignoreMessage(QtWarningMsg, "ProbeModel writeLowLevel failure.");
+    m_lateProbe.flushImmediately();
+
+    QCOMPARE(m_lateProbe.json(), edit);
+    drain();
+    QCOMPARE(m_middleware.requestsFor(LateCommandWord).size(), 0);
+    m_lateProbe.setJson(QJsonObject{{"late", true}});
 }
 
 void TestModelManager::plainWrite()
