@@ -9,10 +9,34 @@ Window {
     height: Screen.height
     color: "#161E2E"
 
-    Text {
+    property var initStatus: ModelManager.getModel("DeviceInitStatusModel")
+    property int rate: initStatus && initStatus.json.rate !== undefined ? initStatus.json.rate : 0
+
+    // The device has finished starting: let every model talk to the Middleware.
+    function completeInitialisation() {
+        if (ModelManager.initStated && rate === 100)
+            initStatus.initComplete()
+    }
+    onRateChanged: completeInitialisation()
+    Connections {
+        target: ModelManager
+        function onInitStateChanged() { root.completeInitialisation() }
+    }
+
+    Column {
         anchors.centerIn: parent
-        text: "TARNIS"
-        color: "#FFFFFF"
-        font.pixelSize: 48
+        spacing: 16
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "TARNIS"
+            color: "#FFFFFF"
+            font.pixelSize: 48
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.rate + " %"
+            color: "#1B74B9"
+            font.pixelSize: 24
+        }
     }
 }

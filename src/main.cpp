@@ -1,5 +1,6 @@
 #include "chassisidentification.h"
 #include "devicedetailmodel.h"
+#include "modelmanager.h"
 #include "qtlog2.h"
 #include "sysfsfile.h"
 #include "widgetmanager.h"
@@ -9,6 +10,8 @@
 #include <QDateTime>
 #include <QFont>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -39,6 +42,7 @@ int main(int argc, char *argv[])
     QApplication::setFont(*font);
 
     auto *engine = new QQmlApplicationEngine();
+    engine->rootContext()->setContextProperty(QStringLiteral("ModelManager"), ModelManager::getInstance());
 
     auto *widgetManager = new WidgetManager(nullptr);
     if (uiSelector == QLatin1String("lark") || uiSelector == QLatin1String("Lark")) {
@@ -47,6 +51,8 @@ int main(int argc, char *argv[])
     } else {
         engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
     }
+
+    QTimer::singleShot(0, ModelManager::getInstance(), &ModelManager::init);
 
     const int exitCode = app->exec();
     delete widgetManager;
