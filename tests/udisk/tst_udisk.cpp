@@ -1,3 +1,5 @@
+#include "deviceudiskmodel.h"
+#include "fakeusbdisks.h"
 #include "scratchsysroot.h"
 #include "usbdiskarchives.h"
 #include "usbmountlisting.h"
@@ -31,6 +33,11 @@ private slots:
     void diskNames_data();
     void diskNames();
     void zipFilesOnDisk();
+
+    void searchThroughTheMountTool();
+    void failingMountToolFindsNothing();
+    void namesLeadBackToTheirPlace();
+    void maliciousLabelStaysText();
 
 private:
     ScratchSysroot m_sysroot;
@@ -103,6 +110,95 @@ void TestUDisk::zipFilesOnDisk()
     QCOMPARE(UsbDiskArchives::zipFiles("LABEL", root), expected);
     QCOMPARE(UsbDiskArchives::zipFiles(root, root).at(2).toObject().value("name").toString(), root + "/fw.zip");
     QCOMPARE(UsbDiskArchives::zipFiles("LABEL", QString()), QJsonArray());
+}
+
+void TestUDisk::searchThroughTheMountTool()
+{
+    ScratchSysroot sysroot;
+    FakeUsbDisks disks(sysroot);
+    const QString labelled = disks.addDisk("usb1", "\xD6\xD0\xCE\xC4");
+    const QString unlabelled = disks.addDisk("usb2");
+    const QString empty = disks.addDisk("usb3", "EMPTY", "ext4");
+    for (const QString &file : {labelled + "/fw.zip", unlabelled + "/cfg.zip", unlabelled + "/fw.zip"}) {
+        QFile zip(file);
+        QVERIFY(zip.open(QIODevice::WriteOnly));
+    }
+
+    DeviceUDiskModel *model = DeviceUDiskModel::getInstance();
+    QCOMPARE(model->uDiskSearch(), 3);
+    QCOMPARE(model->uDiskList(), (QJsonArray{disk(labelled, QString::fromUtf8("中文")), disk(unlabelled, unlabelled),
+                                             disk(empty, "EMPTY")}));
+    QCOMPARE(model->zipFileList(), QJsonArray());
+
+    QCOMPARE(model->deviceSearchFile(), 3);
+    const QJsonArray expected{
+        QJsonObject{{"path", labelled + "/fw.zip"}, {"name", QString::fromUtf8("中文/fw.zip")}},
+        QJsonObject{{"path", unlabelled + "/cfg.zip"}, {"name", unlabelled + "/cfg.zip"}},
+        QJsonObject{{"path", unlabelled + "/fw.zip"}, {"name", unlabelled + "/fw.zip"}},
+    };
+    QCOMPARE(model->zipFileList(), expected);
+    QCOMPARE(model->uDiskList().at(2).toObject().value("fileList").toArray(), QJsonArray());
+
+    QCOMPARE(model->uDiskSearch(), 3);
+    QCOMPARE(model->zipFileList(), QJsonArray());
+}
+
+void TestUDisk::failingMountToolFindsNothing()
+{
+    ScratchSysroot sysroot;
+    FakeUsbDisks disks(sysroot);
+    disks.addDisk("usb1", "DATA");
+    QVERIFY(disks.installFailingMount());
+
+    DeviceUDiskModel *model = DeviceUDiskModel::getInstance();
+    QCOMPARE(model->uDiskSearch(), 0);
+    QCOMPARE(model->uDiskList(), QJsonArray());
+    QCOMPARE(model->deviceSearchFile(), 0);
+}
+
+void TestUDisk::namesLeadBackToTheirPlace()
+{
+    ScratchSysroot sysroot;
+    FakeUsbDisks disks(sysroot);
+    const QString first = disks.addDisk("usb1", "DATA");
+    const QString second = disks.addDisk("usb2", "DATA");
+    const QString unlabelled = disks.addDisk("usb3");
+    for (const QString &file : {first + "/only-here.zip", second + "/both.zip", first + "/both.zip"}) {
+        QFile zip(file);
+        QVERIFY(zip.open(QIODevice::WriteOnly));
+    }
+
+    DeviceUDiskModel *model = DeviceUDiskModel::getInstance();
+    QCOMPARE(model->uDiskSearch(), 3);
+    QCOMPARE(model->diskPathForName("DATA"), second);
+    QCOMPARE(model->diskPathForName(unlabelled), unlabelled);
+    QCOMPARE(model->diskPathForName("NONE"), QString());
+    // Before the files are listed, a name is read as disk name + path on it.
+    QCOMPARE(model->filePathForName("DATA/x.zip"), second + "/x.zip");
+    QCOMPARE(model->filePathForName(unlabelled + "/x.zip"), unlabelled + "/x.zip");
+
+    QCOMPARE(model->deviceSearchFile(), 3);
+    QCOMPARE(model->filePathForName("DATA/only-here.zip"), first + "/only-here.zip");
+    QCOMPARE(model->filePathForName("DATA/both.zip"), second + "/both.zip");
+}
+
+void TestUDisk::maliciousLabelStaysText()
+{
+    ScratchSysroot sysroot;
+    FakeUsbDisks disks(sysroot);
+    const QByteArray label = "x;touch${IFS}" + sysroot.path("/owned").toLocal8Bit() + ";$(touch${IFS}"
+                             + sysroot.path("/owned2").toLocal8Bit() + ")";
+    const QString mountPoint = disks.addDisk("usb1", label);
+    QFile zip(mountPoint + "/a';touch${IFS}x;'.zip");
+    QVERIFY(zip.open(QIODevice::WriteOnly));
+
+    DeviceUDiskModel *model = DeviceUDiskModel::getInstance();
+    QCOMPARE(model->uDiskSearch(), 1);
+    QCOMPARE(model->deviceSearchFile(), 1);
+    QCOMPARE(model->uDiskList().at(0).toObject().value("name").toString(), QString::fromLocal8Bit(label));
+    QVERIFY(!QFile::exists(sysroot.path("/owned")));
+    QVERIFY(!QFile::exists(sysroot.path("/owned2")));
+    QVERIFY(!QFile::exists(mountPoint + "/x"));
 }
 
 QTEST_GUILESS_MAIN(TestUDisk)

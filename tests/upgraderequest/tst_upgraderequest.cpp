@@ -1,9 +1,15 @@
+#include "devicefirwareversionmodel.h"
+#include "deviceudiskmodel.h"
+#include "deviceupgrade.h"
+#include "fakeusbdisks.h"
 #include "scratchsysroot.h"
 #include "upgraderequestbuilder.h"
+#include "ziparchivewriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -55,6 +61,11 @@ private slots:
     void cardSections_data();
     void cardSections();
     void everyReportedCardHasAnEntry();
+
+    void upgradeSendsTheRequest_data();
+    void upgradeSendsTheRequest();
+    void upgradeFailsWithoutSending_data();
+    void upgradeFailsWithoutSending();
 };
 
 void TestUpgradeRequest::controlSectionOnly()
@@ -207,6 +218,102 @@ void TestUpgradeRequest::everyReportedCardHasAnEntry()
     QCOMPARE(outputs.at(1).toObject().value("slotId").toInt(), 5);
     QCOMPARE(outputs.at(1).toObject().value("sections").toArray().size(), 1);
     QCOMPARE(outputs.at(2).toObject().value("sections").toArray().size(), 0);
+}
+
+namespace {
+
+const char kOutputCardVersions[] =
+    R"({"outputCard": [{"slotId": 3, "modelId": 31552, "hardver": "4.0", "FPGA": {}, "MCU": {}}]})";
+
+void writePackage(const QString &path, const QList<QByteArray> &files)
+{
+    ZipArchiveWriter writer;
+    for (const QByteArray &file : files)
+        writer.addFile(file, "image");
+    QVERIFY(writer.save(path));
+}
+
+} // namespace
+
+void TestUpgradeRequest::upgradeSendsTheRequest_data()
+{
+    QTest::addColumn<QByteArray>("label");
+    QTest::newRow("labelled disk") << QByteArray("FW");
+    QTest::newRow("unlabelled disk: the name is an absolute path") << QByteArray();
+}
+
+void TestUpgradeRequest::upgradeSendsTheRequest()
+{
+    QFETCH(QByteArray, label);
+
+    ScratchSysroot sysroot;
+    sysroot.installLoggerConfig();
+    FakeUsbDisks disks(sysroot);
+    const QString disk = disks.addDisk("usb1", label);
+    writePackage(disk + "/fw.zip", {"PKG/T_4xDVI_O/Config.xml", "PKG/T_4xDVI_O/MCU_1.dat", "PKG/T_4xDVI_O/FPGA_1.dat"});
+    DeviceUDiskModel::getInstance()->uDiskSearch();
+    QCOMPARE(DeviceUDiskModel::getInstance()->deviceSearchFile(), 1);
+    const QString name = DeviceUDiskModel::getInstance()->zipFileList().at(0).toObject().value("name").toString();
+
+    DeviceFirwareVersionModel::getInstance()->setJson(json(kOutputCardVersions));
+    DeviceUpgrade *model = DeviceUpgrade::getInstance();
+    model->setUser(0);
+    QSignalSpy sent(model, &BaseModel::sigWriteJsonToMiddleWare);
+    QSignalSpy userChanged(model, &DeviceUpgrade::userChanged);
+
+    QCOMPARE(model->upgrade(name), 0);
+    QCOMPARE(sent.size(), 1);
+    const QList<QVariant> arguments = sent.takeFirst();
+    QCOMPARE(arguments.mid(0, 6), (QList<QVariant>{1, 13, 0, 0, 0, 0}));
+    const QJsonObject request = arguments.at(6).toJsonObject();
+    QCOMPARE(request.value("upgradeFile").toString(), disk + "/fw.zip");
+    const QJsonArray sections =
+        request.value("outputCard").toArray().at(0).toObject().value("sections").toArray();
+    QCOMPARE(sections.size(), 2);
+    QCOMPARE(sections.at(0).toObject().value("filePath").toString(),
+             sysroot.path("/usr/Tarnis/bin/upgrade/PKG/T_4xDVI_O/MCU_1.dat"));
+    QVERIFY(QFile::exists(sections.at(0).toObject().value("filePath").toString()));
+    QCOMPARE(model->user(), 1);
+    QCOMPARE(userChanged.size(), 0);
+}
+
+void TestUpgradeRequest::upgradeFailsWithoutSending_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<QByteArray>>("files");
+
+    const QList<QByteArray> fitting{"PKG/T_4xDVI_O/Config.xml", "PKG/T_4xDVI_O/MCU_1.dat"};
+    QTest::newRow("empty name") << "" << fitting;
+    QTest::newRow("no such package") << "FW/other.zip" << fitting;
+    QTest::newRow("nothing fits the chassis") << "FW/fw.zip"
+                                              << QList<QByteArray>{"PKG/T_MVR/Config.xml", "PKG/T_MVR/FPGA.dat"};
+    QTest::newRow("card folder without Config.xml") << "FW/fw.zip"
+                                                    << QList<QByteArray>{"PKG/T_4xDVI_O/MCU_1.dat"};
+    QTest::newRow("package leaving its folder")
+        << "FW/fw.zip" << QList<QByteArray>{"PKG/T_4xDVI_O/Config.xml", "PKG/T_4xDVI_O/MCU_1.dat", "../escape.dat"};
+}
+
+void TestUpgradeRequest::upgradeFailsWithoutSending()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<QByteArray>, files);
+
+    ScratchSysroot sysroot;
+    sysroot.installLoggerConfig();
+    FakeUsbDisks disks(sysroot);
+    writePackage(disks.addDisk("usb1", "FW") + "/fw.zip", files);
+    DeviceUDiskModel::getInstance()->uDiskSearch();
+    DeviceUDiskModel::getInstance()->deviceSearchFile();
+
+    DeviceFirwareVersionModel::getInstance()->setJson(json(kOutputCardVersions));
+    DeviceUpgrade *model = DeviceUpgrade::getInstance();
+    model->setUser(0);
+    QSignalSpy sent(model, &BaseModel::sigWriteJsonToMiddleWare);
+    QCOMPARE(model->upgrade(name), -1);
+    QCOMPARE(sent.size(), 0);
+    QCOMPARE(model->user(), 0);
+    QVERIFY(!QFile::exists(sysroot.path("/usr/Tarnis/bin/escape.dat")));
+    QVERIFY(!QFile::exists(sysroot.path("/usr/Tarnis/bin/upgrade/escape.dat")));
 }
 
 QTEST_GUILESS_MAIN(TestUpgradeRequest)
