@@ -1,38 +1,20 @@
 #include "upgradefilenaming.h"
 
+#include "devicestatus.h"
 #include "qtlog2.h"
 
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 
-const QVector<UpgradeFileName_t> UpgradeFileNameCheckList = {
-    {0x7B00, "FPGA", "3.0", " ", "FPGA_160T"},
-    {0x7B03, "FPGA", "3.0", " ", "FPGA_160T"},
-    {0x7B04, "FPGA", "3.0", " ", "FPGA_160T"},
-    {0x7B07, "FPGA", "3.0", " ", "FPGA_160T"},
-    {0x7B09, "FPGA", "3.0", " ", "FPGA_160T"},
-    {0x7B49, "FPGA", "2.0", " ", "FPGA_1"},
-    {0x7B40, "MCU", "4.0", " ", "MCU_1"},
-    {0x7B40, "FPGA", "4.0", " ", "FPGA_1"},
-    {0x7B41, "MCU", "4.0", " ", "MCU_1"},
-    {0x7B41, "FPGA", "4.0", " ", "FPGA_1"},
-    {0x7B11, "FPGA", "1.0", " ", "FPGA_B"},
-    {0x7B0B, "FPGA", "1.0", " ", "FPGA_B"},
-    {0x7B82, "FPGA", "3.0", " ", "FPGA_160T"},
-    {0x7B80, "FPGA_A", "2.0", " ", "FPGA_A_1"},
-    {0x7B80, "FPGA_B", "2.0", " ", "FPGA_B_1"},
-    {0x7B47, "FPGA", " ", "HI3531", "FPGA"},
-    {0x7B47, "FPGA", " ", "RK3566", "FPGA_RK"},
-    {0x7B47, "MCU", " ", "HI3531", "MCU"},
-    {0x7B47, "MCU", " ", "RK3566", "MCU_RK"},
-    {0x7B05, "FPGA", "1.0", "HI3531", "FPGA"},
-    {0x7B05, "FPGA", "1.0", "RK3566", "FPGA_RK"},
-    {0x7B05, "MCU", "1.0", "HI3531", "MCU"},
-    {0x7B05, "MCU", "1.0", "RK3566", "MCU_RK"},
-};
+using namespace DeviceStatus;
 
 namespace {
+// Packages carry the firmware of the standard series, whose cards use the standard base.
+int card(Card::Offset offset)
+{
+    return Card::id(offset, Card::kStandardBase);
+}
 
 bool isBlank(const QString &text)
 {
@@ -51,48 +33,74 @@ double versionNumber(const QString &text)
 
 } // namespace
 
+const QVector<UpgradeFileName_t> UpgradeFileNameCheckList = {
+    {card(Card::INPUT_SLDVI), "FPGA", "3.0", " ", "FPGA_160T"},
+    {card(Card::INPUT_HDMI2P0), "FPGA", "3.0", " ", "FPGA_160T"},
+    {card(Card::INPUT_DP1P1), "FPGA", "3.0", " ", "FPGA_160T"},
+    {card(Card::INPUT_DP1P2), "FPGA", "3.0", " ", "FPGA_160T"},
+    {card(Card::INPUT_2xHDMI2P0_2xDP1P2), "FPGA", "3.0", " ", "FPGA_160T"},
+    {card(Card::OUTPUT_HDMI2_0_COPY), "FPGA", "2.0", " ", "FPGA_1"},
+    {card(Card::OUTPUT_SLDVI), "MCU", "4.0", " ", "MCU_1"},
+    {card(Card::OUTPUT_SLDVI), "FPGA", "4.0", " ", "FPGA_1"},
+    {card(Card::OUTPUT_HDMI1_3), "MCU", "4.0", " ", "MCU_1"},
+    {card(Card::OUTPUT_HDMI1_3), "FPGA", "4.0", " ", "FPGA_1"},
+    {card(Card::INPUT_ST2110), "FPGA", "1.0", " ", "FPGA_B"},
+    {card(Card::INPUT_NDI), "FPGA", "1.0", " ", "FPGA_B"},
+    {card(Card::AUX_2U), "FPGA", "3.0", " ", "FPGA_160T"},
+    {card(Card::AUX_9U), "FPGA_A", "2.0", " ", "FPGA_A_1"},
+    {card(Card::AUX_9U), "FPGA_B", "2.0", " ", "FPGA_B_1"},
+    {card(Card::MVR), "FPGA", " ", "HI3531", "FPGA"},
+    {card(Card::MVR), "FPGA", " ", "RK3566", "FPGA_RK"},
+    {card(Card::MVR), "MCU", " ", "HI3531", "MCU"},
+    {card(Card::MVR), "MCU", " ", "RK3566", "MCU_RK"},
+    {card(Card::INPUT_IPC), "FPGA", "1.0", "HI3531", "FPGA"},
+    {card(Card::INPUT_IPC), "FPGA", "1.0", "RK3566", "FPGA_RK"},
+    {card(Card::INPUT_IPC), "MCU", "1.0", "HI3531", "MCU"},
+    {card(Card::INPUT_IPC), "MCU", "1.0", "RK3566", "MCU_RK"},
+};
+
 QString getUpgradeFileFolder(int modelId)
 {
     static const QHash<int, QString> folders = {
-        {0x7B00, "T_4xSLDVI_I"},
-        {0x7B01, "T_4x3GSDI_I"},
-        {0x7B02, "T_12GSDI_I"},
-        {0x7B03, "T_HDMI20_DP12_I"},
-        {0x7B04, "T_2xDP11_I"},
-        {0x7B05, "T_2xRJ45_USB_I"},
-        {0x7B07, "T_2xHDMI20_I"},
-        {0x7B09, "T_2xHDMI20_2xDP12_I"},
-        {0x7B0A, "T_4xHDBaseT_I"},
-        {0x7B0B, "T_1xNDI_I"},
-        {0x7B0C, "T_AUDIO_I"},
-        {0x7B0E, "T_4xHDMI_AUDIO_I"},
-        {0x7B0F, "T_2xHDMI2P0_2xDP12_AUDIO_I"},
-        {0x7B10, "T_2xFiber_I"},
-        {0x7B11, "T_1xST2110_I"},
-        {0x9100, "VQ_4xHDMI_4xAudio_I"},
-        {0x7B40, "T_4xDVI_O"},
-        {0x7B41, "T_4xHDMI_O"},
-        {0x7B46, "T_16xRJ_2xFib_O"},
-        {0x7B47, "T_MVR"},
-        {0x7B48, "T_20xRJ45_O"},
-        {0x7B49, "T_2xHDMI20_O"},
-        {0x7B4A, "T_4xFiber_O"},
-        {0x7B4B, "T_4xRJ45_O"},
-        {0x7B4C, "T_4x3GSDI_O"},
-        {0x7B4D, "T_1x12GSDI_O"},
-        {0x7B4E, "T_4xHDBaseT_O"},
-        {0x7B80, "T_AUX_9U"},
-        {0x7B81, "T_AUX_5U"},
-        {0x7B82, "T_AUX_2U"},
-        {0x7B83, "T_AUX_15U"},
-        {0x7B84, "T_BACK_15U"},
-        {0x7B85, "T_AUX_15U_PRO"},
-        {0x7B86, "T_BACK_15U_PRO"},
-        {0x750A, "T_Ctrl"},
-        {0x750B, "T_Ctrl"},
-        {0x750D, "T_Ctrl"},
-        {0x750E, "T_Ctrl"},
-        {0x7510, "T_Ctrl"},
+        {card(Card::INPUT_SLDVI), "T_4xSLDVI_I"},
+        {card(Card::INPUT_3GSDI), "T_4x3GSDI_I"},
+        {card(Card::INPUT_12GSDI), "T_12GSDI_I"},
+        {card(Card::INPUT_HDMI2P0), "T_HDMI20_DP12_I"},
+        {card(Card::INPUT_DP1P1), "T_2xDP11_I"},
+        {card(Card::INPUT_IPC), "T_2xRJ45_USB_I"},
+        {card(Card::INPUT_DP1P2), "T_2xHDMI20_I"},
+        {card(Card::INPUT_2xHDMI2P0_2xDP1P2), "T_2xHDMI20_2xDP12_I"},
+        {card(Card::INPUT_HDBASET), "T_4xHDBaseT_I"},
+        {card(Card::INPUT_NDI), "T_1xNDI_I"},
+        {card(Card::INPUT_AUDIO), "T_AUDIO_I"},
+        {card(Card::INPUT_HDMI_AUDIO), "T_4xHDMI_AUDIO_I"},
+        {card(Card::INPUT_2xHDMI2P0_2xDP12_AUDIO), "T_2xHDMI2P0_2xDP12_AUDIO_I"},
+        {card(Card::INPUT_FIBER), "T_2xFiber_I"},
+        {card(Card::INPUT_ST2110), "T_1xST2110_I"},
+        {Card::INPUT_VQ_4xHDMI_4xAUDIO, "VQ_4xHDMI_4xAudio_I"},
+        {card(Card::OUTPUT_SLDVI), "T_4xDVI_O"},
+        {card(Card::OUTPUT_HDMI1_3), "T_4xHDMI_O"},
+        {card(Card::OUTPUT_TWOINONE), "T_16xRJ_2xFib_O"},
+        {card(Card::MVR), "T_MVR"},
+        {card(Card::OUTPUT_TWOINONE20ETH), "T_20xRJ45_O"},
+        {card(Card::OUTPUT_HDMI2_0_COPY), "T_2xHDMI20_O"},
+        {card(Card::OUTPUT_FIBER), "T_4xFiber_O"},
+        {card(Card::OUTPUT_4RJ45), "T_4xRJ45_O"},
+        {card(Card::OUTPUT_3GSDI), "T_4x3GSDI_O"},
+        {card(Card::OUTPUT_12GSDI), "T_1x12GSDI_O"},
+        {card(Card::OUTPUT_HDBASET), "T_4xHDBaseT_O"},
+        {card(Card::AUX_9U), "T_AUX_9U"},
+        {card(Card::AUX_5U), "T_AUX_5U"},
+        {card(Card::AUX_2U), "T_AUX_2U"},
+        {card(Card::AUX_15U), "T_AUX_15U"},
+        {card(Card::BACKBOARD_15U), "T_BACK_15U"},
+        {card(Card::AUX_15U_PRO), "T_AUX_15U_PRO"},
+        {card(Card::BACKBOARD_15U_PRO), "T_BACK_15U_PRO"},
+        {Controller::T_9U, "T_Ctrl"},
+        {Controller::T_5U, "T_Ctrl"},
+        {Controller::T_2U, "T_Ctrl"},
+        {Controller::T_15U, "T_Ctrl"},
+        {Controller::T_15U_PRO, "T_Ctrl"},
     };
     const auto found = folders.constFind(modelId);
     if (found == folders.constEnd()) {

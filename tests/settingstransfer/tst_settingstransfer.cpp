@@ -1,4 +1,5 @@
 #include "callbackfunctions.h"
+#include "configmodel.h"
 #include "deviceguidedata.h"
 #include "deviceudiskmodel.h"
 #include "fakeusbdisks.h"
@@ -8,6 +9,7 @@
 #include <QJSEngine>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -45,6 +47,7 @@ class TestSettingsTransfer : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void importPaths_data();
     void importPaths();
     void importOutcome_data();
@@ -58,6 +61,7 @@ private slots:
 
 private:
     ScratchSysroot m_sysroot;
+    QTemporaryDir m_workingDirectory;
     QString m_labelled;
     QString m_unlabelled;
 };
@@ -65,12 +69,19 @@ private:
 void TestSettingsTransfer::initTestCase()
 {
     QVERIFY(m_sysroot.installLoggerConfig());
+    // ConfigModel writes Config.json into the working directory.
+    QVERIFY(QDir::setCurrent(m_workingDirectory.path()));
     FakeUsbDisks disks(m_sysroot);
     m_labelled = disks.addDisk("usb1", "LABEL");
     m_unlabelled = disks.addDisk("usb2");
     QFile archive(m_labelled + "/cfg.zip");
     QVERIFY(archive.open(QIODevice::WriteOnly));
     QCOMPARE(DeviceUDiskModel::getInstance()->uDiskSearch(), 2);
+}
+
+void TestSettingsTransfer::init()
+{
+    ConfigModel::getInstance()->setValue("ScreenSaverTimeout", 90);
 }
 
 void TestSettingsTransfer::importPaths_data()
@@ -101,6 +112,7 @@ void TestSettingsTransfer::importPaths()
     const SentTransfer sent = takeTransfer(spy);
     QCOMPARE(sent.codes, kTransferCodes);
     QCOMPARE(sent.request, (QJsonObject{{"deviceId", 0}, {"type", 0}, {"filePath", m_sysroot.path("/mnt/" + filePath)}}));
+    QCOMPARE(ConfigModel::getInstance()->getValue("ScreenSaverTimeout").toInt(), 1728000);
 }
 
 void TestSettingsTransfer::importOutcome_data()
@@ -162,6 +174,7 @@ void TestSettingsTransfer::exportPaths()
                  || filePath == prefix + after.toString("yyyyMMddhhmmss") + ".zip",
              qPrintable(filePath));
     QVERIFY(QRegularExpression("device_settings_\\d{14}\\.zip$").match(filePath).hasMatch());
+    QCOMPARE(ConfigModel::getInstance()->getValue("ScreenSaverTimeout").toInt(), 1728000);
 }
 
 void TestSettingsTransfer::exportToUnknownDiskSendsNothing()
@@ -172,6 +185,7 @@ void TestSettingsTransfer::exportToUnknownDiskSendsNothing()
     QCOMPARE(model->deviceExportData("GONE"), -1);
     QCOMPARE(spy.size(), 0);
     QVERIFY(failure.wait(1000));
+    QCOMPARE(ConfigModel::getInstance()->getValue("ScreenSaverTimeout").toInt(), 90);
 }
 
 void TestSettingsTransfer::exportOutcome_data()

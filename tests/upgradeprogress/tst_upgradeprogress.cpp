@@ -1,9 +1,12 @@
+#include "configmodel.h"
 #include "deviceupgrade.h"
 #include "deviceupgradesta.h"
 #include "scratchsysroot.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -38,14 +41,19 @@ private slots:
     void rates();
     void result_data();
     void result();
+    void screenSaverFollowsTheProgress_data();
+    void screenSaverFollowsTheProgress();
 
 private:
     ScratchSysroot m_sysroot;
+    QTemporaryDir m_workingDirectory;
 };
 
 void TestUpgradeProgress::initTestCase()
 {
     QVERIFY(m_sysroot.installLoggerConfig());
+    // ConfigModel writes Config.json into the working directory.
+    QVERIFY(QDir::setCurrent(m_workingDirectory.path()));
 }
 
 void TestUpgradeProgress::emissions_data()
@@ -145,6 +153,35 @@ void TestUpgradeProgress::result()
     model.poll(QJsonDocument::fromJson(document).object(), 7);
     QCOMPARE(model.result(), result);
     QCOMPARE(model.ack(), 7);
+}
+
+void TestUpgradeProgress::screenSaverFollowsTheProgress_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("timeout");
+    QTest::newRow("rate holds it off") << QByteArray("rate") << 1728000;
+    QTest::newRow("remote rate holds it off") << QByteArray("remoteRate") << 1728000;
+    QTest::newRow("ack gives the saved timeout back") << QByteArray("ack") << 90;
+    QTest::newRow("result leaves it") << QByteArray("result") << 45;
+}
+
+void TestUpgradeProgress::screenSaverFollowsTheProgress()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, timeout);
+
+    ConfigModel *config = ConfigModel::getInstance();
+    config->setSavedScreemTimeout(90);
+    config->setValue("ScreenSaverTimeout", 45);
+    QCOMPARE(config->_flush(), 0);
+
+    PolledUpgradeSta model;
+    model.poll(json(R"({"processStatus": 1, "totalRate": 40})"), 12);
+    model.property(property.constData());
+    QCOMPARE(config->getValue("ScreenSaverTimeout").toInt(), timeout);
+    QFile file("Config.json");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("ScreenSaverTimeout").toInt(), timeout);
 }
 
 QTEST_GUILESS_MAIN(TestUpgradeProgress)

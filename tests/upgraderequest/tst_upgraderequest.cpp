@@ -1,3 +1,4 @@
+#include "devicedetailmodel.h"
 #include "devicefirwareversionmodel.h"
 #include "deviceudiskmodel.h"
 #include "deviceupgrade.h"
@@ -250,12 +251,14 @@ void TestUpgradeRequest::upgradeSendsTheRequest()
     sysroot.installLoggerConfig();
     FakeUsbDisks disks(sysroot);
     const QString disk = disks.addDisk("usb1", label);
-    writePackage(disk + "/fw.zip", {"PKG/T_4xDVI_O/Config.xml", "PKG/T_4xDVI_O/MCU_1.dat", "PKG/T_4xDVI_O/FPGA_1.dat"});
+    writePackage(disk + "/fw.zip", {"PKG/T_4xDVI_O/Config.xml", "PKG/T_4xDVI_O/MCU_1.dat", "PKG/T_4xDVI_O/FPGA_1.dat",
+                                    "PKG/T_Ctrl/CtrlCardExec.sh"});
     DeviceUDiskModel::getInstance()->uDiskSearch();
     QCOMPARE(DeviceUDiskModel::getInstance()->deviceSearchFile(), 1);
     const QString name = DeviceUDiskModel::getInstance()->zipFileList().at(0).toObject().value("name").toString();
 
     DeviceFirwareVersionModel::getInstance()->setJson(json(kOutputCardVersions));
+    DeviceDetailModel::getInstance()->setJson(QJsonObject{{"modelId", kKiteController}});
     DeviceUpgrade *model = DeviceUpgrade::getInstance();
     model->setUser(0);
     QSignalSpy sent(model, &BaseModel::sigWriteJsonToMiddleWare);
@@ -267,6 +270,10 @@ void TestUpgradeRequest::upgradeSendsTheRequest()
     QCOMPARE(arguments.mid(0, 6), (QList<QVariant>{1, 13, 0, 0, 0, 0}));
     const QJsonObject request = arguments.at(6).toJsonObject();
     QCOMPARE(request.value("upgradeFile").toString(), disk + "/fw.zip");
+    const QJsonObject control = request.value("mainControl").toObject();
+    QCOMPARE(control.value("modelId").toInt(), kKiteController);
+    QCOMPARE(control.value("sections").toArray().at(0).toObject().value("filePath").toString(),
+             sysroot.path("/usr/Tarnis/bin/upgrade/PKG/T_Ctrl/CtrlCardExec.sh"));
     const QJsonArray sections =
         request.value("outputCard").toArray().at(0).toObject().value("sections").toArray();
     QCOMPARE(sections.size(), 2);
