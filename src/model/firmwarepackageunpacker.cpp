@@ -134,6 +134,7 @@ bool FirmwarePackageUnpacker::indexTopFolder()
 
     const QDir topFolder(m_topFolderPath);
     for (const QString &cardFolder : topFolder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        LOG_INFO("result_str1 is: %s", qUtf8Printable(cardFolder));
         const QString cardFolderPath = m_topFolderPath + QLatin1Char('/') + cardFolder;
         QMap<QString, QString> files;
         for (const QString &fileName :
