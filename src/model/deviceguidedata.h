@@ -1,0 +1,53 @@
+#ifndef DEVICEGUIDEDATA_H
+#define DEVICEGUIDEDATA_H
+
+#include "basemodel.h"
+
+#include <atomic>
+
+// Backs the device settings up to a USB disk and loads them back. The
+// Middleware does the work (write 1/49 with {"deviceId", "type" 0 import /
+// 1 export, "filePath"}); this model names the archive, holds the screen
+// saver off and relays the outcome as signals. The outcome arrives on the
+// registry's worker thread; the signals reach the screens queued.
+class DeviceGuideData : public BaseModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int ack READ ack NOTIFY ackChanged)
+
+public:
+    static DeviceGuideData *getInstance();
+    explicit DeviceGuideData(QObject *parent = nullptr);
+
+    // path: a file "name" of DeviceUDiskModel's zipFileList. Always 0; the
+    // outcome comes as sigDeviceImportSuccess or sigDeviceImportFailure.
+    Q_INVOKABLE int deviceImportData(QString path);
+    // path: a disk "name" of DeviceUDiskModel's uDiskList; the archive
+    // "device_settings_yyyyMMddhhmmss.zip" goes into that disk's top folder.
+    // 0 when the request was sent (the outcome comes as sigDeviceExportSuccess
+    // or sigDeviceExportFailure); -1, with sigDeviceExportFailure, when no
+    // disk has that name.
+    Q_INVOKABLE int deviceExportData(QString path);
+
+    // The Middleware's status of the last failed export (20: disk full).
+    int ack() const;
+
+    // Completion functions of the transfer requests.
+    static void deviceImportSuccess(void *);
+    static void deviceImportFailure(void *);
+    static void deviceExportSuccess(void *);
+    // status: the reply's status (int), or null when no reply came.
+    static void deviceEXportFailure(void *status);
+
+signals:
+    void sigDeviceImportSuccess();
+    void sigDeviceImportFailure();
+    void sigDeviceExportSuccess();
+    void sigDeviceExportFailure();
+    void ackChanged();
+
+private:
+    std::atomic_int m_ack;
+};
+
+#endif

@@ -1,0 +1,84 @@
+#include "deviceudiskmodel.h"
+
+#include "modelregistrar.h"
+#include "usbdiskarchives.h"
+#include "usbmountlisting.h"
+
+#include <QJsonObject>
+
+REGISTER_MODEL(DeviceUDiskModel)
+
+DeviceUDiskModel::DeviceUDiskModel(QObject *parent)
+    : BaseModel(parent)
+{
+    _className = QStringLiteral("DeviceUDiskModel");
+    _fileName = QStringLiteral("DeviceUDisk.json");
+}
+
+int DeviceUDiskModel::uDiskSearch()
+{
+    QByteArray listing;
+    m_uDisk = UsbMountListing::read(&listing) ? UsbMountListing::disksFromListing(listing) : QJsonArray();
+    emit uDiskListChanged();
+    emit zipFileListChanged();
+    return m_uDisk.size();
+}
+
+int DeviceUDiskModel::deviceSearchFile()
+{
+    int total = 0;
+    for (int i = 0; i < m_uDisk.size(); ++i) {
+        QJsonObject disk = m_uDisk.at(i).toObject();
+        const QJsonArray files =
+            UsbDiskArchives::zipFiles(disk.value("name").toString(), disk.value("path").toString());
+        disk.insert("fileList", files);
+        m_uDisk.replace(i, disk);
+        total += files.size();
+    }
+    emit uDiskListChanged();
+    emit zipFileListChanged();
+    return total;
+}
+
+QJsonArray DeviceUDiskModel::uDiskList() const
+{
+    return m_uDisk;
+}
+
+QJsonArray DeviceUDiskModel::zipFileList() const
+{
+    QJsonArray files;
+    for (const QJsonValue &disk : m_uDisk) {
+        for (const QJsonValue &file : disk.toObject().value("fileList").toArray()) {
+            const QJsonObject entry = file.toObject();
+            files.append(QJsonObject{{"path", entry.value("path")}, {"name", entry.value("name")}});
+        }
+    }
+    return files;
+}
+
+QString DeviceUDiskModel::diskPathForName(const QString &diskName) const
+{
+    QString path;
+    for (const QJsonValue &disk : m_uDisk) {
+        if (disk.toObject().value("name").toString() == diskName)
+            path = disk.toObject().value("path").toString();
+    }
+    return path;
+}
+
+QString DeviceUDiskModel::filePathForName(const QString &fileName) const
+{
+    // The listed entry is exact even when two disks share a label.
+    QString listedPath;
+    for (const QJsonValue &file : zipFileList()) {
+        if (file.toObject().value("name").toString() == fileName)
+            listedPath = file.toObject().value("path").toString();
+    }
+    if (!listedPath.isEmpty())
+        return listedPath;
+
+    const QString diskName = fileName.section(QLatin1Char('/'), 0, 0, QString::SectionSkipEmpty);
+    const int slash = fileName.indexOf(QLatin1Char('/'));
+    return diskPathForName(diskName) + (slash < 0 ? fileName : fileName.mid(slash));
+}

@@ -1,0 +1,99 @@
+#include "deviceupgrade.h"
+
+#include "devicepath.h"
+#include "deviceudiskmodel.h"
+#include "modelregistrar.h"
+#include "qtlog2.h"
+#include "upgraderequestbuilder.h"
+
+#include <QJsonDocument>
+
+REGISTER_MODEL(DeviceUpgrade)
+
+namespace {
+
+QJsonObject modelDocument(const QString &modelName)
+{
+    auto *model = qobject_cast<BaseModel *>(ModelManager::getInstance()->getModel(modelName));
+    return model ? model->json() : QJsonObject();
+}
+
+} // namespace
+
+DeviceUpgrade::DeviceUpgrade(QObject *parent)
+    : BaseModel(parent)
+    , m_user(0)
+    , extractPath(QStringLiteral("/usr/Tarnis/bin/upgrade/"))
+{
+    _className = QStringLiteral("DeviceUpgrade");
+    _fileName = QStringLiteral("DeviceUpgrade.json");
+}
+
+int DeviceUpgrade::user() const
+{
+    return m_user;
+}
+
+void DeviceUpgrade::setUser(int user)
+{
+    if (m_user == user)
+        return;
+    m_user = user;
+    emit userChanged();
+}
+
+int DeviceUpgrade::upgrade(QString path)
+{
+    LOG_INFO("Upgrade File Path: %s", qUtf8Printable(path));
+    if (path.isEmpty()) {
+        LOG_ERROR("upgradeFilePath is null");
+        return -1;
+    }
+    QString name = path;
+    if (unzipUpgradeFile(name) != 0) {
+        LOG_ERROR("unzip file open error");
+        return -1;
+    }
+    QJsonObject request;
+    if (upgradeRequestJsonMake(request) != 0) {
+        LOG_ERROR("request json make error");
+        return -1;
+    }
+    // Set without a change signal: the screen shows its progress panel from
+    // the return value, and only its own reset to 0 is announced.
+    m_user = 1;
+    LOG_INFO("upgrade json: %s", QJsonDocument(request).toJson(QJsonDocument::Indented).constData());
+    emit sigWriteJsonToMiddleWare(1, 13, 0, 0, 0, 0, request);
+    return 0;
+}
+
+int DeviceUpgrade::unzipUpgradeFile(QString &name)
+{
+    LOG_INFO("unzip UpgradeFile Path: %s", qUtf8Printable(name));
+    firmwareFilePath = DeviceUDiskModel::getInstance()->filePathForName(name);
+    LOG_INFO("Firmware File Path: %s", qUtf8Printable(firmwareFilePath));
+
+    // A new package replaces the whole index, so nothing of an earlier package
+    // (whose files are gone) can reach the request.
+    FirmwarePackageUnpacker unpacker(DevicePath::fixed(extractPath));
+    const bool unpacked = unpacker.unpack(firmwareFilePath);
+    upgradeFileMap = unpacker.index();
+    return unpacked ? 0 : -1;
+}
+
+int DeviceUpgrade::upgradeRequestJsonMake(QJsonObject &request)
+{
+    if (!ModelManager::getInstance()->getModel(QStringLiteral("DeviceUpgrade"))) {
+        LOG_ERROR("get DeviceUpgrade failure!");
+        return -3;
+    }
+    const QJsonObject firmwareVersions = modelDocument(QStringLiteral("DeviceFirwareVersionModel"));
+    const int controllerModelId = modelDocument(QStringLiteral("DeviceDetailModel")).value("modelId").toInt();
+
+    const UpgradeRequestBuilder builder(upgradeFileMap, firmwareFilePath);
+    if (builder.build(firmwareVersions, controllerModelId, &request) == 0) {
+        LOG_ERROR("invalid firmware, no file valid");
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,52 @@
+#ifndef DEVICEUPGRADESTA_H
+#define DEVICEUPGRADESTA_H
+
+#include "basemodel.h"
+
+// Progress of a firmware upgrade, as the Middleware publishes it (topic 1/14,
+// read every second): "processStatus" (1 while an upgrade runs), "totalRate"
+// (percent) and per-card "sections" with a "result" each.
+//
+// Every changed document runs upgradeStaChange(), which tells an upgrade
+// started on this panel (DeviceUpgrade's user 1: sigRate) from one started
+// elsewhere (user 0: sigRemoteRate) and signals its end (sigUpgradeEnd, which
+// may come twice in a row). Reading rate or remoteRate holds the screen saver
+// off; reading ack gives the user's screen saver timeout back.
+class DeviceUpgradeSta : public BaseModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int rate READ rate NOTIFY sigRate)
+    Q_PROPERTY(int remoteRate READ remoteRate NOTIFY sigRemoteRate)
+    Q_PROPERTY(int result READ result NOTIFY sigResult)
+    Q_PROPERTY(int ack READ ack NOTIFY sigAck)
+
+public:
+    static DeviceUpgradeSta *getInstance();
+    explicit DeviceUpgradeSta(QObject *parent = nullptr);
+
+    // "totalRate" while "processStatus" is 1, else 0.
+    int rate();
+    // The same value, for an upgrade started elsewhere.
+    int remoteRate();
+    // 1 when a section of the control, aux, backboard, input or output cards
+    // reports a result other than 0 or 1; 0 otherwise.
+    int result();
+    // The status of the last progress reply from the Middleware.
+    int ack();
+
+signals:
+    void sigRate();
+    void sigRemoteRate();
+    void sigResult();
+    void sigUpgradeEnd();
+    void sigAck();
+
+public slots:
+    void upgradeStaChange();
+
+private:
+    int processStatus() const;
+    int m_ack;
+};
+
+#endif

@@ -1,0 +1,149 @@
+#include "firmwarepackageunpacker.h"
+
+#include "commandrunner.h"
+#include "qtlog2.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace {
+
+// A large package on the board takes minutes to unpack.
+const int kUnzipTimeoutMs = 20 * 60 * 1000;
+
+// unzip treats a backslash as a folder separator in archives made on some
+// systems, so both count when an entry name is checked.
+bool leavesFolder(const QString &entryName)
+{
+    if (entryName.startsWith(QLatin1Char('/')) || entryName.startsWith(QLatin1Char('\\')))
+        return true;
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    return entryName.split(separators).contains(QStringLiteral(".."));
+}
+
+bool isInside(const QString &path, const QString &folder)
+{
+    return !path.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
+}
+
+} // namespace
+
+FirmwarePackageUnpacker::FirmwarePackageUnpacker(const QString &workDirectory)
+    : m_workDirectory(QDir::cleanPath(workDirectory))
+{
+}
+
+QString FirmwarePackageUnpacker::topFolderPath() const
+{
+    return m_topFolderPath;
+}
+
+const UpgradeFileIndex &FirmwarePackageUnpacker::index() const
+{
+    return m_index;
+}
+
+bool FirmwarePackageUnpacker::unpack(const QString &packagePath)
+{
+    m_topFolderPath.clear();
+    m_index.clear();
+
+    QDir workDirectory(m_workDirectory);
+    if (workDirectory.exists())
+        workDirectory.removeRecursively();
+
+    if (!QFileInfo(packagePath).isAbsolute() || !QFileInfo(packagePath).isFile()) {
+        LOG_ERROR("no package file at %s", qUtf8Printable(packagePath));
+        return false;
+    }
+    if (!entriesStayInside(packagePath))
+        return false;
+    if (!QDir().mkpath(m_workDirectory)) {
+        LOG_ERROR("cannot create %s", qUtf8Printable(m_workDirectory));
+        return false;
+    }
+    // A failed or refused unpack leaves nothing behind, links least of all.
+    if (!extract(packagePath) || !linksStayInside()) {
+        workDirectory.removeRecursively();
+        return false;
+    }
+    return indexTopFolder();
+}
+
+bool FirmwarePackageUnpacker::entriesStayInside(const QString &packagePath) const
+{
+    QByteArray listing;
+    if (CommandRunner::instance()->run("unzip", {"-Z1", packagePath}, &listing) != 0) {
+        LOG_ERROR("cannot list package %s", qUtf8Printable(packagePath));
+        return false;
+    }
+    for (const QByteArray &line : listing.split('\n')) {
+        const QString entryName = QString::fromLocal8Bit(line);
+        if (leavesFolder(entryName)) {
+            LOG_ERROR("package refused, entry leaves the work folder: %s", qUtf8Printable(entryName));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FirmwarePackageUnpacker::extract(const QString &packagePath) const
+{
+    const QStringList arguments{"-u", packagePath, "-d", m_workDirectory};
+    LOG_INFO("cmd is: unzip %s", qUtf8Printable(arguments.join(QLatin1Char(' '))));
+    const int status = CommandRunner::instance()->run("unzip", arguments, nullptr, kUnzipTimeoutMs);
+    if (status == 0)
+        return true;
+    if (status > 0) {
+        std::printf("ifexited:%d, subprocess exited, exit code: %d\n", 1, status);
+        std::fflush(stdout);
+    }
+    LOG_ERROR("unzip failed (%d)", status);
+    return false;
+}
+
+bool FirmwarePackageUnpacker::linksStayInside() const
+{
+    const QString root = QFileInfo(m_workDirectory).canonicalFilePath();
+    QDirIterator entries(m_workDirectory, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        if (entry.isSymLink() && !isInside(entry.canonicalFilePath(), root)) {
+            LOG_ERROR("package refused, link leads out of the work folder: %s",
+                      qUtf8Printable(entry.filePath()));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FirmwarePackageUnpacker::indexTopFolder()
+{
+    const QStringList topEntries = QDir(m_workDirectory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    if (topEntries.isEmpty()) {
+        LOG_ERROR("package %s unpacked to nothing", qUtf8Printable(m_workDirectory));
+        return false;
+    }
+    m_topFolderPath = m_workDirectory + QLatin1Char('/') + topEntries.first();
+    LOG_INFO("Extract FWFile Path: %s", qUtf8Printable(m_topFolderPath));
+
+    const QDir topFolder(m_topFolderPath);
+    for (const QString &cardFolder : topFolder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        LOG_INFO("result_str1 is: %s", qUtf8Printable(cardFolder));
+        const QString cardFolderPath = m_topFolderPath + QLatin1Char('/') + cardFolder;
+        QMap<QString, QString> files;
+        for (const QString &fileName :
+             QDir(cardFolderPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+            const QString filePath = cardFolderPath + QLatin1Char('/') + fileName;
+            LOG_INFO("result_str2 tmpString: %s", qUtf8Printable(filePath));
+            files.insert(fileName, filePath);
+        }
+        m_index.insert(cardFolder, files);
+    }
+    return true;
+}

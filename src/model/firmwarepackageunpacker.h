@@ -1,0 +1,45 @@
+#ifndef FIRMWAREPACKAGEUNPACKER_H
+#define FIRMWAREPACKAGEUNPACKER_H
+
+#include <QMap>
+#include <QString>
+
+// Package index: card folder name -> (file name -> absolute path of the unpacked file).
+using UpgradeFileIndex = QMap<QString, QMap<QString, QString>>;
+
+// Unpacks a firmware package (a ZIP archive) into the upgrade work directory
+// and indexes the files of its top folder by card folder.
+//
+// The archive comes from a USB disk, so its content is outside text: an entry
+// that would land outside the work directory ("../", an absolute path) makes
+// the whole package refused before anything is unpacked, and a package that
+// brings symbolic links leading out of the work directory is refused and
+// removed after unpacking. unzip always runs with an argument vector.
+class FirmwarePackageUnpacker
+{
+public:
+    // workDirectory: the real path of the work directory; it is emptied by every unpack().
+    explicit FirmwarePackageUnpacker(const QString &workDirectory);
+
+    // Empties the work directory, unpacks the package (an absolute path) and
+    // indexes the first top-level entry (in name order). False when the
+    // package is refused, unzip fails or the package unpacks to nothing.
+    bool unpack(const QString &packagePath);
+
+    // The work directory followed by "/" and the top folder's name; empty before a successful unpack().
+    QString topFolderPath() const;
+    // The index of the last unpack(); empty when it failed.
+    const UpgradeFileIndex &index() const;
+
+private:
+    bool entriesStayInside(const QString &packagePath) const;
+    bool linksStayInside() const;
+    bool extract(const QString &packagePath) const;
+    bool indexTopFolder();
+
+    QString m_workDirectory;
+    QString m_topFolderPath;
+    UpgradeFileIndex m_index;
+};
+
+#endif

@@ -1,0 +1,73 @@
+#include "usbmountlisting.h"
+
+#include "commandrunner.h"
+#include "devicepath.h"
+#include "qtlog2.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QTextCodec>
+
+namespace {
+
+// Positions of the blank-separated fields of a long mount listing line.
+const int kMountPointField = 2;
+const int kTypeField = 4;
+const int kLabelField = 6;
+
+QList<QByteArray> blankSeparatedFields(const QByteArray &line)
+{
+    return line.simplified().split(' ');
+}
+
+QString decodeLabel(const QByteArray &label, const QByteArray &fileSystemType)
+{
+    // FAT volume labels are stored in the GB2312 code page.
+    if (fileSystemType == "vfat") {
+        if (QTextCodec *gb2312 = QTextCodec::codecForName("GB2312"))
+            return gb2312->toUnicode(label);
+    }
+    return QString::fromLocal8Bit(label);
+}
+
+// "[LABEL]" without its brackets; the listing shows only the first word of a
+// label with blanks.
+QString labelText(const QString &labelField)
+{
+    const int close = labelField.indexOf(QLatin1Char(']'));
+    return labelField.left(close < 0 ? labelField.size() : close).mid(1);
+}
+
+} // namespace
+
+bool UsbMountListing::read(QByteArray *listing)
+{
+    const int status = CommandRunner::instance()->run(DevicePath::fixed("/bin/mount"), {"-l"}, listing);
+    if (status != 0) {
+        LOG_INFO("popen read_device_info");
+        return false;
+    }
+    return true;
+}
+
+QJsonArray UsbMountListing::disksFromListing(const QByteArray &listing)
+{
+    QJsonArray disks;
+    for (const QByteArray &line : listing.split('\n')) {
+        const QList<QByteArray> fields = blankSeparatedFields(line);
+        if (fields.size() <= kMountPointField)
+            continue;
+        const QString mountPoint = QString::fromLocal8Bit(fields.at(kMountPointField));
+        if (!mountPoint.contains(QLatin1String("/mnt/usb")))
+            continue;
+        LOG_INFO("udisk_path: %s", qUtf8Printable(mountPoint));
+
+        QString name = mountPoint;
+        if (fields.size() > kLabelField) {
+            const QByteArray type = fields.size() > kTypeField ? fields.at(kTypeField) : QByteArray();
+            name = labelText(decodeLabel(fields.at(kLabelField), type));
+        }
+        disks.append(QJsonObject{{"path", mountPoint}, {"name", name}});
+    }
+    return disks;
+}

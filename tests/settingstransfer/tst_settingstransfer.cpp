@@ -1,0 +1,238 @@
+#include "callbackfunctions.h"
+#include "configmodel.h"
+#include "deviceguidedata.h"
+#include "deviceudiskmodel.h"
+#include "fakeusbdisks.h"
+#include "scratchsysroot.h"
+
+#include <QDateTime>
+#include <QJSEngine>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The transfer request a call sent, with its completion functions. The
+// registry still gets the request (queued) and deletes the functions' object.
+struct SentTransfer {
+    QList<QVariant> codes;
+    QJsonObject request;
+    CallBackFunctions::Function success = nullptr;
+    CallBackFunctions::Function failure = nullptr;
+};
+
+SentTransfer takeTransfer(QSignalSpy &spy)
+{
+    SentTransfer sent;
+    if (spy.isEmpty())
+        return sent;
+    const QList<QVariant> arguments = spy.takeFirst();
+    sent.codes = arguments.mid(0, 6);
+    sent.request = arguments.at(6).toJsonObject();
+    if (auto *callbacks = qobject_cast<CallBackFunctions *>(arguments.at(7).value<QObject *>())) {
+        sent.success = callbacks->success();
+        sent.failure = callbacks->failure();
+    }
+    return sent;
+}
+
+const QList<QVariant> kTransferCodes{1, 49, 0, 0, 0, 0};
+
+} // namespace
+
+class TestSettingsTransfer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void importPaths_data();
+    void importPaths();
+    void importOutcome_data();
+    void importOutcome();
+    void exportPaths_data();
+    void exportPaths();
+    void exportToUnknownDiskSendsNothing();
+    void exportOutcome_data();
+    void exportOutcome();
+    void screensPassASecondExportArgument();
+
+private:
+    ScratchSysroot m_sysroot;
+    QTemporaryDir m_workingDirectory;
+    QString m_labelled;
+    QString m_unlabelled;
+};
+
+void TestSettingsTransfer::initTestCase()
+{
+    QVERIFY(m_sysroot.installLoggerConfig());
+    // ConfigModel writes Config.json into the working directory.
+    QVERIFY(QDir::setCurrent(m_workingDirectory.path()));
+    FakeUsbDisks disks(m_sysroot);
+    m_labelled = disks.addDisk("usb1", "LABEL");
+    m_unlabelled = disks.addDisk("usb2");
+    QFile archive(m_labelled + "/cfg.zip");
+    QVERIFY(archive.open(QIODevice::WriteOnly));
+    QCOMPARE(DeviceUDiskModel::getInstance()->uDiskSearch(), 2);
+}
+
+void TestSettingsTransfer::init()
+{
+    ConfigModel::getInstance()->setValue("ScreenSaverTimeout", 90);
+}
+
+void TestSettingsTransfer::importPaths_data()
+{
+    QTest::addColumn<bool>("filesListed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filePath");
+
+    QTest::newRow("label/file") << true << "LABEL/cfg.zip" << "usb1/cfg.zip";
+    QTest::newRow("label/file before the files are listed") << false << "LABEL/cfg.zip" << "usb1/cfg.zip";
+    QTest::newRow("absolute name of an unlabelled disk") << true << "MP2/cfg.zip" << "usb2/cfg.zip";
+}
+
+void TestSettingsTransfer::importPaths()
+{
+    QFETCH(bool, filesListed);
+    QFETCH(QString, name);
+    QFETCH(QString, filePath);
+
+    DeviceUDiskModel::getInstance()->uDiskSearch();
+    if (filesListed)
+        DeviceUDiskModel::getInstance()->deviceSearchFile();
+    name.replace("MP2", m_unlabelled);
+
+    DeviceGuideData *model = DeviceGuideData::getInstance();
+    QSignalSpy spy(model, &BaseModel::sigWriteJsonToMiddleWareCallBack);
+    QCOMPARE(model->deviceImportData(name), 0);
+    const SentTransfer sent = takeTransfer(spy);
+    QCOMPARE(sent.codes, kTransferCodes);
+    QCOMPARE(sent.request, (QJsonObject{{"deviceId", 0}, {"type", 0}, {"filePath", m_sysroot.path("/mnt/" + filePath)}}));
+    QCOMPARE(ConfigModel::getInstance()->getValue("ScreenSaverTimeout").toInt(), 1728000);
+}
+
+void TestSettingsTransfer::importOutcome_data()
+{
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<bool>("replied");
+    QTest::newRow("success") << true << true;
+    QTest::newRow("failure status") << false << true;
+    QTest::newRow("no reply") << false << false;
+}
+
+void TestSettingsTransfer::importOutcome()
+{
+    QFETCH(bool, succeeds);
+    QFETCH(bool, replied);
+
+    DeviceGuideData *model = DeviceGuideData::getInstance();
+    QSignalSpy spy(model, &BaseModel::sigWriteJsonToMiddleWareCallBack);
+    QSignalSpy success(model, &DeviceGuideData::sigDeviceImportSuccess);
+    QSignalSpy failure(model, &DeviceGuideData::sigDeviceImportFailure);
+    model->deviceImportData("LABEL/cfg.zip");
+    const SentTransfer sent = takeTransfer(spy);
+    int status = 5;
+    if (succeeds)
+        sent.success(nullptr);
+    else
+        sent.failure(replied ? &status : nullptr);
+    QCOMPARE(success.size(), succeeds ? 1 : 0);
+    QCOMPARE(failure.size(), succeeds ? 0 : 1);
+}
+
+void TestSettingsTransfer::exportPaths_data()
+{
+    QTest::addColumn<QString>("diskName");
+    QTest::addColumn<QString>("mountPoint");
+    QTest::newRow("labelled disk") << "LABEL" << "usb1";
+    QTest::newRow("unlabelled disk: the name is the mount point") << "MP2" << "usb2";
+}
+
+void TestSettingsTransfer::exportPaths()
+{
+    QFETCH(QString, diskName);
+    QFETCH(QString, mountPoint);
+    diskName.replace("MP2", m_unlabelled);
+
+    DeviceGuideData *model = DeviceGuideData::getInstance();
+    QSignalSpy spy(model, &BaseModel::sigWriteJsonToMiddleWareCallBack);
+    const QDateTime before = QDateTime::currentDateTime();
+    QCOMPARE(model->deviceExportData(diskName), 0);
+    const QDateTime after = QDateTime::currentDateTime();
+
+    const SentTransfer sent = takeTransfer(spy);
+    QCOMPARE(sent.codes, kTransferCodes);
+    QCOMPARE(sent.request.value("deviceId").toInt(), 0);
+    QCOMPARE(sent.request.value("type").toInt(), 1);
+    const QString prefix = m_sysroot.path("/mnt/" + mountPoint) + "/device_settings_";
+    const QString filePath = sent.request.value("filePath").toString();
+    QVERIFY2(filePath == prefix + before.toString("yyyyMMddhhmmss") + ".zip"
+                 || filePath == prefix + after.toString("yyyyMMddhhmmss") + ".zip",
+             qPrintable(filePath));
+    QVERIFY(QRegularExpression("device_settings_\\d{14}\\.zip$").match(filePath).hasMatch());
+    QCOMPARE(ConfigModel::getInstance()->getValue("ScreenSaverTimeout").toInt(), 1728000);
+}
+
+void TestSettingsTransfer::exportToUnknownDiskSendsNothing()
+{
+    DeviceGuideData *model = DeviceGuideData::getInstance();
+    QSignalSpy spy(model, &BaseModel::sigWriteJsonToMiddleWareCallBack);
+    QSignalSpy failure(model, &DeviceGuideData::sigDeviceExportFailure);
+    QCOMPARE(model->deviceExportData("GONE"), -1);
+    QCOMPARE(spy.size(), 0);
+    QVERIFY(failure.wait(1000));
+    QCOMPARE(ConfigModel::getInstance()->getValue("ScreenSaverTimeout").toInt(), 90);
+}
+
+void TestSettingsTransfer::exportOutcome_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("ack");
+    QTest::newRow("success") << 0 << 0;
+    QTest::newRow("disk full") << 20 << 20;
+    QTest::newRow("other failure") << 3 << 3;
+    QTest::newRow("no reply keeps the last code") << -1 << 20;
+}
+
+void TestSettingsTransfer::exportOutcome()
+{
+    QFETCH(int, status);
+    QFETCH(int, ack);
+
+    DeviceGuideData *model = DeviceGuideData::getInstance();
+    QSignalSpy spy(model, &BaseModel::sigWriteJsonToMiddleWareCallBack);
+    QSignalSpy success(model, &DeviceGuideData::sigDeviceExportSuccess);
+    QSignalSpy failure(model, &DeviceGuideData::sigDeviceExportFailure);
+    if (status == -1) {
+        int full = 20;
+        DeviceGuideData::deviceEXportFailure(&full);
+        failure.clear();
+    }
+    model->deviceExportData("LABEL");
+    const SentTransfer sent = takeTransfer(spy);
+    if (status == 0)
+        sent.success(nullptr);
+    else
+        sent.failure(status > 0 ? &status : nullptr);
+    QCOMPARE(success.size(), status == 0 ? 1 : 0);
+    QCOMPARE(failure.size(), status == 0 ? 0 : 1);
+    if (status != 0)
+        QCOMPARE(model->ack(), ack);
+}
+
+void TestSettingsTransfer::screensPassASecondExportArgument()
+{
+    QJSEngine engine;
+    engine.globalObject().setProperty("model", engine.newQObject(DeviceGuideData::getInstance()));
+    QSignalSpy spy(DeviceGuideData::getInstance(), &BaseModel::sigWriteJsonToMiddleWareCallBack);
+    QCOMPARE(engine.evaluate("model.deviceExportData('LABEL', 1)").toInt(), 0);
+    QCOMPARE(spy.size(), 1);
+    takeTransfer(spy);
+}
+
+QTEST_GUILESS_MAIN(TestSettingsTransfer)
+#include "tst_settingstransfer.moc"

@@ -1,0 +1,205 @@
+#include "deviceudiskmodel.h"
+#include "fakeusbdisks.h"
+#include "scratchsysroot.h"
+#include "usbdiskarchives.h"
+#include "usbmountlisting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QJsonObject disk(const QString &path, const QString &name)
+{
+    return QJsonObject{{"path", path}, {"name", name}};
+}
+
+const QByteArray kSystemMounts = "/dev/mmcblk0p2 on / type ext4 (rw,relatime) [rootfs]\n"
+                                 "proc on /proc type proc (rw,relatime)\n"
+                                 "tmpfs on /tmp type tmpfs (rw,nosuid,nodev)\n";
+
+} // namespace
+
+class TestUDisk : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void diskNames_data();
+    void diskNames();
+    void zipFilesOnDisk();
+
+    void searchThroughTheMountTool();
+    void failingMountToolFindsNothing();
+    void namesLeadBackToTheirPlace();
+    void maliciousLabelStaysText();
+
+private:
+    ScratchSysroot m_sysroot;
+};
+
+void TestUDisk::initTestCase()
+{
+    QVERIFY(m_sysroot.installLoggerConfig());
+}
+
+void TestUDisk::diskNames_data()
+{
+    QTest::addColumn<QByteArray>("listing");
+    QTest::addColumn<QJsonArray>("disks");
+
+    QTest::newRow("no USB volume") << kSystemMounts << QJsonArray();
+    QTest::newRow("unlabelled volume named by its mount point")
+        << kSystemMounts + "/dev/sda1 on /mnt/usb1 type ext4 (rw,relatime)\n"
+        << QJsonArray{disk("/mnt/usb1", "/mnt/usb1")};
+    QTest::newRow("label with blanks gives its first word")
+        << QByteArray("/dev/sda1 on /mnt/usb1 type vfat (rw,relatime,fmask=0022) [MY DISK 2]\n")
+        << QJsonArray{disk("/mnt/usb1", "MY")};
+    QTest::newRow("GB2312 label of a vfat volume")
+        << QByteArray("/dev/sda1 on /mnt/usb1 type vfat (rw) [\xD6\xD0\xCE\xC4U\xC5\xCC]\n")
+        << QJsonArray{disk("/mnt/usb1", QString::fromUtf8("中文U盘"))};
+    QTest::newRow("other file systems take the label as it is")
+        << QByteArray("/dev/sda1 on /mnt/usb1 type exfat (rw) [\xE4\xB8\xAD\xE6\x96\x87]\n")
+        << QJsonArray{disk("/mnt/usb1", QString::fromLocal8Bit("\xE4\xB8\xAD\xE6\x96\x87"))};
+    QTest::newRow("equal labels give two entries in listing order")
+        << QByteArray("/dev/sdb1 on /mnt/usb2 type vfat (rw) [DATA]\n"
+                      "/dev/sda1 on /mnt/usb1 type vfat (rw) [DATA]\n")
+        << QJsonArray{disk("/mnt/usb2", "DATA"), disk("/mnt/usb1", "DATA")};
+    QTest::newRow("a label is plain text, never a command")
+        << QByteArray("/dev/sda1 on /mnt/usb1 type vfat (rw) [x;touch${IFS}/tmp/owned]\n")
+        << QJsonArray{disk("/mnt/usb1", "x;touch${IFS}/tmp/owned")};
+    QTest::newRow("only the mount point decides, not the device or label")
+        << QByteArray("/mnt/usb1/image.img on /media/img type ext4 (rw) [/mnt/usb9]\n"
+                      "/dev/sda1 on /mnt/usb1 type vfat (rw)\n")
+        << QJsonArray{disk("/mnt/usb1", "/mnt/usb1")};
+    QTest::newRow("long mount point and label are kept whole")
+        << QByteArray("/dev/sda1 on /mnt/usb1/a-very-long-folder-name-that-goes-beyond-sixty-two-chars type vfat "
+                      "(rw) [LABEL_OF_MORE_THAN_SIXTY_TWO_CHARACTERS_XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX]\n")
+        << QJsonArray{disk("/mnt/usb1/a-very-long-folder-name-that-goes-beyond-sixty-two-chars",
+                           "LABEL_OF_MORE_THAN_SIXTY_TWO_CHARACTERS_XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX")};
+}
+
+void TestUDisk::diskNames()
+{
+    QFETCH(QByteArray, listing);
+    QFETCH(QJsonArray, disks);
+    QCOMPARE(UsbMountListing::disksFromListing(listing), disks);
+}
+
+void TestUDisk::zipFilesOnDisk()
+{
+    QTemporaryDir disk;
+    const QString root = disk.path();
+    for (const char *name : {"fw.zip", "b.zip", ".hidden.zip", "FW.ZIP", "notes.txt", "sub/deep.zip"}) {
+        QDir().mkpath(QFileInfo(root + "/" + name).absolutePath());
+        QFile file(root + "/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir().mkpath(root + "/folder.zip"));
+
+    const QJsonArray expected{
+        QJsonObject{{"name", "LABEL/.hidden.zip"}, {"path", root + "/.hidden.zip"}},
+        QJsonObject{{"name", "LABEL/b.zip"}, {"path", root + "/b.zip"}},
+        QJsonObject{{"name", "LABEL/fw.zip"}, {"path", root + "/fw.zip"}},
+    };
+    QCOMPARE(UsbDiskArchives::zipFiles("LABEL", root), expected);
+    QCOMPARE(UsbDiskArchives::zipFiles(root, root).at(2).toObject().value("name").toString(), root + "/fw.zip");
+    QCOMPARE(UsbDiskArchives::zipFiles("LABEL", QString()), QJsonArray());
+}
+
+void TestUDisk::searchThroughTheMountTool()
+{
+    ScratchSysroot sysroot;
+    FakeUsbDisks disks(sysroot);
+    const QString labelled = disks.addDisk("usb1", "\xD6\xD0\xCE\xC4");
+    const QString unlabelled = disks.addDisk("usb2");
+    const QString empty = disks.addDisk("usb3", "EMPTY", "ext4");
+    for (const QString &file : {labelled + "/fw.zip", unlabelled + "/cfg.zip", unlabelled + "/fw.zip"}) {
+        QFile zip(file);
+        QVERIFY(zip.open(QIODevice::WriteOnly));
+    }
+
+    DeviceUDiskModel *model = DeviceUDiskModel::getInstance();
+    QCOMPARE(model->uDiskSearch(), 3);
+    QCOMPARE(model->uDiskList(), (QJsonArray{disk(labelled, QString::fromUtf8("中文")), disk(unlabelled, unlabelled),
+                                             disk(empty, "EMPTY")}));
+    QCOMPARE(model->zipFileList(), QJsonArray());
+
+    QCOMPARE(model->deviceSearchFile(), 3);
+    const QJsonArray expected{
+        QJsonObject{{"path", labelled + "/fw.zip"}, {"name", QString::fromUtf8("中文/fw.zip")}},
+        QJsonObject{{"path", unlabelled + "/cfg.zip"}, {"name", unlabelled + "/cfg.zip"}},
+        QJsonObject{{"path", unlabelled + "/fw.zip"}, {"name", unlabelled + "/fw.zip"}},
+    };
+    QCOMPARE(model->zipFileList(), expected);
+    QCOMPARE(model->uDiskList().at(2).toObject().value("fileList").toArray(), QJsonArray());
+
+    QCOMPARE(model->uDiskSearch(), 3);
+    QCOMPARE(model->zipFileList(), QJsonArray());
+}
+
+void TestUDisk::failingMountToolFindsNothing()
+{
+    ScratchSysroot sysroot;
+    FakeUsbDisks disks(sysroot);
+    disks.addDisk("usb1", "DATA");
+    QVERIFY(disks.installFailingMount());
+
+    DeviceUDiskModel *model = DeviceUDiskModel::getInstance();
+    QCOMPARE(model->uDiskSearch(), 0);
+    QCOMPARE(model->uDiskList(), QJsonArray());
+    QCOMPARE(model->deviceSearchFile(), 0);
+}
+
+void TestUDisk::namesLeadBackToTheirPlace()
+{
+    ScratchSysroot sysroot;
+    FakeUsbDisks disks(sysroot);
+    const QString first = disks.addDisk("usb1", "DATA");
+    const QString second = disks.addDisk("usb2", "DATA");
+    const QString unlabelled = disks.addDisk("usb3");
+    for (const QString &file : {first + "/only-here.zip", second + "/both.zip", first + "/both.zip"}) {
+        QFile zip(file);
+        QVERIFY(zip.open(QIODevice::WriteOnly));
+    }
+
+    DeviceUDiskModel *model = DeviceUDiskModel::getInstance();
+    QCOMPARE(model->uDiskSearch(), 3);
+    QCOMPARE(model->diskPathForName("DATA"), second);
+    QCOMPARE(model->diskPathForName(unlabelled), unlabelled);
+    QCOMPARE(model->diskPathForName("NONE"), QString());
+    // Before the files are listed, a name is read as disk name + path on it.
+    QCOMPARE(model->filePathForName("DATA/x.zip"), second + "/x.zip");
+    QCOMPARE(model->filePathForName(unlabelled + "/x.zip"), unlabelled + "/x.zip");
+
+    QCOMPARE(model->deviceSearchFile(), 3);
+    QCOMPARE(model->filePathForName("DATA/only-here.zip"), first + "/only-here.zip");
+    QCOMPARE(model->filePathForName("DATA/both.zip"), second + "/both.zip");
+}
+
+void TestUDisk::maliciousLabelStaysText()
+{
+    ScratchSysroot sysroot;
+    FakeUsbDisks disks(sysroot);
+    const QByteArray label = "x;touch${IFS}" + sysroot.path("/owned").toLocal8Bit() + ";$(touch${IFS}"
+                             + sysroot.path("/owned2").toLocal8Bit() + ")";
+    const QString mountPoint = disks.addDisk("usb1", label);
+    QFile zip(mountPoint + "/a';touch${IFS}x;'.zip");
+    QVERIFY(zip.open(QIODevice::WriteOnly));
+
+    DeviceUDiskModel *model = DeviceUDiskModel::getInstance();
+    QCOMPARE(model->uDiskSearch(), 1);
+    QCOMPARE(model->deviceSearchFile(), 1);
+    QCOMPARE(model->uDiskList().at(0).toObject().value("name").toString(), QString::fromLocal8Bit(label));
+    QVERIFY(!QFile::exists(sysroot.path("/owned")));
+    QVERIFY(!QFile::exists(sysroot.path("/owned2")));
+    QVERIFY(!QFile::exists(mountPoint + "/x"));
+}
+
+QTEST_GUILESS_MAIN(TestUDisk)
+#include "tst_udisk.moc"
