@@ -10,6 +10,7 @@ Window {
     color: "#161E2E"
 
     property var initStatus: ModelManager.getModel("DeviceInitStatusModel")
+    property var uDisk: ModelManager.getModel("DeviceUDiskModel")
     property int rate: initStatus && initStatus.json.rate !== undefined ? initStatus.json.rate : 0
 
     // The device has finished starting: let every model talk to the Middleware.
@@ -21,6 +22,18 @@ Window {
     Connections {
         target: ModelManager
         function onInitStateChanged() { root.completeInitialisation() }
+    }
+
+    // USB disks come and go: look again now and then.
+    Timer {
+        interval: 5000
+        running: true
+        repeat: true
+        triggeredOnStart: true
+        onTriggered: {
+            root.uDisk.uDiskSearch()
+            root.uDisk.deviceSearchFile()
+        }
     }
 
     Column {
@@ -37,6 +50,15 @@ Window {
             text: root.rate + " %"
             color: "#1B74B9"
             font.pixelSize: 24
+        }
+        Repeater {
+            model: root.uDisk.zipFileList
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: modelData.name
+                color: "#A0A8B8"
+                font.pixelSize: 18
+            }
         }
     }
 }
