@@ -1,0 +1,352 @@
+#include "basemodel.h"
+
+#include "middlewareexchange.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QThread>
+
+
+std::atomic_bool BaseModel::initCompleted{false};
+
+namespace {
+// A Middleware read reply with this status carries a valid empty state.
+constexpr int EmptyStateStatus = 16;
+}
+
+BaseModel::BaseModel(QObject *parent)
+    : QObject(parent)
+    , _className(QStringLiteral("Undefined"))
+    , _monitorTimer(this)
+    , _monitorInterval(3000)
+    , _syncFlag(true)
+    , Arg1(0)
+    , Arg2{0, 0, 0, 0}
+    , fromWhere(0)
+    , ack(0)
+    , canWork(false)
+    , _filePath("./")
+    , _defaultFilePath(":/test-json/")
+    , _reloadQueued(false)
+    , _readAnswered(false)
+{
+    connect(this, &BaseModel::completed, this, &BaseModel::onCompleted, Qt::QueuedConnection);
+    connect(this, &BaseModel::closeLoad, this, &BaseModel::onCloseLoad, Qt::QueuedConnection);
+    connect(this, &BaseModel::revertSignal, this, &BaseModel::revert, Qt::QueuedConnection);
+    // One relay for the model's whole life: pausing and resuming loading only
+    // stops and starts the timer, so a restarted model still reloads once per tick.
+    connect(&_monitorTimer, &QTimer::timeout, this, &BaseModel::onMonitorTimeout);
+    emit completed();
+}
+
+QJsonObject BaseModel::readLowLevel()
+{
+    switch (fromWhere) {
+    case 0:
+        return readFromFile();
+    case 1:
+        return readFromMiddleWare();
+    default:
+        return QJsonObject();
+    }
+}
+
+int BaseModel::writeLowLevel(const QJsonObject &json)
+{
+    int result = -1;
+    if (fromWhere == 0)
+        result = writeToFile(json);
+    else if (fromWhere == 1)
+        result = writeToMiddleWare(json);
+    if (result != 0)
+        qWarning("%s writeLowLevel failure.", qUtf8Printable(_className));
+    return result;
+}
+
+void BaseModel::loadModel(const QJsonObject &json)
+{
+    Q_UNUSED(json)
+}
+
+int BaseModel::init()
+{
+    return load();
+}
+
+QJsonValue BaseModel::getValue(const QString &key) const
+{
+    QMutexLocker locker(&_copyLock);
+    return _buffJson.value(key);
+}
+
+void BaseModel::setValue(const QString &key, const QJsonValue &value)
+{
+    QMutexLocker locker(&_copyLock);
+    _buffJson.insert(key, value);
+}
+
+void BaseModel::setMonitorInterval(int ms)
+{
+    _monitorInterval = ms;
+}
+
+int BaseModel::monitorInterval() const
+{
+    return _monitorInterval;
+}
+
+const QTimer &BaseModel::monitorTimer() const
+{
+    return _monitorTimer;
+}
+
+void BaseModel::setClassName(const QString &name)
+{
+    _className = name;
+}
+
+QString BaseModel::className() const
+{
+    return _className;
+}
+
+void BaseModel::setFileName(const QString &name)
+{
+    _fileName = name;
+}
+
+bool BaseModel::isFromFile() const
+{
+    return fromWhere == 0;
+}
+
+bool BaseModel::isFromMiddleWare() const
+{
+    return fromWhere == 1;
+}
+
+void BaseModel::takeReloadRequest()
+{
+    _reloadQueued = false;
+}
+
+void BaseModel::revert()
+{
+    bool replaced = false;
+    QJsonObject adopted;
+    {
+        QMutexLocker locker(&_copyLock);
+        if (_buffJson != _rawJson) {
+            _buffJson = _rawJson;
+            adopted = _buffJson;
+            replaced = true;
+        }
+    }
+    if (replaced)
+        loadModel(adopted);
+    emit dataChanged();
+}
+
+QJsonObject BaseModel::json() const
+{
+    QMutexLocker locker(&_copyLock);
+    return _buffJson;
+}
+
+void BaseModel::setJson(QJsonObject json)
+{
+    QMutexLocker locker(&_copyLock);
+    _buffJson = json;
+}
+
+int BaseModel::_flush()
+{
+    QJsonObject working;
+    {
+        QMutexLocker locker(&_copyLock);
+        if (_rawJson == _buffJson)
+            return 0;
+        working = _buffJson;
+    }
+    const int result = writeLowLevel(working);
+    if (result != 0)
+        return result;
+    {
+        // What was written becomes the store state; an edit made meanwhile stays
+        // in the working copy for the next flush.
+        QMutexLocker locker(&_copyLock);
+        _rawJson = working;
+    }
+    notifyDataChanged();
+    return 0;
+}
+
+void BaseModel::onCompleted()
+{
+    _monitorTimer.setInterval(_monitorInterval);
+    _monitorTimer.setSingleShot(false);
+    if (_monitorInterval != 0)
+        _monitorTimer.start();
+    _syncFlag = true;
+}
+
+void BaseModel::onCloseLoad()
+{
+    _monitorTimer.stop();
+}
+
+void BaseModel::enableSync()
+{
+    _syncFlag = true;
+}
+
+void BaseModel::disableSync()
+{
+    _syncFlag = false;
+}
+
+void BaseModel::flush()
+{
+    emit sigflush(this);
+}
+
+void BaseModel::flushImmediately()
+{
+    _flush();
+}
+
+int BaseModel::load()
+{
+    QMutexLocker loadLocker(&loadLock());
+    _readAnswered = false;
+    const QJsonObject state = readLowLevel();
+    const bool emptyStateAnswered = _readAnswered && ack == EmptyStateStatus;
+    if (state.isEmpty() && !emptyStateAnswered)
+        return 0;
+
+    bool changed = false;
+    {
+        QMutexLocker locker(&_copyLock);
+        if (state != _rawJson) {
+            _rawJson = state;
+            changed = true;
+        }
+    }
+    if (changed && _syncFlag)
+        emit revertSignal();
+    return 0;
+}
+
+void BaseModel::stopLoadDate()
+{
+    emit closeLoad();
+}
+
+void BaseModel::startLoadData()
+{
+    emit completed();
+}
+
+QMutex &BaseModel::loadLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QString BaseModel::filePath() const
+{
+    return QString::fromUtf8(_filePath) + _fileName;
+}
+
+QJsonObject BaseModel::readFromFile()
+{
+    if (_fileName.isEmpty()) {
+        qWarning("class %s not set the json file.", qUtf8Printable(_className));
+        return QJsonObject();
+    }
+    const QString path = filePath();
+    if (!QFile::exists(path)) {
+        // A copy from the resources is read-only; the model must be able to
+        // write its file later.
+        if (QFile::copy(QString::fromUtf8(_defaultFilePath) + _fileName, path))
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("open the json file(%s) for read failure", qUtf8Printable(path));
+        return QJsonObject();
+    }
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    return object;
+}
+
+int BaseModel::writeToFile(const QJsonObject &json)
+{
+    // Written to a temporary file that replaces the old one only when complete,
+    // so a power cut mid-write leaves the previous settings, not a broken file.
+    QSaveFile file(filePath());
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning("open the json file for write failure.");
+        return -1;
+    }
+    file.write(QJsonDocument(json).toJson(QJsonDocument::Indented));
+    return file.commit() ? 0 : -1;
+}
+
+bool BaseModel::mayTalkToMiddleWare() const
+{
+    return initCompleted || canWork;
+}
+
+QJsonObject BaseModel::readFromMiddleWare()
+{
+    if (!MiddlewareExchange::isConnected() || !mayTalkToMiddleWare())
+        return QJsonObject();
+    const MiddlewareExchange::Reply reply = MiddlewareExchange::request(
+        MiddlewareExchange::Kind::Read, Arg1, Arg2, QJsonObject(), MiddlewareExchange::NormalReplyWaitMs);
+    if (!reply.sent) {
+        qWarning("send %s failure", qUtf8Printable(_className));
+        return QJsonObject();
+    }
+    if (!reply.valid) {
+        qWarning("recv %s failure", qUtf8Printable(_className));
+        return QJsonObject();
+    }
+    ack = reply.status;
+    _readAnswered = true;
+    return reply.json;
+}
+
+int BaseModel::writeToMiddleWare(const QJsonObject &json)
+{
+    if (!MiddlewareExchange::isConnected() || !mayTalkToMiddleWare())
+        return -1;
+    const MiddlewareExchange::Reply reply = MiddlewareExchange::request(
+        MiddlewareExchange::Kind::Write, Arg1, Arg2, json, MiddlewareExchange::NormalReplyWaitMs);
+    if (!reply.sent) {
+        qWarning("send %s failure", qUtf8Printable(_className));
+        return -1;
+    }
+    if (!reply.valid) {
+        qWarning("recv %s failure", qUtf8Printable(_className));
+        return -1;
+    }
+    return 0;
+}
+
+void BaseModel::onMonitorTimeout()
+{
+    if (!_reloadQueued.exchange(true))
+        emit requestLoad();
+}
+
+void BaseModel::notifyDataChanged()
+{
+    if (QThread::currentThread() == thread())
+        emit dataChanged();
+    else
+        QMetaObject::invokeMethod(this, [this] { emit dataChanged(); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,146 @@
+#ifndef BASEMODEL_H
+#define BASEMODEL_H
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <atomic>
+
+// Common base of every data model. A model mirrors one JSON object kept in a
+// store: a JSON file in the working directory (fromWhere 0) or a Middleware
+// topic addressed by a command word and four argument bytes (fromWhere 1).
+//
+// It holds two copies of that object: _rawJson, the last state known to be in
+// the store, and _buffJson, the working copy the screens read and edit (the
+// `json` property). load() reads the store and, when it changed, replaces the
+// working copy through a queued revert on the model's own thread; flush()
+// writes an edited working copy back through the registry's worker thread.
+//
+// Subclasses set their parameters in their constructor (_className, Arg1,
+// Arg2, fromWhere, canWork, _fileName, the reload period) and add typed
+// properties. They touch the copies through json()/setJson()/getValue()/
+// setValue(): loads and flushes run on the worker thread while the screens
+// edit on the main thread, and those accessors keep the two apart.
+class BaseModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QJsonObject json READ json WRITE setJson NOTIFY dataChanged)
+
+public:
+    explicit BaseModel(QObject *parent = nullptr);
+
+    // The current state of the store; an empty object when it cannot be read.
+    virtual QJsonObject readLowLevel();
+    // Writes json to the store; 0 on success.
+    virtual int writeLowLevel(const QJsonObject &json);
+    // Called on the model's thread with the working copy whenever it has been
+    // replaced from the store; subclasses refresh derived values here.
+    virtual void loadModel(const QJsonObject &json);
+
+    // Same as load().
+    int init();
+
+    QJsonValue getValue(const QString &key) const;
+    // Sets one key of the working copy; emits nothing.
+    void setValue(const QString &key, const QJsonValue &value);
+
+    // Reload period in milliseconds, applied when loading (re)starts; 0 disables.
+    void setMonitorInterval(int ms);
+    int monitorInterval() const;
+    const QTimer &monitorTimer() const;
+
+    void setClassName(const QString &name);
+    QString className() const;
+    void setFileName(const QString &name);
+    bool isFromFile() const;
+    bool isFromMiddleWare() const;
+
+    // The registry calls this when it takes up a requestLoad. Until then further
+    // reload ticks ask nothing more, so a Middleware that stops answering cannot
+    // make reload requests pile up on the worker thread.
+    void takeReloadRequest();
+
+signals:
+    void sigWriteJsonToMiddleWare(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
+                                  QJsonObject json);
+    void sigWriteJsonToMiddleWareCallBack(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
+                                          QJsonObject json, QObject *callbackFunctions);
+    void sigflush(QObject *model);
+    void dataChanged();
+    void requestLoad();
+    void completed();
+    void revertSignal();
+    void closeLoad();
+
+public slots:
+    // Brings the store state into the working copy when they differ (calling
+    // loadModel); emits dataChanged in every case.
+    void revert();
+    QJsonObject json() const;
+    // Replaces the working copy; emits nothing.
+    void setJson(QJsonObject json);
+    // Writes the working copy when it differs from the store state; 0 when
+    // written or nothing to write, otherwise writeLowLevel's error (both copies
+    // then stay as they were).
+    int _flush();
+    void onCompleted();
+    void onCloseLoad();
+
+public:
+    Q_INVOKABLE void enableSync();
+    Q_INVOKABLE void disableSync();
+    // Asks the registry to run _flush() on its worker thread.
+    Q_INVOKABLE void flush();
+    // Runs _flush() on the calling thread.
+    Q_INVOKABLE void flushImmediately();
+    // Reads the store and adopts a changed state; always 0.
+    Q_INVOKABLE int load();
+    Q_INVOKABLE void stopLoadDate();
+    Q_INVOKABLE void startLoadData();
+
+protected:
+    QString _className;
+    QTimer _monitorTimer;
+    int _monitorInterval;
+    QJsonObject _buffJson;
+    QJsonObject _rawJson;
+    std::atomic_bool _syncFlag;
+    int Arg1;
+    unsigned char Arg2[4];
+    int fromWhere;
+    int ack;
+    // Set once the boot screen has declared initialisation complete; shared by
+    // all models and never cleared.
+    static std::atomic_bool initCompleted;
+    bool canWork;
+    const char *_filePath;
+    const char *_defaultFilePath;
+    QString _fileName;
+
+private:
+    static QMutex &loadLock();
+
+    QJsonObject readFromFile();
+    int writeToFile(const QJsonObject &json);
+    QJsonObject readFromMiddleWare();
+    int writeToMiddleWare(const QJsonObject &json);
+    bool mayTalkToMiddleWare() const;
+    QString filePath() const;
+    void onMonitorTimeout();
+    // dataChanged reaches the screens on the model's own thread, also when a
+    // flush ran on the worker thread.
+    void notifyDataChanged();
+
+    // Guards the two copies; held only while copying, never across a store access.
+    mutable QMutex _copyLock;
+    std::atomic_bool _reloadQueued;
+    // True when the read of the current load got a reply from the Middleware, so
+    // that status 16 counts only for an answer, not for an unreachable store.
+    bool _readAnswered;
+};
+
+#endif

@@ -1,0 +1,42 @@
+#include "middlewareexchange.h"
+
+#include "protocolv4manager.h"
+
+#include <algorithm>
+
+namespace MiddlewareExchange {
+
+bool isConnected()
+{
+    return ProtocolV4Manager::getInstance()->isConnected();
+}
+
+Reply request(Kind kind, int commandWord, const unsigned char argumentBytes[4], const QJsonObject &json,
+              int replyWaitMs)
+{
+    ProtocolV4Manager *link = ProtocolV4Manager::getInstance();
+    ProtocolV4Pkg requestPkg;
+    requestPkg.Code = kind == Kind::Read ? 0 : 1;
+    requestPkg.CorvoCode = kind == Kind::Read ? 1 : 2;
+    requestPkg.Arg1 = commandWord;
+    std::copy(argumentBytes, argumentBytes + 4, requestPkg.Arg2);
+    if (kind == Kind::Write)
+        requestPkg.json = json;
+
+    Reply reply;
+    if (link->sendPkg(requestPkg) != 0)
+        return reply;
+    reply.sent = true;
+
+    link->pkg.instructTimout = replyWaitMs;
+    const ProtocolV4Pkg &received = link->recvPkg();
+    link->pkg.instructTimout = NormalReplyWaitMs;
+    reply.valid = received.isValid;
+    if (reply.valid) {
+        reply.status = received.Ack;
+        reply.json = received.json;
+    }
+    return reply;
+}
+
+} // namespace MiddlewareExchange

@@ -1,0 +1,178 @@
+#include "modelmanager.h"
+
+#include "basemodel.h"
+#include "callbackfunctions.h"
+#include "middlewareexchange.h"
+#include "protocolv4manager.h"
+#include "qtlog2.h"
+
+#include <QQmlEngine>
+#include <QTimer>
+
+namespace {
+// The status byte of a successful write with completion functions.
+constexpr int WriteSucceededStatus = 0;
+}
+
+ModelManager *ModelManager::getInstance()
+{
+    static ModelManager *const __instance = new ModelManager();
+    return __instance;
+}
+
+ModelManager::ModelManager(QObject *parent)
+    : QObject(parent)
+    , m_initStated(false)
+{
+}
+
+void ModelManager::registerModelClass(const QString &name, BaseModel *model)
+{
+    modelInfos.insert(name, model);
+    connect(model, &BaseModel::requestLoad, this, &ModelManager::loadModel, Qt::UniqueConnection);
+    connect(model, &BaseModel::sigWriteJsonToMiddleWare, this, &ModelManager::writeJsonToMiddleWare,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    connect(model, &BaseModel::sigWriteJsonToMiddleWareCallBack, this, &ModelManager::writeJsonToMiddleWareCallBack,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    connect(model, &BaseModel::sigflush, this, &ModelManager::flushModel,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void ModelManager::init()
+{
+    if (_workThread.isRunning())
+        return;
+    moveToThread(&_workThread);
+    connect(this, &ModelManager::requestInit, this, &ModelManager::_initModelFromFile, Qt::QueuedConnection);
+    ProtocolV4Manager *link = ProtocolV4Manager::getInstance();
+    connect(link, &ProtocolV4Manager::connected, this, &ModelManager::_initModelFromMiddleWare,
+            Qt::QueuedConnection);
+    link->init(&_workThread);
+    _workThread.start(QThread::InheritPriority);
+    QTimer::singleShot(0, this, &ModelManager::_initModelFromFile);
+}
+
+void ModelManager::loadModel()
+{
+    auto *model = qobject_cast<BaseModel *>(sender());
+    if (!model)
+        return;
+    model->takeReloadRequest();
+    if (!MiddlewareExchange::isConnected())
+        return;
+    model->load();
+}
+
+bool ModelManager::initStated()
+{
+    return m_initStated;
+}
+
+void ModelManager::setInitStated(bool val)
+{
+    m_initStated = val;
+    emit initStateChanged();
+}
+
+void ModelManager::writeJsonToMiddleWare(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
+                                         QJsonObject json)
+{
+    const unsigned char argumentBytes[4] = {static_cast<unsigned char>(arg1), static_cast<unsigned char>(arg2),
+                                            static_cast<unsigned char>(arg3), static_cast<unsigned char>(arg4)};
+    const MiddlewareExchange::Reply reply =
+        MiddlewareExchange::request(MiddlewareExchange::Kind::Write, (baseCode << 8) + funcCode, argumentBytes,
+                                    json, MiddlewareExchange::NormalReplyWaitMs);
+    if (!reply.sent) {
+        qWarning("send %s failure", qUtf8Printable(requesterName()));
+        return;
+    }
+    if (!reply.valid)
+        qWarning("recv %s failure", qUtf8Printable(requesterName()));
+}
+
+void ModelManager::writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int arg1, int arg2, int arg3,
+                                                 int arg4, QJsonObject json, QObject *callBackFunctions)
+{
+    CallBackFunctions::Function success = nullptr;
+    CallBackFunctions::Function failure = nullptr;
+    if (auto *functions = qobject_cast<CallBackFunctions *>(callBackFunctions)) {
+        success = functions->success();
+        failure = functions->failure();
+    }
+    delete callBackFunctions;
+
+    const unsigned char argumentBytes[4] = {static_cast<unsigned char>(arg1), static_cast<unsigned char>(arg2),
+                                            static_cast<unsigned char>(arg3), static_cast<unsigned char>(arg4)};
+    // Only this write gets the long wait; the exchange puts the normal wait back.
+    const MiddlewareExchange::Reply reply =
+        MiddlewareExchange::request(MiddlewareExchange::Kind::Write, (baseCode << 8) + funcCode, argumentBytes,
+                                    json, MiddlewareExchange::LongReplyWaitMs);
+    if (!reply.sent) {
+        qWarning("send %s failure", qUtf8Printable(requesterName()));
+        return;
+    }
+    if (reply.valid) {
+        int status = reply.status;
+        if (status == WriteSucceededStatus) {
+            if (success)
+                success(nullptr);
+        } else if (failure) {
+            failure(&status);
+        }
+        return;
+    }
+    if (failure)
+        failure(nullptr);
+    qWarning("recv %s failure", qUtf8Printable(requesterName()));
+}
+
+void ModelManager::flushModel(QObject *model)
+{
+    if (auto *baseModel = qobject_cast<BaseModel *>(model))
+        baseModel->_flush();
+}
+
+void ModelManager::_initModelFromFile()
+{
+    for (auto it = modelInfos.cbegin(); it != modelInfos.cend(); ++it) {
+        if (!it.value()->isFromFile())
+            continue;
+        if (it.value()->init() != 0)
+            LOG_WARN("init model %s from file failured.", qUtf8Printable(it.key()));
+    }
+    LOG_INFO("ModelManager::init file completed.");
+}
+
+void ModelManager::_initModelFromMiddleWare()
+{
+    for (auto it = modelInfos.cbegin(); it != modelInfos.cend(); ++it) {
+        if (!it.value()->isFromMiddleWare())
+            continue;
+        if (it.value()->init() != 0) {
+            LOG_WARN("init model %s from middlware failured.", qUtf8Printable(it.key()));
+            return;
+        }
+    }
+    LOG_INFO("ModelManager::init middleware completed.");
+    setInitStated(true);
+}
+
+QObject *ModelManager::getModel(QString modelName)
+{
+    BaseModel *model = modelInfos.value(modelName, nullptr);
+    if (!model) {
+        qWarning("%s not register in ModelManager.", qUtf8Printable(modelName));
+        return nullptr;
+    }
+    // Models have no parent; without this the declarative engine would take
+    // ownership of a model handed to it and could garbage-collect the singleton.
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    return model;
+}
+
+QString ModelManager::requesterName() const
+{
+    if (auto *model = qobject_cast<BaseModel *>(sender()))
+        return model->className();
+    return QStringLiteral("Undefined");
+}

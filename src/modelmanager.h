@@ -1,0 +1,70 @@
+#ifndef MODELMANAGER_H
+#define MODELMANAGER_H
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+class BaseModel;
+
+// Registry of the data models and owner of the worker thread on which every
+// Middleware exchange happens. Models register themselves by class name during
+// static initialisation (see modelregistrar.h); the screens fetch them by name.
+//
+// init() moves the registry and the Middleware connection to the worker thread
+// and connects. File-backed models are filled once at start; after every
+// successful (re)connection every Middleware-backed model is read once and
+// initStated becomes true. Reloads, flushes and writes the models ask for run
+// on the worker thread one after the other, so exchanges never interleave.
+class ModelManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool initStated READ initStated NOTIFY initStateChanged)
+
+public:
+    static ModelManager *getInstance();
+
+    // Registers model under name (replacing a model of the same name) and
+    // connects its load, flush and write requests to the registry.
+    void registerModelClass(const QString &name, BaseModel *model);
+
+signals:
+    void initStateChanged();
+    // Runs the file pass again.
+    void requestInit();
+    void initCompleted();
+
+public slots:
+    // Starts the worker thread and the connection; runs once, on the main thread.
+    void init();
+    // Reloads the model that emitted requestLoad, while the Middleware is connected.
+    void loadModel();
+    bool initStated();
+    void setInitStated(bool val);
+    void writeJsonToMiddleWare(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4, QJsonObject json);
+    // As writeJsonToMiddleWare, with the long reply wait, then the success
+    // function (status 0) or the failure function (other status, or no reply).
+    // Deletes callBackFunctions. When the request cannot be sent neither runs.
+    void writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
+                                       QJsonObject json, QObject *callBackFunctions);
+    void flushModel(QObject *model);
+    void _initModelFromFile();
+    void _initModelFromMiddleWare();
+
+public:
+    // The model registered under modelName, or null (with a warning).
+    Q_INVOKABLE QObject *getModel(QString modelName);
+
+private:
+    explicit ModelManager(QObject *parent = nullptr);
+    // The _className of the model whose signal is being handled, for messages.
+    QString requesterName() const;
+
+    bool m_initStated;
+    QHash<QString, BaseModel *> modelInfos;
+    QThread _workThread;
+};
+
+#endif

@@ -1,0 +1,149 @@
+#include "protocolv4manager.h"
+
+#include "panelenvironment.h"
+#include "qtlog2.h"
+
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+// No socket error code has this value.
+const int kNoError = 100;
+} // namespace
+
+// The last socket error seen since the last successful connection.
+static int lastErr = kNoError;
+
+ProtocolV4Manager::ProtocolV4Manager(QObject *parent)
+    : QObject(parent)
+    , _client(new QTcpSocket(this))
+    , _retryTimer(new QTimer(this))
+{
+    _retryTimer->setSingleShot(true);
+    _retryTimer->setInterval(RetryDelayMs);
+    connect(_retryTimer, &QTimer::timeout, this, &ProtocolV4Manager::tryConnect);
+}
+
+ProtocolV4Manager *ProtocolV4Manager::getInstance()
+{
+    static ProtocolV4Manager *__instance = nullptr;
+    if (!__instance)
+        __instance = new ProtocolV4Manager();
+    return __instance;
+}
+
+void ProtocolV4Manager::init(QThread *thread)
+{
+    moveToThread(thread);
+    connect(_client, &QAbstractSocket::errorOccurred, this, &ProtocolV4Manager::onError, Qt::DirectConnection);
+    connect(_client, &QAbstractSocket::connected, this, &ProtocolV4Manager::onConnected, Qt::DirectConnection);
+    QTimer::singleShot(0, this, &ProtocolV4Manager::tryConnect);
+}
+
+int ProtocolV4Manager::sendPkg(ProtocolV4Pkg &pkg)
+{
+    if (_client->state() != QAbstractSocket::ConnectedState)
+        return -1;
+    discardPendingData();
+    // Reading what was pending may have found the connection closed.
+    if (_client->state() != QAbstractSocket::ConnectedState)
+        return -1;
+    return pkg.sendPkg(_client);
+}
+
+ProtocolV4Pkg &ProtocolV4Manager::recvPkg()
+{
+    if (_client->state() != QAbstractSocket::ConnectedState) {
+        pkg.isValid = false;
+        return pkg;
+    }
+    ProtocolV4Pkg::ReceiveOutcome outcome;
+    ProtocolV4Pkg::recvPkg(_client, pkg, &outcome);
+    if (outcome == ProtocolV4Pkg::ReceiveOutcome::LengthInvalid)
+        resetAfterInvalidReply();
+    return pkg;
+}
+
+bool ProtocolV4Manager::isConnected() const
+{
+    return _isConnected;
+}
+
+const QTimer *ProtocolV4Manager::retryTimer() const
+{
+    return _retryTimer;
+}
+
+void ProtocolV4Manager::tryConnect()
+{
+    _retryTimer->stop();
+    if (_client->state() == QAbstractSocket::ConnectedState)
+        _client->disconnectFromHost();
+    // Still closing (unsent data) or half way through an earlier attempt.
+    if (_client->state() != QAbstractSocket::UnconnectedState)
+        _client->abort();
+    _isConnected = false;
+
+    const QString host = PanelEnvironment::middlewareHost();
+    const quint16 port = PanelEnvironment::middlewarePort();
+    LOG_INFO("request connect to %s:%d...", qUtf8Printable(host), int(port));
+    _client->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+}
+
+void ProtocolV4Manager::onError(QAbstractSocket::SocketError err)
+{
+    // Qt reports a blocking wait that ran out as an error, but the connection
+    // is intact: a missing reply is the receiver's business, not a reason to
+    // reconnect.
+    if (err == QAbstractSocket::SocketTimeoutError)
+        return;
+
+    _isConnected = false;
+    if (err == lastErr) {
+        // A repeated report of the error whose retry is already pending.
+        if (err != QAbstractSocket::ConnectionRefusedError && _retryTimer->isActive())
+            return;
+        // The Middleware is not listening yet (or the same failure came back
+        // from the retry): keep trying, without repeating the error text.
+        qWarning("try reconnect ...");
+        _retryTimer->start();
+        return;
+    }
+
+    qWarning("网络错误： %s。", qUtf8Printable(_client->errorString()));
+    const QAbstractSocket::SocketState state = _client->state();
+    if (state == QAbstractSocket::ConnectedState || state == QAbstractSocket::ConnectingState
+        || state == QAbstractSocket::HostLookupState)
+        _client->close();
+    lastErr = err;
+    _retryTimer->start();
+}
+
+void ProtocolV4Manager::onConnected()
+{
+    _isConnected = true;
+    lastErr = kNoError;
+    LOG_INFO("connect to %s:%d success.", qUtf8Printable(_client->peerName()), int(_client->peerPort()));
+    emit connected();
+}
+
+void ProtocolV4Manager::discardPendingData()
+{
+    // A reply that came after its time-out would otherwise be read as the
+    // answer to the next request. Pull in what the system has received as
+    // well as what Qt has buffered already.
+    _client->readAll();
+    if (_client->waitForReadyRead(0))
+        _client->readAll();
+}
+
+void ProtocolV4Manager::resetAfterInvalidReply()
+{
+    // The stream is out of step: what follows cannot be framed. Drop the
+    // connection without waiting for anything and start over.
+    qWarning("网络错误： %s。", "invalid reply length");
+    _client->abort();
+    _isConnected = false;
+    _retryTimer->start();
+}

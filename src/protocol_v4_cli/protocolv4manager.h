@@ -1,0 +1,75 @@
+#ifndef PROTOCOLV4MANAGER_H
+#define PROTOCOLV4MANAGER_H
+
+#include "protocolv4pkg.h"
+
+#include <QAbstractSocket>
+#include <QObject>
+
+class QTcpSocket;
+class QThread;
+class QTimer;
+
+// The panel's one TCP connection to the Middleware (PanelEnvironment's
+// middlewareHost():middlewarePort(), 127.0.0.1:8200 on a device). It connects
+// once init() has run, reconnects RetryDelayMs after a socket error, and emits
+// connected() after every successful (re)connection.
+//
+// An exchange is sendPkg() followed, when that returned 0, by recvPkg(); the
+// reply is not matched to its request, so exchanges must not overlap. After
+// init() the manager, its socket and its retry timer live on the registry's
+// worker thread, and every call and exchange happens there.
+class ProtocolV4Manager : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int RetryDelayMs = 5000;
+
+    static ProtocolV4Manager *getInstance();
+
+    // Moves the manager to thread (call before starting it) and schedules the
+    // first connection attempt on that thread.
+    void init(QThread *thread);
+
+    // Discards anything already waiting on the connection (a reply that came
+    // after its time-out), then writes the request. -1 at once when not
+    // connected; otherwise the packet's own result (0 or -1).
+    int sendPkg(ProtocolV4Pkg &pkg);
+
+    // Reads one reply into pkg, waiting up to pkg.instructTimout ms for each
+    // piece, and returns pkg. When not connected, pkg.isValid is false at once.
+    // A reply announcing an impossible length aborts the connection, which is
+    // then re-established like after any other socket error.
+    ProtocolV4Pkg &recvPkg();
+
+    bool isConnected() const;
+
+    // The pending reconnection: single shot, RetryDelayMs, fires tryConnect().
+    const QTimer *retryTimer() const;
+
+    // The receive packet, reused for every reply. Callers set its
+    // instructTimout before recvPkg() (it keeps the last value set) and copy
+    // json and Ack out before the next exchange.
+    ProtocolV4Pkg pkg;
+
+signals:
+    void connected();
+
+public slots:
+    // Starts a connection attempt, dropping a current connection first and
+    // superseding a pending retry.
+    void tryConnect();
+    void onError(QAbstractSocket::SocketError err);
+    void onConnected();
+
+private:
+    explicit ProtocolV4Manager(QObject *parent = nullptr);
+    void discardPendingData();
+    void resetAfterInvalidReply();
+
+    QTcpSocket *_client;
+    QTimer *_retryTimer;
+    bool _isConnected = false;
+};
+
+#endif
