@@ -110,7 +110,7 @@ int receiveMulticastInNamespace()
     sender.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
     sender.setMulticastInterface(QNetworkInterface::interfaceFromName("lo"));
     sender.setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
-    const QHostAddress group(QLatin1String(PlayerMCastJpeg::kDefaultGroup));
+    const QHostAddress group{QString::fromLatin1(PlayerMCastJpeg::kDefaultGroup)};
     for (const QByteArray &datagram : datagramsOf(3, jpegOf(Qt::red), 300))
         sender.writeDatagram(datagram, group, PreviewDatagram::kPort);
 
