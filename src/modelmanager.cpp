@@ -38,6 +38,11 @@ void ModelManager::registerModelClass(const QString &name, BaseModel *model)
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
+QStringList ModelManager::modelNames() const
+{
+    return modelInfos.keys();
+}
+
 void ModelManager::init()
 {
     if (_workThread.isRunning())

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 class BaseModel;
@@ -29,6 +30,8 @@ public:
     // Registers model under name (replacing a model of the same name) and
     // connects its load, flush and write requests to the registry.
     void registerModelClass(const QString &name, BaseModel *model);
+    // The registered names, in no particular order.
+    QStringList modelNames() const;
 
 signals:
     void initStateChanged();

@@ -292,7 +292,12 @@ int BaseModel::writeToFile(const QJsonObject &json)
         qWarning("open the json file for write failure.");
         return -1;
     }
-    file.write(QJsonDocument(json).toJson(QJsonDocument::Indented));
+    const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Indented);
+    // commit() does not notice a buffered write that only partly reached the
+    // disk (a full disk), so the data is flushed and checked first. Returning
+    // without commit() discards the temporary file.
+    if (file.write(text) != text.size() || !file.flush())
+        return -1;
     return file.commit() ? 0 : -1;
 }
 

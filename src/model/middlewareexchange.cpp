@@ -2,6 +2,8 @@
 
 #include "protocolv4manager.h"
 
+#include <QThread>
+
 #include <algorithm>
 
 namespace MiddlewareExchange {
@@ -15,6 +17,13 @@ Reply request(Kind kind, int commandWord, const unsigned char argumentBytes[4], 
               int replyWaitMs)
 {
     ProtocolV4Manager *link = ProtocolV4Manager::getInstance();
+    Reply reply;
+    // The socket may only be used by the thread it lives on; a request from
+    // elsewhere (a screen calling load() of a Middleware-backed model) is
+    // refused like one made while disconnected.
+    if (QThread::currentThread() != link->thread())
+        return reply;
+
     ProtocolV4Pkg requestPkg;
     requestPkg.Code = kind == Kind::Read ? 0 : 1;
     requestPkg.CorvoCode = kind == Kind::Read ? 1 : 2;
@@ -23,7 +32,6 @@ Reply request(Kind kind, int commandWord, const unsigned char argumentBytes[4], 
     if (kind == Kind::Write)
         requestPkg.json = json;
 
-    Reply reply;
     if (link->sendPkg(requestPkg) != 0)
         return reply;
     reply.sent = true;

@@ -29,7 +29,7 @@ bool isConnected();
 // Sends a read (Code 0, CorvoCode 1, no body) or write (Code 1, CorvoCode 2,
 // body json) request for the command word and argument bytes, then waits up to
 // replyWaitMs for its reply. The connection's wait is back at NormalReplyWaitMs
-// afterwards.
+// afterwards. A request from a thread other than the connection's is not sent.
 Reply request(Kind kind, int commandWord, const unsigned char argumentBytes[4], const QJsonObject &json,
               int replyWaitMs);
 

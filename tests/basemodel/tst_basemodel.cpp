@@ -1,0 +1,505 @@
+#include "basemodel.h"
+#include "fakemiddleware.h"
+#include "protocolv4manager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <thread>
+
+namespace {
+constexpr int ProbeCommandWord = 0x7F01;
+const QJsonObject StoredState{{"a", 1}};
+
+QJsonObject readJsonFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+} // namespace
+
+// A model with test access to its parameters and copies.
+class ProbeModel : public BaseModel
+{
+    Q_OBJECT
+public:
+    explicit ProbeModel(int from, const QString &fileName = QString())
+    {
+        _className = QStringLiteral("ProbeModel");
+        fromWhere = from;
+        Arg1 = ProbeCommandWord;
+        Arg2[1] = 7;
+        canWork = true;
+        _fileName = fileName;
+    }
+
+    static void setInitCompleted(bool value) { initCompleted = value; }
+    void setCanWork(bool value) { canWork = value; }
+    int lastAck() const { return ack; }
+    QJsonObject storeState() const { return _rawJson; }
+    void setBothCopies(const QJsonObject &json)
+    {
+        _rawJson = json;
+        _buffJson = json;
+    }
+    // What the reload timer does when it fires.
+    void tick()
+    {
+        auto &timer = const_cast<QTimer &>(monitorTimer());
+        QTimerEvent event(timer.timerId());
+        QCoreApplication::sendEvent(&timer, &event);
+    }
+
+    void loadModel(const QJsonObject &json) override { loaded.append(json); }
+    QList<QJsonObject> loaded;
+};
+
+class TestBaseModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void metaObjectInterface();
+    void middlewareRead_data();
+    void middlewareRead();
+    void syncDisabledKeepsWorkingCopy();
+    void middlewareAccessBeforeInitialisation_data();
+    void middlewareAccessBeforeInitialisation();
+    void neitherStoreReadsNothingAndFailsWrites();
+    void flush_data();
+    void flush();
+    void flushOnAnotherThreadNotifiesOnModelThread();
+    void defaultFileCopiedWritable();
+    void fileReadFailures_data();
+    void fileReadFailures();
+    void fileWriteIsAtomic();
+    void reloadTimer_data();
+    void reloadTimer();
+    void oneReloadRequestPerTickAfterPausing();
+
+private:
+    void reconnect();
+
+    QTemporaryDir m_workDir;
+    FakeMiddleware m_middleware;
+};
+
+void TestBaseModel::initTestCase()
+{
+    // The core reaches this program through a static archive, which keeps only
+    // what is referenced; the default model files must be linked in.
+    Q_INIT_RESOURCE(panel_resources);
+    // Model files live in the working directory.
+    QVERIFY(m_workDir.isValid());
+    QVERIFY(QDir::setCurrent(m_workDir.path()));
+    QVERIFY(m_middleware.listen());
+    qputenv("PANEL_MIDDLEWARE", QByteArray("127.0.0.1:") + QByteArray::number(m_middleware.port()));
+    // The exchanges run on this thread; the fake Middleware answers from its own.
+    ProtocolV4Manager *link = ProtocolV4Manager::getInstance();
+    QSignalSpy connected(link, &ProtocolV4Manager::connected);
+    link->init(QThread::currentThread());
+    QVERIFY(connected.wait(5000));
+}
+
+void TestBaseModel::cleanup()
+{
+    ProbeModel::setInitCompleted(false);
+    m_middleware.clearScripts();
+    m_middleware.clearRequests();
+}
+
+void TestBaseModel::reconnect()
+{
+    ProtocolV4Manager *link = ProtocolV4Manager::getInstance();
+    QSignalSpy connected(link, &ProtocolV4Manager::connected);
+    link->tryConnect();
+    QVERIFY(connected.wait(5000));
+}
+
+void TestBaseModel::metaObjectInterface()
+{
+    const QMetaObject &meta = BaseModel::staticMetaObject;
+    QStringList methods;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        methods << QString::fromLatin1(meta.method(i).methodSignature());
+    const QStringList expected{
+        "sigWriteJsonToMiddleWare(int,int,int,int,int,int,QJsonObject)",
+        "sigWriteJsonToMiddleWareCallBack(int,int,int,int,int,int,QJsonObject,QObject*)",
+        "sigflush(QObject*)",
+        "dataChanged()",
+        "requestLoad()",
+        "completed()",
+        "revertSignal()",
+        "closeLoad()",
+        "revert()",
+        "json()",
+        "setJson(QJsonObject)",
+        "_flush()",
+        "onCompleted()",
+        "onCloseLoad()",
+        "enableSync()",
+        "disableSync()",
+        "flush()",
+        "flushImmediately()",
+        "load()",
+        "stopLoadDate()",
+        "startLoadData()",
+    };
+    QCOMPARE(methods, expected);
+    QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 1);
+    const QMetaProperty json = meta.property(meta.propertyOffset());
+    QCOMPARE(json.name(), "json");
+    QCOMPARE(json.notifySignal().name(), QByteArray("dataChanged"));
+}
+
+void TestBaseModel::middlewareRead_data()
+{
+    QTest::addColumn<QJsonObject>("reply");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("adopted");
+
+    QTest::newRow("changed object") << QJsonObject{{"a", 2}} << 0 << true;
+    QTest::newRow("changed object, other status") << QJsonObject{{"a", 2}} << 10 << true;
+    QTest::newRow("empty object, status 16") << QJsonObject() << 16 << true;
+    QTest::newRow("empty object, status 0") << QJsonObject() << 0 << false;
+    QTest::newRow("identical object") << StoredState << 0 << false;
+}
+
+void TestBaseModel::middlewareRead()
+{
+    QFETCH(QJsonObject, reply);
+    QFETCH(int, status);
+    QFETCH(bool, adopted);
+
+    ProbeModel model(1);
+    model.setBothCopies(StoredState);
+    m_middleware.setReply(ProbeCommandWord, reply, status);
+    QSignalSpy reverts(&model, &BaseModel::revertSignal);
+    QSignalSpy changes(&model, &BaseModel::dataChanged);
+
+    QCOMPARE(model.load(), 0);
+
+    const QList<FakeMiddleware::Request> requests = m_middleware.requestsFor(ProbeCommandWord);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests[0].code, 0);
+    QCOMPARE(requests[0].corvoCode, 1);
+    QCOMPARE(requests[0].argumentBytes, QByteArray("\x00\x07\x00\x00", 4));
+    QVERIFY(requests[0].json.isEmpty());
+    QCOMPARE(model.lastAck(), status);
+    QCOMPARE(reverts.count(), adopted ? 1 : 0);
+    QCOMPARE(model.storeState(), adopted ? reply : StoredState);
+    // The working copy follows on the model's thread, through the event loop.
+    QCOMPARE(model.json(), StoredState);
+    QCoreApplication::processEvents();
+    QCOMPARE(model.json(), adopted ? reply : StoredState);
+    QCOMPARE(changes.count(), adopted ? 1 : 0);
+    QCOMPARE(model.loaded, adopted ? QList<QJsonObject>{reply} : QList<QJsonObject>());
+}
+
+void TestBaseModel::syncDisabledKeepsWorkingCopy()
+{
+    ProbeModel model(1);
+    model.setBothCopies(StoredState);
+    const QJsonObject changed{{"a", 3}};
+    m_middleware.setReply(ProbeCommandWord, changed);
+    QSignalSpy changes(&model, &BaseModel::dataChanged);
+
+    model.disableSync();
+    model.load();
+    QCoreApplication::processEvents();
+    QCOMPARE(model.storeState(), changed);
+    QCOMPARE(model.json(), StoredState);
+    QCOMPARE(changes.count(), 0);
+
+    model.revert();
+    QCOMPARE(model.json(), changed);
+    QCOMPARE(changes.count(), 1);
+}
+
+void TestBaseModel::middlewareAccessBeforeInitialisation_data()
+{
+    QTest::addColumn<bool>("early");
+    QTest::addColumn<bool>("initialised");
+    QTest::addColumn<bool>("talks");
+
+    QTest::newRow("early model before initialisation") << true << false << true;
+    QTest::newRow("other model before initialisation") << false << false << false;
+    QTest::newRow("other model after initialisation") << false << true << true;
+}
+
+void TestBaseModel::middlewareAccessBeforeInitialisation()
+{
+    QFETCH(bool, early);
+    QFETCH(bool, initialised);
+    QFETCH(bool, talks);
+
+    ProbeModel model(1);
+    model.setCanWork(early);
+    ProbeModel::setInitCompleted(initialised);
+    const QJsonObject reply{{"rate", 100}};
+    m_middleware.setReply(ProbeCommandWord, reply);
+
+    model.load();
+    QCOMPARE(model.storeState(), talks ? reply : QJsonObject());
+
+    model.setJson(QJsonObject{{"rate", 5}});
+    if (!talks)
+        QTest::ignoreMessage(QtWarningMsg, "ProbeModel writeLowLevel failure.");
+    QCOMPARE(model._flush(), talks ? 0 : -1);
+    QCOMPARE(m_middleware.requestsFor(ProbeCommandWord).size(), talks ? 2 : 0);
+    QCOMPARE(model.json(), QJsonObject({{"rate", 5}}));
+}
+
+void TestBaseModel::neitherStoreReadsNothingAndFailsWrites()
+{
+    ProbeModel model(2, QStringLiteral("DeviceGeneral.json"));
+    model.setBothCopies(StoredState);
+    QCOMPARE(model.readLowLevel(), QJsonObject());
+    model.load();
+    QCOMPARE(model.storeState(), StoredState);
+
+    model.setJson(QJsonObject{{"a", 9}});
+    QTest::ignoreMessage(QtWarningMsg, "ProbeModel writeLowLevel failure.");
+    QCOMPARE(model._flush(), -1);
+    QCOMPARE(model.storeState(), StoredState);
+    QCOMPARE(model.json(), QJsonObject({{"a", 9}}));
+    QVERIFY(m_middleware.requests().isEmpty());
+}
+
+void TestBaseModel::flush_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("replyStatus");
+    QTest::addColumn<bool>("replies");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("no edits") << false << 0 << true << 0;
+    QTest::newRow("edited, status 0") << true << 0 << true << 0;
+    QTest::newRow("edited, other status still written") << true << 5 << true << 0;
+    QTest::newRow("edited, no reply") << true << 0 << false << -1;
+}
+
+void TestBaseModel::flush()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, replyStatus);
+    QFETCH(bool, replies);
+    QFETCH(int, result);
+
+    ProbeModel model(1);
+    model.setBothCopies(StoredState);
+    const QJsonObject edit{{"a", 1}, {"b", "two"}};
+    QSignalSpy changes(&model, &BaseModel::dataChanged);
+    if (edited) {
+        // The property write replaces the working copy and emits nothing.
+        QVERIFY(model.setProperty("json", edit));
+        QCOMPARE(changes.count(), 0);
+    }
+    if (replies) {
+        m_middleware.setReply(ProbeCommandWord, QJsonObject(), replyStatus);
+    } else {
+        m_middleware.setBehaviour(ProbeCommandWord, FakeMiddleware::Behaviour::CloseConnection);
+        QTest::ignoreMessage(QtWarningMsg, "recv ProbeModel failure");
+        QTest::ignoreMessage(QtWarningMsg, "ProbeModel writeLowLevel failure.");
+    }
+
+    QCOMPARE(model._flush(), result);
+
+    const QList<FakeMiddleware::Request> requests = m_middleware.requestsFor(ProbeCommandWord);
+    QCOMPARE(requests.size(), edited ? 1 : 0);
+    if (edited) {
+        QCOMPARE(requests[0].code, 1);
+        QCOMPARE(requests[0].corvoCode, 2);
+        QCOMPARE(requests[0].argumentBytes, QByteArray("\x00\x07\x00\x00", 4));
+        QCOMPARE(requests[0].json, edit);
+    }
+    const bool written = edited && result == 0;
+    QCOMPARE(model.storeState(), written ? edit : StoredState);
+    QCOMPARE(model.json(), edited ? edit : StoredState);
+    QCOMPARE(changes.count(), written ? 1 : 0);
+    if (!replies)
+        reconnect();
+}
+
+void TestBaseModel::flushOnAnotherThreadNotifiesOnModelThread()
+{
+    ProbeModel model(0, QStringLiteral("flushthread.json"));
+    model.setJson(QJsonObject{{"a", 4}});
+    QThread *notifiedOn = nullptr;
+    connect(&model, &BaseModel::dataChanged, this, [&notifiedOn] { notifiedOn = QThread::currentThread(); },
+            Qt::DirectConnection);
+
+    int result = -1;
+    std::thread worker([&model, &result] { result = model._flush(); });
+    worker.join();
+
+    QCOMPARE(result, 0);
+    QTRY_VERIFY(notifiedOn != nullptr);
+    QCOMPARE(notifiedOn, QThread::currentThread());
+}
+
+void TestBaseModel::defaultFileCopiedWritable()
+{
+    const QString fileName = QStringLiteral("DeviceGeneral.json");
+    QFile::remove(fileName);
+    ProbeModel model(0, fileName);
+
+    model.load();
+
+    QVERIFY(QFile::exists(fileName));
+    QVERIFY(QFile::permissions(fileName) & QFileDevice::WriteOwner);
+    const QJsonObject defaults = readJsonFile(":/test-json/" + fileName);
+    QVERIFY(defaults.contains("name"));
+    QCOMPARE(readJsonFile(fileName), defaults);
+    QCOMPARE(model.storeState(), defaults);
+    QCoreApplication::processEvents();
+    QCOMPARE(model.json(), defaults);
+
+    // The copy can be written back.
+    model.setValue("name", "Panel");
+    QCOMPARE(model._flush(), 0);
+    QCOMPARE(readJsonFile(fileName).value("name").toString(), QStringLiteral("Panel"));
+}
+
+void TestBaseModel::fileReadFailures_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("missing file without default")
+        << "NoSuchModel.json" << QByteArray() << "open the json file(./NoSuchModel.json) for read failure";
+    QTest::newRow("corrupt file") << "corrupt.json" << QByteArray("{\"a\": ") << QString();
+    QTest::newRow("not an object") << "array.json" << QByteArray("[1, 2]") << QString();
+    QTest::newRow("no file name") << QString() << QByteArray() << "class ProbeModel not set the json file.";
+}
+
+void TestBaseModel::fileReadFailures()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, warning);
+
+    if (!content.isEmpty()) {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    ProbeModel model(0, fileName);
+    model.setBothCopies(StoredState);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+
+    model.load();
+
+    QCOMPARE(model.storeState(), StoredState);
+    QCoreApplication::processEvents();
+    QCOMPARE(model.json(), StoredState);
+}
+
+void TestBaseModel::fileWriteIsAtomic()
+{
+    const QString fileName = QStringLiteral("atomic.json");
+    const QByteArray previous = QJsonDocument(StoredState).toJson(QJsonDocument::Indented);
+    {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(previous);
+    }
+    ProbeModel model(0, fileName);
+    model.load();
+    QCoreApplication::processEvents();
+    QJsonObject edit = model.json();
+    edit.insert("text", QString(200, QLatin1Char('x')));
+    model.setJson(edit);
+
+    // The disk "fills up" after a few bytes of the new text.
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = saved;
+    tiny.rlim_cur = 16;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    QTest::ignoreMessage(QtWarningMsg, "ProbeModel writeLowLevel failure.");
+    const int failed = model._flush();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(failed, -1);
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), previous);
+    file.close();
+    QCOMPARE(QDir().entryList({"atomic.json*"}, QDir::Files | QDir::Hidden), QStringList{fileName});
+    QCOMPARE(model.json(), edit);
+
+    QCOMPARE(model._flush(), 0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QJsonDocument(edit).toJson(QJsonDocument::Indented));
+}
+
+void TestBaseModel::reloadTimer_data()
+{
+    QTest::addColumn<int>("period");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<bool>("running");
+
+    QTest::newRow("default period") << 3000 << false << true;
+    QTest::newRow("other period") << 10000 << false << true;
+    QTest::newRow("period 0") << 0 << false << false;
+    QTest::newRow("paused") << 3000 << true << false;
+}
+
+void TestBaseModel::reloadTimer()
+{
+    QFETCH(int, period);
+    QFETCH(bool, paused);
+    QFETCH(bool, running);
+
+    ProbeModel model(1);
+    model.setMonitorInterval(period);
+    QCoreApplication::processEvents();
+    if (paused) {
+        model.stopLoadDate();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(model.monitorTimer().isActive(), running);
+    if (running)
+        QCOMPARE(model.monitorTimer().interval(), period);
+}
+
+void TestBaseModel::oneReloadRequestPerTickAfterPausing()
+{
+    ProbeModel model(1);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        model.stopLoadDate();
+        QCoreApplication::processEvents();
+        QVERIFY(!model.monitorTimer().isActive());
+        model.startLoadData();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(model.monitorTimer().isActive());
+    QSignalSpy requests(&model, &BaseModel::requestLoad);
+
+    model.tick();
+    QCOMPARE(requests.count(), 1);
+    // Until the registry takes the request up, further ticks ask nothing more.
+    model.tick();
+    QCOMPARE(requests.count(), 1);
+    model.takeReloadRequest();
+    model.tick();
+    QCOMPARE(requests.count(), 2);
+}
+
+QTEST_MAIN(TestBaseModel)
+#include "tst_basemodel.moc"

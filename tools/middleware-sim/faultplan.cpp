@@ -1,0 +1,65 @@
+#include "faultplan.h"
+
+#include <QStringList>
+
+void FaultPlan::slowReplies(int count, int delayMs)
+{
+    m_slowCount = count;
+    m_slowMs = delayMs;
+}
+
+void FaultPlan::dropReplies(int count)
+{
+    m_dropCount = count;
+}
+
+void FaultPlan::malformReplies(int count)
+{
+    m_malformedCount = count;
+}
+
+void FaultPlan::closeAtNextRequest()
+{
+    m_closeNext = true;
+}
+
+void FaultPlan::clear()
+{
+    *this = FaultPlan();
+}
+
+FaultPlan::Decision FaultPlan::next()
+{
+    Decision decision;
+    if (m_closeNext) {
+        m_closeNext = false;
+        decision.action = Action::Close;
+        return decision;
+    }
+    if (m_slowCount > 0) {
+        --m_slowCount;
+        decision.delayMs = m_slowMs;
+    }
+    if (m_dropCount > 0) {
+        --m_dropCount;
+        decision.action = Action::Drop;
+    } else if (m_malformedCount > 0) {
+        --m_malformedCount;
+        decision.action = Action::Malformed;
+    }
+    return decision;
+}
+
+QString FaultPlan::describe() const
+{
+    QStringList parts;
+    if (m_slowCount > 0)
+        parts.append(QStringLiteral("slow %1x%2ms").arg(m_slowCount).arg(m_slowMs));
+    if (m_dropCount > 0)
+        parts.append(QStringLiteral("drop %1").arg(m_dropCount));
+    if (m_malformedCount > 0)
+        parts.append(QStringLiteral("malformed %1").arg(m_malformedCount));
+    if (m_closeNext)
+        parts.append(QStringLiteral("close next"));
+    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1Char(' '));
+}

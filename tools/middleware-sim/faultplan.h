@@ -1,0 +1,38 @@
+#ifndef FAULTPLAN_H
+#define FAULTPLAN_H
+
+#include <QString>
+
+// Misbehaviour the control channel asked for, consumed reply by reply across
+// all connections: slow replies, missing replies, malformed bodies, and
+// closing the connection instead of answering.
+class FaultPlan
+{
+public:
+    enum class Action { Reply, Drop, Malformed, Close };
+    struct Decision
+    {
+        Action action = Action::Reply;
+        int delayMs = 0;
+    };
+
+    void slowReplies(int count, int delayMs);
+    void dropReplies(int count);
+    void malformReplies(int count);
+    void closeAtNextRequest();
+    void clear();
+
+    // What to do with the reply to the request just received.
+    Decision next();
+    // "slow 2x500ms drop 1 ..." or "none".
+    QString describe() const;
+
+private:
+    int m_slowCount = 0;
+    int m_slowMs = 0;
+    int m_dropCount = 0;
+    int m_malformedCount = 0;
+    bool m_closeNext = false;
+};
+
+#endif
