@@ -1,14 +1,48 @@
 #ifndef DEVICEDETAILMODEL_H
 #define DEVICEDETAILMODEL_H
 
+#include "basemodel.h"
+
 #include <QString>
 
-class DeviceDetailModel
+// The device status document (topic 1/0): slots, cards, connectors and the
+// chassis' health, read every 3 s; DeviceStatus interprets its codes. Also
+// the device designation, the panel's own network address, and the shutdown
+// and restart command.
+class DeviceDetailModel : public BaseModel
 {
+    Q_OBJECT
+    // Status byte of the last read reply; 10 means the document is available
+    // only in limited form.
+    Q_PROPERTY(int limitedStatus READ limitedStatus NOTIFY dataChanged)
+    Q_PROPERTY(QString DeviceType READ getDeviceType NOTIFY deviceTypeChanged)
+    // Computed at every read; readers poll it.
+    Q_PROPERTY(QJsonObject deviceNetInfo READ getDeviceNetInfo NOTIFY deviceNetInfoChanged)
+
 public:
     // Device designation set once at start-up from the chassis model id:
     // "Lark", "Kite", "Ibis", "Wren", or empty for an unknown chassis.
     static QString deviceType;
+
+    static DeviceDetailModel *getInstance();
+    explicit DeviceDetailModel(QObject *parent = nullptr);
+
+    int limitedStatus() const;
+    QString getDeviceType() const;
+
+    // The panel port's address, mask and default gateway as
+    // {"ipaddr": "IP:a.b.c.d", "netmask": "NetMask:...", "gateway": "Gateway:..."},
+    // each "0.0.0.0" when unknown.
+    QJsonObject getDeviceNetInfo() const;
+
+    // Asks the Middleware to shut down (1) or restart (0) the device.
+    Q_INVOKABLE void shutDown(int type);
+
+signals:
+    void deviceTypeChanged();
+    void ipAddrChanged();
+    void deviceNetInfoChanged();
+    void sigAck();
 };
 
 #endif

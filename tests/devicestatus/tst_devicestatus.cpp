@@ -1,0 +1,189 @@
+#include "devicestatus.h"
+
+#include <QtTest>
+
+using namespace DeviceStatus;
+
+namespace {
+
+QJsonObject slot(int slotId, int status, int interfaceCount)
+{
+    QJsonArray interfaces;
+    for (int i = 0; i < interfaceCount; ++i)
+        interfaces.append(QJsonObject{{"interfaceId", i}, {"interfaceType", Interface::DP1_2}});
+    return QJsonObject{{"slotId", slotId}, {"status", status}, {"interfaces", interfaces}};
+}
+
+// A slot list with empty slots everywhere except the given one.
+QJsonArray slotListWith(int slotCount, const QJsonObject &special)
+{
+    QJsonArray list;
+    for (int i = 0; i < slotCount; ++i)
+        list.append(i == special.value("slotId").toInt() ? special : slot(i, 0, 0));
+    return list;
+}
+
+} // namespace
+
+class TestDeviceStatus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void seriesGroupOfController_data();
+    void seriesGroupOfController();
+    void controllerOfChassisAndGroup();
+    void cardIds();
+    void fanRow_data();
+    void fanRow();
+    void wrongPositionOnCompactModel_data();
+    void wrongPositionOnCompactModel();
+    void wrongPositionOnTouchModels_data();
+    void wrongPositionOnTouchModels();
+};
+
+void TestDeviceStatus::seriesGroupOfController_data()
+{
+    QTest::addColumn<int>("modelId");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("cardBase");
+
+    const int standard = Card::kStandardBase;
+    QTest::newRow("T 2U") << 0x750D << 0 << standard;
+    QTest::newRow("T 5U") << 0x750B << 0 << standard;
+    QTest::newRow("T 9U") << 0x750A << 0 << standard;
+    QTest::newRow("T 15U") << 0x750E << 0 << standard;
+    QTest::newRow("T 15U Pro") << 0x7510 << 0 << standard;
+    QTest::newRow("C 2U") << 0x7523 << 1 << 0x9000;
+    QTest::newRow("C 5U") << 0x7524 << 1 << 0x9000;
+    QTest::newRow("C 9U") << 0x7525 << 1 << 0x9000;
+    QTest::newRow("C 15U and Pro") << 0x752D << 1 << 0x9000;
+    QTest::newRow("C 20U") << 0x752E << 1 << 0x9000;
+    QTest::newRow("V 2U") << 0x7521 << 3 << standard;
+    QTest::newRow("V 5U") << 0x7522 << 3 << standard;
+    QTest::newRow("V 9U") << 0x751C << 3 << standard;
+    QTest::newRow("V 15U and Pro") << 0x751D << 3 << standard;
+    QTest::newRow("no modelId") << 0 << 0 << standard;
+    QTest::newRow("unknown id") << 0x7501 << 0 << standard;
+}
+
+void TestDeviceStatus::seriesGroupOfController()
+{
+    QFETCH(int, modelId);
+    QFETCH(int, group);
+    QFETCH(int, cardBase);
+
+    QCOMPARE(int(seriesGroup(modelId)), group);
+    QCOMPARE(cardBaseFor(modelId), cardBase);
+}
+
+void TestDeviceStatus::controllerOfChassisAndGroup()
+{
+    QCOMPARE(controllerModelId(Chassis::U9, StandardSeries), 0x750A);
+    QCOMPARE(controllerModelId(Chassis::U15, CustomisedSeries), 0x752D);
+    QCOMPARE(controllerModelId(Chassis::U15, OtherProductLine), 0x751D);
+    QCOMPARE(controllerModelId(Chassis::U20, CustomisedSeries), 0x752E);
+    QCOMPARE(controllerModelId(Chassis::U20, StandardSeries), 0);
+    QCOMPARE(controllerModelId(Chassis::U20, OtherProductLine), 0);
+}
+
+void TestDeviceStatus::cardIds()
+{
+    QCOMPARE(Card::id(Card::OUTPUT_TWOINONE), 0x7B46);
+    QCOMPARE(Card::id(Card::INPUT_ST2110), 0x7B11);
+    QCOMPARE(Card::id(Card::OUTPUT_FIBER, cardBaseFor(Controller::C_9U)), 0x904A);
+    QCOMPARE(Card::INPUT_VQ_4xHDMI_4xAUDIO, 0x9100);
+}
+
+void TestDeviceStatus::fanRow_data()
+{
+    QTest::addColumn<QJsonArray>("fanList");
+    QTest::addColumn<bool>("abnormal");
+
+    QTest::newRow("absent list") << QJsonArray() << false;
+    QTest::newRow("all running") << QJsonArray{QJsonObject{{"status", 0}}, QJsonObject{{"status", 0}}} << false;
+    QTest::newRow("status 2 is not a failure here")
+        << QJsonArray{QJsonObject{{"status", 2}}, QJsonObject{{"status", 2}}} << false;
+    QTest::newRow("failure after running fans")
+        << QJsonArray{QJsonObject{{"status", 0}}, QJsonObject{{"status", 2}}, QJsonObject{{"status", 1}}} << true;
+    QTest::newRow("entry without status") << QJsonArray{QJsonObject{}} << false;
+    QTest::newRow("entry that is not an object") << QJsonArray{1} << false;
+}
+
+void TestDeviceStatus::fanRow()
+{
+    QFETCH(QJsonArray, fanList);
+    QFETCH(bool, abnormal);
+
+    QCOMPARE(fanRowAbnormal(fanList), abnormal);
+}
+
+void TestDeviceStatus::wrongPositionOnCompactModel_data()
+{
+    QTest::addColumn<QJsonArray>("slotList");
+    QTest::addColumn<bool>("warning");
+
+    QTest::newRow("no slots") << QJsonArray() << false;
+    QTest::newRow("status 3, two connectors") << slotListWith(6, slot(2, 3, 2)) << true;
+    QTest::newRow("status 4, two connectors") << slotListWith(6, slot(5, 4, 2)) << true;
+    QTest::newRow("status 3, one connector") << slotListWith(6, slot(2, 3, 1)) << false;
+    QTest::newRow("status 2, two connectors") << slotListWith(6, slot(2, 2, 2)) << false;
+    QTest::newRow("status 5, two connectors") << slotListWith(6, slot(2, 5, 2)) << false;
+    QTest::newRow("seventh entry is not looked at") << slotListWith(8, slot(6, 3, 2)) << false;
+    QTest::newRow("slot without interfaces") << QJsonArray{QJsonObject{{"status", 3}}} << false;
+}
+
+void TestDeviceStatus::wrongPositionOnCompactModel()
+{
+    QFETCH(QJsonArray, slotList);
+    QFETCH(bool, warning);
+
+    QCOMPARE(wrongPositionWidget(slotList), warning);
+}
+
+void TestDeviceStatus::wrongPositionOnTouchModels_data()
+{
+    QTest::addColumn<int>("modelId");
+    QTest::addColumn<QJsonArray>("slotList");
+    QTest::addColumn<bool>("warning");
+
+    const QJsonArray dual4kInSlot7 = slotListWith(41, slot(7, 3, 2));
+    const QJsonArray dual4kInSlot8 = slotListWith(41, slot(8, 3, 2));
+    QTest::newRow("15U slot 7") << 0x750E << dual4kInSlot7 << false;
+    QTest::newRow("15U slot 8") << 0x750E << dual4kInSlot8 << true;
+    QTest::newRow("15U Pro slot 7") << 0x7510 << dual4kInSlot7 << false;
+    QTest::newRow("15U Pro slot 8") << 0x7510 << dual4kInSlot8 << true;
+    QTest::newRow("customised 15U slot 7") << 0x752D << dual4kInSlot7 << false;
+    QTest::newRow("customised 15U slot 8") << 0x752D << dual4kInSlot8 << true;
+    QTest::newRow("other line 15U slot 7") << 0x751D << dual4kInSlot7 << false;
+    QTest::newRow("other line 15U slot 8, status 4") << 0x751D << slotListWith(41, slot(8, 4, 2)) << true;
+    QTest::newRow("15U slot 8, one connector") << 0x750E << slotListWith(41, slot(8, 3, 1)) << false;
+
+    const QJsonArray dual4kInSlot1 = slotListWith(21, slot(1, 3, 2));
+    QTest::newRow("9U slot 1") << 0x750A << dual4kInSlot1 << true;
+    QTest::newRow("customised 9U slot 1") << 0x7525 << dual4kInSlot1 << true;
+    QTest::newRow("other line 5U slot 1") << 0x7522 << dual4kInSlot1 << true;
+    QTest::newRow("2U slot 1") << 0x750D << dual4kInSlot1 << true;
+    QTest::newRow("9U, card in a normal state") << 0x750A << slotListWith(21, slot(1, 1, 2)) << false;
+    QTest::newRow("20U never warns") << 0x752E << dual4kInSlot8 << false;
+    QTest::newRow("unknown controller never warns") << 0x7501 << dual4kInSlot1 << false;
+    QTest::newRow("no modelId never warns") << 0 << dual4kInSlot1 << false;
+
+    // The slot's own number decides on the 15U, not its place in the list.
+    QTest::newRow("15U slotId 9 listed first") << 0x750E << QJsonArray{slot(9, 3, 2)} << true;
+    QTest::newRow("15U slotId 2 listed ninth")
+        << 0x750E << QJsonArray{slot(0, 0, 0), slot(0, 0, 0), slot(0, 0, 0), slot(0, 0, 0), slot(0, 0, 0),
+                                slot(0, 0, 0), slot(0, 0, 0), slot(0, 0, 0), slot(2, 3, 2)}
+        << false;
+}
+
+void TestDeviceStatus::wrongPositionOnTouchModels()
+{
+    QFETCH(int, modelId);
+    QFETCH(QJsonArray, slotList);
+    QFETCH(bool, warning);
+
+    QCOMPARE(wrongPositionTouch(modelId, slotList), warning);
+}
+
+QTEST_GUILESS_MAIN(TestDeviceStatus)
+#include "tst_devicestatus.moc"
