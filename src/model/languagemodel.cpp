@@ -1,0 +1,23 @@
+#include "languagemodel.h"
+
+#include "modelregistrar.h"
+#include "qtlog2.h"
+
+REGISTER_MODEL(LanguageModel)
+
+LanguageModel::LanguageModel(QObject *parent)
+    : BaseModel(parent)
+{
+    _className = QStringLiteral("LanguageModel");
+    fromWhere = 1;
+    Arg1 = (1 << 8) + 21;
+    canWork = true;
+    connect(this, &BaseModel::dataChanged, this, &LanguageModel::langChanged);
+}
+
+QString LanguageModel::lang() const
+{
+    const QString value = getValue(QStringLiteral("lang")).toString();
+    LOG_INFO("lang value is: %s", qUtf8Printable(value));
+    return value.isEmpty() ? QStringLiteral("en") : value;
+}
