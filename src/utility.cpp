@@ -1,6 +1,6 @@
 #include "utility.h"
 
-#include "basemodel.h"
+#include "configmodel.h"
 #include "modelmanager.h"
 #include "mouseprocess.h"
 #include "qtlog2.h"
@@ -30,10 +30,10 @@ Utility::Utility(QObject *parent)
     screenSaverTimer->setObjectName(QStringLiteral("screenSaverTimer"));
     screenOffTimer->setObjectName(QStringLiteral("screenOffTimer"));
 
-    if (BaseModel *config = configModel()) {
-        connect(config, &BaseModel::dataChanged, this, &Utility::updateScreenSaverTimeout);
-        connect(config, &BaseModel::dataChanged, this, &Utility::updateScreenBrightness);
-        connect(config, SIGNAL(lcdOffTimeOutChanged()), this, SLOT(updateScreenOffTimeout()));
+    if (ConfigModel *config = configModel()) {
+        connect(config, &ConfigModel::dataChanged, this, &Utility::updateScreenSaverTimeout);
+        connect(config, &ConfigModel::dataChanged, this, &Utility::updateScreenBrightness);
+        connect(config, &ConfigModel::lcdOffTimeOutChanged, this, &Utility::updateScreenOffTimeout);
     }
 
     connect(screenSaverTimer, &QTimer::timeout, this, &Utility::screenSaverTrigger);
@@ -107,19 +107,19 @@ void Utility::screenOffTimeoutStop()
 
 void Utility::updateScreenSaverTimeout()
 {
-    if (BaseModel *config = configModel())
+    if (ConfigModel *config = configModel())
         startForSeconds(screenSaverTimer, config->getValue(QStringLiteral("ScreenSaverTimeout")).toInt());
 }
 
 void Utility::updateScreenBrightness()
 {
-    if (BaseModel *config = configModel())
+    if (ConfigModel *config = configModel())
         writeBacklight(config->getValue(QStringLiteral("ScreenBrightness")).toInt());
 }
 
 void Utility::updateScreenOffTimeout()
 {
-    BaseModel *config = configModel();
+    ConfigModel *config = configModel();
     if (!config)
         return;
     const QJsonValue value = config->getValue(QStringLiteral("lcdOffTimeOut"));
@@ -133,7 +133,7 @@ void Utility::updateScreenOffTimeout()
 
 void Utility::slotResetScreen()
 {
-    BaseModel *config = configModel();
+    ConfigModel *config = configModel();
     if (!config || m_lcdTimeoutFlag != 0)
         return;
     startForSeconds(screenOffTimer, config->getValue(QStringLiteral("lcdOffTimeOut")).toInt());
@@ -145,9 +145,9 @@ void Utility::slotResetScreenSaverTimer()
     screenSaverTimer->start();
 }
 
-BaseModel *Utility::configModel()
+ConfigModel *Utility::configModel()
 {
-    return qobject_cast<BaseModel *>(ModelManager::getInstance()->getModel(QStringLiteral("ConfigModel")));
+    return qobject_cast<ConfigModel *>(ModelManager::getInstance()->getModel(QStringLiteral("ConfigModel")));
 }
 
 void Utility::writeBacklight(int percent)

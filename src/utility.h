@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-class BaseModel;
+class ConfigModel;
 class MouseProcess;
 class QMutex;
 class QTimer;
@@ -62,7 +62,7 @@ public slots:
     void slotResetScreenSaverTimer();
 
 private:
-    static BaseModel *configModel();
+    static ConfigModel *configModel();
     static void writeBacklight(int percent);
     // Starts the timer with seconds x 1000 ms; stops it when that is not a
     // positive interval a timer can hold.

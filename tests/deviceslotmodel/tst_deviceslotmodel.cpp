@@ -1,7 +1,12 @@
+#include "configmodel.h"
 #include "connectedregistry.h"
 #include "devicedetailmodel.h"
 #include "deviceinitstatusmodel.h"
 #include "deviceslotmodel.h"
+#include "recordingcommandrunner.h"
+
+#include <QFile>
+#include <QJsonDocument>
 
 #include <QtTest>
 
@@ -20,6 +25,17 @@ void deliverControllerModel(const QJsonObject &document)
     DeviceDetailModel::getInstance()->setJson(document);
     emit DeviceDetailModel::getInstance()->dataChanged();
 }
+// A slot document read from the Middleware reaching the model.
+void deliverSlotDocument(const QJsonObject &document)
+{
+    deviceSlotModel::getInstance()->setJson(document);
+    emit deviceSlotModel::getInstance()->dataChanged();
+}
+
+QJsonObject withEchoUrl(const QString &url, int other = 0)
+{
+    return {{"modelId", 0x7B47}, {"temperature", other}, {"encoding", QJsonObject{{"echoUrl", url}}}};
+}
 } // namespace
 
 class TestDeviceSlotModel : public QObject
@@ -30,6 +46,9 @@ private slots:
     void slotFollowsTheController_data();
     void slotFollowsTheController();
     void nextReadAsksForTheSlot();
+    void previewAddressTracking_data();
+    void previewAddressTracking();
+    void changedAddressIsStoredInTheConfiguration();
 
 private:
     ConnectedRegistry *m_registry = nullptr;
@@ -75,6 +94,63 @@ void TestDeviceSlotModel::nextReadAsksForTheSlot()
     deliverControllerModel({{"modelId", 0x7510}});
     emit deviceSlotModel::getInstance()->requestLoad();
     QVERIFY(m_registry->waitForRead(0x0102, bytes({0, 40, 0, 0})));
+}
+
+void TestDeviceSlotModel::previewAddressTracking_data()
+{
+    const QString standard = deviceSlotModel::kDefaultPreviewUrl;
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QJsonObject>("document");
+    QTest::addColumn<QString>("expectedStored");
+
+    QTest::newRow("no address, default stored") << standard << QJsonObject{{"modelId", 0x7B47}} << standard;
+    QTest::newRow("empty address, default stored") << standard << withEchoUrl("") << standard;
+    QTest::newRow("no address, other stored") << "ws://10.0.0.5:8082/" << QJsonObject() << standard;
+    QTest::newRow("nothing stored yet") << QString() << withEchoUrl("ws://10.0.0.5:8082/")
+                                        << "ws://10.0.0.5:8082/";
+    QTest::newRow("same address") << "ws://10.0.0.5:8082/" << withEchoUrl("ws://10.0.0.5:8082/")
+                                  << "ws://10.0.0.5:8082/";
+    QTest::newRow("compared case-sensitively") << "ws://10.0.0.5:8082/" << withEchoUrl("WS://10.0.0.5:8082/")
+                                               << "WS://10.0.0.5:8082/";
+}
+
+void TestDeviceSlotModel::previewAddressTracking()
+{
+    QFETCH(QString, stored);
+    QFETCH(QJsonObject, document);
+    QFETCH(QString, expectedStored);
+
+    ConfigModel *config = ConfigModel::getInstance();
+    config->setJson(stored.isNull() ? QJsonObject() : QJsonObject{{"MvrUrl", stored}});
+    RecordingCommandRunner runner;
+    deliverSlotDocument(document);
+    // Polled again with the rest of the document changed: still one kill at most.
+    document.insert("temperature", 41);
+    deliverSlotDocument(document);
+
+    QCOMPARE(config->getValue("MvrUrl").toString(), expectedStored);
+    const int kills = expectedStored == stored ? 0 : 1;
+    QCOMPARE(runner.calls.size(), kills);
+    if (kills) {
+        QCOMPARE(runner.calls.first().program, QString("killall"));
+        QCOMPARE(runner.calls.first().arguments, QStringList{"PlayerServer"});
+    }
+}
+
+void TestDeviceSlotModel::changedAddressIsStoredInTheConfiguration()
+{
+    RecordingCommandRunner runner;
+    ConfigModel::getInstance()->setJson({{"ScreenBrightness", 100}, {"MvrUrl", "ws://10.0.0.5:8082/"}});
+    deliverSlotDocument(withEchoUrl("ws://10.0.0.9:8082/"));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QFile file(m_registry->workingDirectory() + "/Config.json");
+            return file.open(QIODevice::ReadOnly)
+                   && QJsonDocument::fromJson(file.readAll()).object().value("MvrUrl")
+                          == QJsonValue("ws://10.0.0.9:8082/");
+        },
+        5000));
+    QVERIFY(m_registry->log().contains("killall PlayerServer"));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceSlotModel)

@@ -1,3 +1,4 @@
+#include "configmodel.h"
 #include "mouseprocess.h"
 #include "scratchsysroot.h"
 #include "utility.h"
@@ -21,9 +22,18 @@ private slots:
     void threadEndsWhenNoDeviceMatches_data();
     void threadEndsWhenNoDeviceMatches();
     void timersSuspendedAndResumed();
+    void backlightLevels_data();
+    void backlightLevels();
+    void screenSaverTimeout_data();
+    void screenSaverTimeout();
+    void screenOffTimeout();
+    void touchWakesTheDarkenedScreen();
+    void touchWhileSuspendedOnlyRestartsTheScreenSaver();
     void mutexHelpers();
 
 private:
+    static void deliverConfig(const QJsonObject &document);
+    static QByteArray backlight(const ScratchSysroot &sysroot);
     // event0..event(count-1) with the given device names.
     static void makeInputDevices(const ScratchSysroot &sysroot, const QStringList &names);
     static QTimer *timer(Utility &utility, const char *name);
@@ -38,6 +48,17 @@ void TestUtility::makeInputDevices(const ScratchSysroot &sysroot, const QStringL
 QTimer *TestUtility::timer(Utility &utility, const char *name)
 {
     return utility.findChild<QTimer *>(name);
+}
+
+void TestUtility::deliverConfig(const QJsonObject &document)
+{
+    ConfigModel::getInstance()->setJson(document);
+    emit ConfigModel::getInstance()->dataChanged();
+}
+
+QByteArray TestUtility::backlight(const ScratchSysroot &sysroot)
+{
+    return sysroot.read(Utility::kBacklightFile);
 }
 
 void TestUtility::touchDeviceSearch_data()
@@ -137,14 +158,122 @@ void TestUtility::timersSuspendedAndResumed()
 
     utility.lcdTimeoutStop();
     QVERIFY(!saver->isActive() && !off->isActive());
-    utility.slotResetScreenSaverTimer();
-    utility.slotResetScreen();
-    QVERIFY(saver->isActive());
-    QVERIFY(!off->isActive());
-
     utility.lcdTimeoutStart();
     QVERIFY(saver->isActive() && off->isActive());
     QCOMPARE(off->interval(), Utility::kIdleNeverMs);
+}
+
+void TestUtility::backlightLevels_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QByteArray>("level");
+
+    QTest::newRow("50") << 50 << QByteArray("199\n");
+    QTest::newRow("100") << 100 << QByteArray("398\n");
+    QTest::newRow("1") << 1 << QByteArray("3\n");
+    QTest::newRow("0") << 0 << QByteArray("0\n");
+}
+
+void TestUtility::backlightLevels()
+{
+    QFETCH(int, percent);
+    QFETCH(QByteArray, level);
+
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.write(Utility::kBacklightFile, "7\n"));
+    Utility utility;
+    deliverConfig({{"ScreenBrightness", percent}});
+    QCOMPARE(backlight(sysroot), level);
+}
+
+void TestUtility::screenSaverTimeout_data()
+{
+    QTest::addColumn<QJsonObject>("config");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<int>("interval");
+
+    QTest::newRow("60 s") << QJsonObject{{"ScreenSaverTimeout", 60}} << true << 60000;
+    QTest::newRow("20 days") << QJsonObject{{"ScreenSaverTimeout", 1728000}} << true << 1728000000;
+    QTest::newRow("30 days does not fit: never") << QJsonObject{{"ScreenSaverTimeout", 2592000}} << false << -1;
+    QTest::newRow("0 would fire without pause: never") << QJsonObject{{"ScreenSaverTimeout", 0}} << false << -1;
+    QTest::newRow("absent: never") << QJsonObject{{"ScreenBrightness", 100}} << false << -1;
+}
+
+void TestUtility::screenSaverTimeout()
+{
+    QFETCH(QJsonObject, config);
+    QFETCH(bool, active);
+    QFETCH(int, interval);
+
+    ScratchSysroot sysroot;
+    Utility utility;
+    QSignalSpy triggers(&utility, &Utility::screenSaverTrigger);
+    deliverConfig(config);
+    QTimer *saver = timer(utility, "screenSaverTimer");
+    QCOMPARE(saver->isActive(), active);
+    if (active)
+        QCOMPARE(saver->interval(), interval);
+    QCoreApplication::processEvents();
+    QCOMPARE(triggers.count(), 0);
+}
+
+void TestUtility::screenOffTimeout()
+{
+    ScratchSysroot sysroot;
+    Utility utility;
+    QTimer *off = timer(utility, "screenOffTimer");
+
+    ConfigModel::getInstance()->setJson({{"lcdOffTimeOut", 0}});
+    emit ConfigModel::getInstance()->lcdOffTimeOutChanged();
+    QVERIFY(!off->isActive());
+
+    ConfigModel::getInstance()->setJson({{"lcdOffTimeOut", 60}});
+    emit ConfigModel::getInstance()->lcdOffTimeOutChanged();
+    QVERIFY(off->isActive());
+    QCOMPARE(off->interval(), 60000);
+
+    ConfigModel::getInstance()->setJson({{"ScreenBrightness", 100}});
+    emit ConfigModel::getInstance()->lcdOffTimeOutChanged();
+    QVERIFY(off->isActive());
+    QCOMPARE(off->interval(), Utility::kIdleNeverMs);
+}
+
+void TestUtility::touchWakesTheDarkenedScreen()
+{
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.write(Utility::kBacklightFile, "398\n"));
+    Utility utility;
+    ConfigModel::getInstance()->setJson({{"ScreenBrightness", 80}, {"lcdOffTimeOut", 30}});
+    QTimer *off = timer(utility, "screenOffTimer");
+
+    utility.screenOffTimeoutStop();
+    QCOMPARE(backlight(sysroot), QByteArray("0\n"));
+    QVERIFY(!off->isActive());
+
+    emit utility.sigResetScreen();
+    QTRY_COMPARE(backlight(sysroot), QByteArray("318\n"));
+    QVERIFY(off->isActive());
+    QCOMPARE(off->interval(), 30000);
+}
+
+void TestUtility::touchWhileSuspendedOnlyRestartsTheScreenSaver()
+{
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.write(Utility::kBacklightFile, "0\n"));
+    Utility utility;
+    ConfigModel::getInstance()->setJson({{"ScreenBrightness", 80}, {"lcdOffTimeOut", 30}});
+    utility.lcdTimeoutStop();
+
+    utility.slotResetScreenSaverTimer();
+    utility.slotResetScreen();
+    QVERIFY(timer(utility, "screenSaverTimer")->isActive());
+    QVERIFY(!timer(utility, "screenOffTimer")->isActive());
+    QCOMPARE(backlight(sysroot), QByteArray("0\n"));
+
+    utility.lcdTimeoutStart();
+    utility.slotResetScreen();
+    QCOMPARE(timer(utility, "screenOffTimer")->interval(), 30000);
+    QCOMPARE(backlight(sysroot), QByteArray("318\n"));
 }
 
 void TestUtility::mutexHelpers()
