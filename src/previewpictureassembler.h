@@ -14,7 +14,7 @@ class PreviewPictureAssembler
 public:
     // Bound on the picture size a datagram may announce. The size comes from
     // the network and sizes the picture buffer; a preview JPEG stays far below.
-    static const qint32 kMaxPictureSize = 4 * 1024 * 1024;
+    static constexpr qint32 kMaxPictureSize = 4 * 1024 * 1024;
 
     // Takes one whole datagram. Datagrams shorter than the header, announcing
     // a size outside 0..kMaxPictureSize or carrying more bytes than the

@@ -24,9 +24,9 @@ class Utility : public QObject
 public:
     static const char *const kBacklightFile;
     // Backlight level at 100 percent.
-    static const int kBacklightFullScale = 398;
+    static constexpr int kBacklightFullScale = 398;
     // Interval used until the configuration says otherwise: 20 days, "never".
-    static const int kIdleNeverMs = 1728000000;
+    static constexpr int kIdleNeverMs = 1728000000;
 
     static Utility *getInstance();
     // Starts watching the touch device at once.

@@ -23,9 +23,9 @@ class VideoItem : public QQuickPaintedItem
     // flag 0 the file is looked up in the logo folder, otherwise it is a path.
     Q_PROPERTY(QString img READ img WRITE setImg)
 public:
-    static const quint32 FRAME_IMG_MAX = 30;
+    static constexpr quint32 FRAME_IMG_MAX = 30;
     // Bound on either side of a still image, which comes from a file's name.
-    static const int kMaxStillImageSide = 4096;
+    static constexpr int kMaxStillImageSide = 4096;
 
     explicit VideoItem(QQuickItem *parent = nullptr);
     ~VideoItem() override;
