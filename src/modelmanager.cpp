@@ -24,6 +24,7 @@ ModelManager::ModelManager(QObject *parent)
     : QObject(parent)
     , m_initStated(false)
 {
+    _workThread.setObjectName(QStringLiteral("ModelManager"));
 }
 
 void ModelManager::registerModelClass(const QString &name, BaseModel *model)

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include <atomic>
+
 class BaseModel;
 
 // Registry of the data models and owner of the worker thread on which every
@@ -65,7 +67,8 @@ private:
     // The _className of the model whose signal is being handled, for messages.
     QString requesterName() const;
 
-    bool m_initStated;
+    // Set on the worker thread, read by the screens on the main thread.
+    std::atomic_bool m_initStated;
     QHash<QString, BaseModel *> modelInfos;
     QThread _workThread;
 };

@@ -8,7 +8,6 @@
 #include <QSaveFile>
 #include <QThread>
 
-
 std::atomic_bool BaseModel::initCompleted{false};
 
 namespace {

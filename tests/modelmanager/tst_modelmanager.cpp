@@ -75,6 +75,8 @@ private slots:
     void metaObjectInterface();
     void getModel_data();
     void getModel();
+    void catalogueModelStores_data();
+    void catalogueModelStores();
     void beforeMiddlewareIsReachable();
     void firstPassReadsOnlyEarlyModels();
     void initCompleteLetsEveryModelRead();
@@ -202,6 +204,32 @@ void TestModelManager::getModel()
         // Handed to the screens, a model must stay the registry's.
         QCOMPARE(QQmlEngine::objectOwnership(found), QQmlEngine::CppOwnership);
     }
+}
+
+void TestModelManager::catalogueModelStores_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<int>("period");
+
+    QTest::newRow("DeviceGeneralModel") << "DeviceGeneralModel" << true << 3000;
+    QTest::newRow("DeviceComModel") << "DeviceComModel" << false << 3000;
+    QTest::newRow("DeviceFirwareVersionModel") << "DeviceFirwareVersionModel" << false << 10000;
+    QTest::newRow("DeviceInitStatusModel") << "DeviceInitStatusModel" << false << 3000;
+}
+
+void TestModelManager::catalogueModelStores()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fromFile);
+    QFETCH(int, period);
+
+    auto *model = qobject_cast<BaseModel *>(m_manager->getModel(name));
+    QVERIFY(model);
+    QCOMPARE(model->isFromFile(), fromFile);
+    QCOMPARE(model->isFromMiddleWare(), !fromFile);
+    QTRY_VERIFY(model->monitorTimer().isActive());
+    QCOMPARE(model->monitorTimer().interval(), period);
 }
 
 void TestModelManager::beforeMiddlewareIsReachable()
