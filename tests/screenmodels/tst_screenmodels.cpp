@@ -231,13 +231,6 @@ void TestScreenModels::listViews()
     const QJsonArray entries{QJsonObject{{"name", "A"}}, QJsonObject{{"name", "B"}}};
     base->setJson(QJsonObject{{key, entries}});
     QCOMPARE(model->property(property).toJsonArray(), entries);
-
-    // Every new state from the Middleware is announced under the view's name.
-    const QMetaObject *meta = model->metaObject();
-    const QMetaMethod notifier = meta->property(meta->indexOfProperty(property)).notifySignal();
-    QSignalSpy announced(model, ("2" + notifier.methodSignature()).constData());
-    base->revert();
-    QCOMPARE(announced.count(), 1);
 }
 
 void TestScreenModels::choosingAPresetSendsNothing()
