@@ -1,0 +1,82 @@
+#include "devicenomarkmodel.h"
+
+#include "devicepath.h"
+#include "qtlog2.h"
+
+#include <QDebug>
+#include <QFileSystemWatcher>
+#include <QJsonDocument>
+
+const char *const DeviceNoMarkModel::kBrandingFile = "/usr/Tarnis/bin/Middleware/custom/customCfg.json";
+
+DeviceNoMarkModel::DeviceNoMarkModel(QObject *parent)
+    : QObject(parent)
+{
+    setFileName();
+}
+
+DeviceNoMarkModel::~DeviceNoMarkModel() = default;
+
+QJsonObject DeviceNoMarkModel::json() const
+{
+    return m_json;
+}
+
+QJsonArray DeviceNoMarkModel::langList() const
+{
+    QJsonArray enabled;
+    const QJsonArray all = m_json.value(QLatin1String("langList")).toArray();
+    for (const QJsonValue &entry : all) {
+        const QJsonValue enable = entry.toObject().value(QLatin1String("enable"));
+        if (enable.isDouble() && enable.toDouble() == 1)
+            enabled.append(entry);
+    }
+    qDebug() << "langList:" << enabled;
+    return enabled;
+}
+
+QString DeviceNoMarkModel::getFileName() const
+{
+    return filename;
+}
+
+void DeviceNoMarkModel::setFileName()
+{
+    setFileName(DevicePath::fixed(QString::fromLatin1(kBrandingFile)));
+}
+
+void DeviceNoMarkModel::setFileName(const QString &name)
+{
+    if (name.isEmpty()) {
+        LOG_WARN("DeviceNoMarkModel not set the json file.");
+        return;
+    }
+    filename = name;
+    file.setFileName(name);
+    // A new watcher replaces the old one, so a renamed model does not react
+    // to its previous file any more.
+    delete watcher;
+    watcher = new QFileSystemWatcher(this);
+    watcher->addPath(name);
+    connect(watcher, &QFileSystemWatcher::fileChanged, this, &DeviceNoMarkModel::getContent);
+    connect(watcher, &QFileSystemWatcher::directoryChanged, this, &DeviceNoMarkModel::getContent);
+    getContent();
+}
+
+void DeviceNoMarkModel::getContent()
+{
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        LOG_WARN("open the json file(%s) for read failure", qUtf8Printable(filename));
+        m_json = QJsonObject();
+        return;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    file.close();
+    // A file replaced by a new one drops out of the watch list.
+    watcher->addPath(filename);
+
+    m_json = document.object();
+    emit jsonChanged();
+    emit jsonListChanged();
+    LOG_INFO("getContent json: %s", document.toJson(QJsonDocument::Indented).constData());
+}

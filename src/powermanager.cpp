@@ -1,0 +1,144 @@
+#include "powermanager.h"
+
+#include "commandrunner.h"
+#include "devicepath.h"
+#include "modelmanager.h"
+#include "qtlog2.h"
+#include "sysfsfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const int kPollIntervalMs = 10;
+const int kLongPressMs = 3000;
+// m_during stops counting here; a long press that already fired is parked above it.
+const int kDuringCap = 199999;
+const int kLongPressFired = 200000;
+const int kButtonReadSize = 10;
+} // namespace
+
+const char *const PowerManager::kButtonFile = "/sys/class/gpio/gpio1049/value";
+const char *const PowerManager::kPowerStateFile = "/run/brisk/power_state";
+const char *const PowerManager::kBacklightFile = "/sys/class/backlight/backlight/brightness";
+const char *const PowerManager::kRestartScript = "/tmp/tmp_brisk_qt_app_restart.sh";
+const char *const PowerManager::kRestartScriptContent = "#!/bin/bash\n"
+                                                        "cd /usr/brisk/bin/Brisk_Plus_GUI/\n"
+                                                        "killall Brisk_Plus_GUI\n"
+                                                        "./Brisk_Plus_GUI &\n";
+
+PowerManager::PowerManager(QObject *parent)
+    : QObject(parent)
+    , m_pw_state(QStringLiteral("on"))
+    , m_internal(kPollIntervalMs)
+    , m_state(1)
+    , m_during(0)
+{
+    m_timer.setSingleShot(false);
+    m_timer.setInterval(m_internal);
+    connect(&m_timer, &QTimer::timeout, this, &PowerManager::checkoutPowerPush);
+    m_timer.start();
+}
+
+QString PowerManager::pw_state() const
+{
+    return m_pw_state;
+}
+
+void PowerManager::checkoutPowerPush()
+{
+    if (!ModelManager::getInstance()->initStated())
+        return;
+    followButton(readButtonLevel());
+    followPowerState(readPowerState());
+}
+
+int PowerManager::readButtonLevel() const
+{
+    QFile file(DevicePath::fixed(QString::fromLatin1(kButtonFile)));
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    char text[kButtonReadSize + 1] = {};
+    if (file.read(text, kButtonReadSize) < 1)
+        return 1;
+    int level = 1;
+    if (std::sscanf(text, "%d", &level) != 1)
+        return 1;
+    return level;
+}
+
+QString PowerManager::readPowerState() const
+{
+    const QString path = QString::fromLatin1(kPowerStateFile);
+    if (!QFile::exists(DevicePath::fixed(path)))
+        return QStringLiteral("on");
+    return QString::fromUtf8(SysfsFile::readFirstLine(path));
+}
+
+void PowerManager::followButton(int level)
+{
+    const int previous = m_state;
+    if (level == previous) {
+        if (m_during <= kDuringCap)
+            m_during += m_internal;
+        if (level == 0 && m_during >= kLongPressMs && m_during <= kDuringCap && m_pw_state == QLatin1String("on")) {
+            emit shutdown();
+            m_during = kLongPressFired;
+        }
+    } else if (previous == 1 && level == 0) {
+        m_during = 0;
+    } else if (previous == 0 && level == 1) {
+        if (m_during < kLongPressMs) {
+            if (m_pw_state == QLatin1String("on"))
+                emit popShutdownPanel();
+            else
+                emit turnOn();
+        } else if (m_during <= kDuringCap && m_pw_state == QLatin1String("off")) {
+            emit turnOn();
+        }
+    }
+    m_state = level;
+}
+
+void PowerManager::followPowerState(const QString &state)
+{
+    if (state == m_pw_state)
+        return;
+    if (state != QLatin1String("on"))
+        SysfsFile::writeValue(QString::fromLatin1(kBacklightFile), "0");
+    else
+        restartPanel();
+    m_pw_state = state;
+    emit pw_stateChanged();
+}
+
+void PowerManager::restartPanel()
+{
+    // The script runs as root from a world-writable folder: whatever is at
+    // its path (a planted file or link) goes, and the script is created anew
+    // without following links, readable and runnable by its owner only.
+    const QString path = DevicePath::fixed(QString::fromLatin1(kRestartScript));
+    const QByteArray encodedPath = QFile::encodeName(path);
+    if (::unlink(encodedPath.constData()) != 0 && errno == EISDIR)
+        ::rmdir(encodedPath.constData());
+
+    const int fd = ::open(encodedPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRWXU);
+    if (fd < 0) {
+        LOG_ERROR("create the restart script(%s) failure: %s", encodedPath.constData(), std::strerror(errno));
+        return;
+    }
+    const size_t length = std::strlen(kRestartScriptContent);
+    const bool written = ::write(fd, kRestartScriptContent, length) == ssize_t(length) && ::fchmod(fd, S_IRWXU) == 0;
+    ::close(fd);
+    if (!written) {
+        LOG_ERROR("write the restart script(%s) failure", encodedPath.constData());
+        return;
+    }
+    CommandRunner::instance()->startDetached(path, QStringList());
+}

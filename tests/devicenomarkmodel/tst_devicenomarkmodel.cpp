@@ -1,0 +1,132 @@
+#include "devicenomarkmodel.h"
+#include "scratchsysroot.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+const char *const kBrandingFile = "/usr/Tarnis/bin/Middleware/custom/customCfg.json";
+}
+
+class TestDeviceNoMarkModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsTheBrandingFileAtStart();
+    void langListOffersOnlyEnabledEntries_data();
+    void langListOffersOnlyEnabledEntries();
+    void missingOrInvalidFile();
+    void replacedByRenameAndLaterEdits();
+
+private:
+    // Writes a new copy beside the file and renames it over, as an atomic writer does.
+    static bool replaceByRename(const ScratchSysroot &sysroot, const QByteArray &content);
+};
+
+bool TestDeviceNoMarkModel::replaceByRename(const ScratchSysroot &sysroot, const QByteArray &content)
+{
+    const QString target = sysroot.path(kBrandingFile);
+    const QString temporary = target + ".new";
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return false;
+    file.close();
+    return ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+void TestDeviceNoMarkModel::readsTheBrandingFileAtStart()
+{
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.installLoggerConfig());
+    QVERIFY(sysroot.write(kBrandingFile, R"({"nomarkMode": 2, "logo": "/data/logo.png"})"));
+
+    DeviceNoMarkModel model;
+    QCOMPARE(model.getFileName(), sysroot.path(kBrandingFile));
+    QCOMPARE(model.json().value("nomarkMode").toInt(), 2);
+    QCOMPARE(model.json().value("logo").toString(), QString("/data/logo.png"));
+    QFile log(sysroot.logFile());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("getContent json:"));
+}
+
+void TestDeviceNoMarkModel::langListOffersOnlyEnabledEntries_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("offered");
+
+    QTest::newRow("one of three disabled")
+        << QByteArray(R"({"langList": [
+               {"langName": "zh", "displayName": "中文", "enable": 1},
+               {"langName": "fr", "displayName": "Français", "enable": 0},
+               {"langName": "en", "displayName": "English", "enable": 1}]})")
+        << QStringList{"zh", "en"};
+    QTest::newRow("enable as text is not offered")
+        << QByteArray(R"({"langList": [
+               {"langName": "en", "enable": "1"},
+               {"langName": "zh", "enable": 1}]})")
+        << QStringList{"zh"};
+    QTest::newRow("no enable key") << QByteArray(R"({"langList": [{"langName": "en"}]})") << QStringList();
+    QTest::newRow("no langList") << QByteArray(R"({"nomarkMode": 0})") << QStringList();
+}
+
+void TestDeviceNoMarkModel::langListOffersOnlyEnabledEntries()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, offered);
+
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.write(kBrandingFile, content));
+    DeviceNoMarkModel model;
+    QStringList names;
+    for (const QJsonValue &entry : model.langList())
+        names << entry.toObject().value("langName").toString();
+    QCOMPARE(names, offered);
+}
+
+void TestDeviceNoMarkModel::missingOrInvalidFile()
+{
+    ScratchSysroot sysroot;
+    DeviceNoMarkModel model;
+    QVERIFY(model.json().isEmpty());
+
+    // Invalid JSON is read (and announced) as an empty object.
+    QVERIFY(sysroot.write(kBrandingFile, R"({"nomarkMode": 2)"));
+    QSignalSpy changed(&model, &DeviceNoMarkModel::jsonChanged);
+    QSignalSpy listChanged(&model, &DeviceNoMarkModel::jsonListChanged);
+    model.getContent();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(listChanged.count(), 1);
+    QVERIFY(model.json().isEmpty());
+
+    // A file that disappears clears the content without notifying.
+    QVERIFY(sysroot.write(kBrandingFile, R"({"nomarkMode": 1})"));
+    model.getContent();
+    QCOMPARE(model.json().value("nomarkMode").toInt(), 1);
+    QVERIFY(QFile::remove(sysroot.path(kBrandingFile)));
+    changed.clear();
+    model.getContent();
+    QVERIFY(model.json().isEmpty());
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestDeviceNoMarkModel::replacedByRenameAndLaterEdits()
+{
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.write(kBrandingFile, R"({"nomarkMode": 0})"));
+    DeviceNoMarkModel model;
+    QSignalSpy changed(&model, &DeviceNoMarkModel::jsonChanged);
+
+    QVERIFY(replaceByRename(sysroot, R"({"nomarkMode": 1})"));
+    QTRY_COMPARE_WITH_TIMEOUT(model.json().value("nomarkMode").toInt(), 1, 5000);
+
+    // The new file is watched too: a second replacement and an edit in place are both noticed.
+    QVERIFY(replaceByRename(sysroot, R"({"nomarkMode": 2})"));
+    QTRY_COMPARE_WITH_TIMEOUT(model.json().value("nomarkMode").toInt(), 2, 5000);
+    QVERIFY(sysroot.write(kBrandingFile, R"({"nomarkMode": 1, "icon": "/data/icon.png"})"));
+    QTRY_COMPARE_WITH_TIMEOUT(model.json().value("icon").toString(), QString("/data/icon.png"), 5000);
+    QVERIFY(changed.count() >= 3);
+}
+
+QTEST_GUILESS_MAIN(TestDeviceNoMarkModel)
+#include "tst_devicenomarkmodel.moc"

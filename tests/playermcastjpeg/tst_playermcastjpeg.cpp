@@ -1,0 +1,218 @@
+#include "playermcastjpeg.h"
+#include "previewdatagram.h"
+#include "videoitem.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QNetworkInterface>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+// Set in the environment of the copy of this program that runs inside its own
+// network namespace.
+const char *const kNamespaceChildMarker = "PLAYER_TEST_IN_NETNS";
+const int kSkipExitCode = 77;
+
+QByteArray jpegOf(const QColor &color)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return jpeg;
+}
+
+QList<QByteArray> datagramsOf(quint32 sequence, const QByteArray &picture, int chunkSize)
+{
+    QList<QByteArray> datagrams;
+    for (int offset = 0; offset < picture.size(); offset += chunkSize) {
+        PreviewDatagram::Header header;
+        header.sequence = sequence;
+        header.totalSize = picture.size();
+        header.chunkOffset = offset;
+        datagrams << PreviewDatagram::encode(header, picture.constData() + offset,
+                                             qMin(chunkSize, picture.size() - offset));
+    }
+    return datagrams;
+}
+
+// Paints the item until a frame shows or the time is up; null when none came.
+QImage waitForFrame(VideoItem &item, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QImage canvas(int(item.width()), int(item.height()), QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        item.paint(&painter);
+        painter.end();
+        if (canvas.pixelColor(0, 0).alpha() != 0)
+            return canvas;
+        QTest::qWait(10);
+    } while (clock.elapsed() < timeoutMs);
+    return QImage();
+}
+
+bool isReddish(const QColor &c)
+{
+    return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+}
+
+bool isBluish(const QColor &c)
+{
+    return c.blue() > 200 && c.red() < 60 && c.green() < 60;
+}
+
+quint16 freeLoopbackPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    return probe.localPort();
+}
+
+void setEnv(const char *name, const QByteArray &value)
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+// Runs inside a fresh network namespace: the loopback device is the only
+// network there, so joining and sending to the real group stays inside it.
+int receiveMulticastInNamespace()
+{
+    const QString ip = QStandardPaths::findExecutable("ip", {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+    if (ip.isEmpty()
+        || QProcess::execute(ip, {"link", "set", "lo", "up", "multicast", "on"}) != 0
+        || QProcess::execute(ip, {"route", "add", "224.0.0.0/4", "dev", "lo"}) != 0) {
+        fprintf(stderr, "cannot set up multicast on the namespace's loopback device\n");
+        return kSkipExitCode;
+    }
+
+    qunsetenv("PANEL_PREVIEW_GROUP");
+    qputenv("PANEL_PREVIEW_IFACE", "lo");
+    PlayerMCastJpeg player;
+    VideoItem item;
+    item.setSize(QSizeF(32, 24));
+    item.setPlayerCtl(&player);
+
+    QUdpSocket sender;
+    sender.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
+    sender.setMulticastInterface(QNetworkInterface::interfaceFromName("lo"));
+    sender.setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
+    const QHostAddress group{QString::fromLatin1(PlayerMCastJpeg::kDefaultGroup)};
+    for (const QByteArray &datagram : datagramsOf(3, jpegOf(Qt::red), 300))
+        sender.writeDatagram(datagram, group, PreviewDatagram::kPort);
+
+    const QImage frame = waitForFrame(item, 5000);
+    if (frame.isNull() || !isReddish(frame.pixelColor(5, 5))) {
+        fprintf(stderr, "no picture arrived through the multicast group\n");
+        return 1;
+    }
+    return 0;
+}
+} // namespace
+
+class TestPlayerMCastJpeg : public QObject
+{
+    Q_OBJECT
+private slots:
+    void groupSetting_data();
+    void groupSetting();
+    void loopbackStreamReachesTheItem();
+    void multicastGroupInNetworkNamespace();
+
+    void cleanup();
+};
+
+void TestPlayerMCastJpeg::cleanup()
+{
+    qunsetenv("PANEL_PREVIEW_GROUP");
+    qunsetenv("PANEL_PREVIEW_IFACE");
+}
+
+void TestPlayerMCastJpeg::groupSetting_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<QString>("group");
+
+    QTest::newRow("unset: the device's group") << QByteArray() << PlayerMCastJpeg::kDefaultGroup;
+    QTest::newRow("another multicast group") << QByteArray("239.255.1.2") << "239.255.1.2";
+    QTest::newRow("loopback") << QByteArray("127.0.0.1") << "127.0.0.1";
+    QTest::newRow("unicast address") << QByteArray("10.1.2.3") << PlayerMCastJpeg::kDefaultGroup;
+    QTest::newRow("not an address") << QByteArray("preview") << PlayerMCastJpeg::kDefaultGroup;
+    QTest::newRow("IPv6 loopback") << QByteArray("::1") << PlayerMCastJpeg::kDefaultGroup;
+}
+
+void TestPlayerMCastJpeg::groupSetting()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(QString, group);
+    setEnv("PANEL_PREVIEW_GROUP", setting);
+    QCOMPARE(PlayerMCastJpeg::configuredGroup(), QHostAddress(group));
+}
+
+void TestPlayerMCastJpeg::loopbackStreamReachesTheItem()
+{
+    qputenv("PANEL_PREVIEW_GROUP", "127.0.0.1");
+    const quint16 port = freeLoopbackPort();
+    PlayerMCastJpeg player(nullptr, port);
+    QCOMPARE(player.group(), QHostAddress(QHostAddress::LocalHost));
+    VideoItem item;
+    item.setSize(QSizeF(32, 24));
+    item.setPlayerCtl(&player);
+
+    QUdpSocket sender;
+    // A picture with two chunks swapped is lost; the next one shows.
+    QList<QByteArray> lost = datagramsOf(1, jpegOf(Qt::red), 200);
+    QVERIFY(lost.size() >= 3);
+    lost.swapItemsAt(1, 2);
+    for (const QByteArray &datagram : lost + datagramsOf(2, jpegOf(Qt::blue), 200))
+        QCOMPARE(sender.writeDatagram(datagram, QHostAddress::LocalHost, port), qint64(datagram.size()));
+
+    const QImage frame = waitForFrame(item, 5000);
+    QVERIFY2(!frame.isNull(), "no frame dispatched");
+    QVERIFY2(isBluish(frame.pixelColor(5, 5)), qPrintable(frame.pixelColor(5, 5).name()));
+    QCOMPARE(frame.size(), QSize(32, 24));
+}
+
+void TestPlayerMCastJpeg::multicastGroupInNetworkNamespace()
+{
+    const QString unshare = QStandardPaths::findExecutable("unshare");
+    if (unshare.isEmpty())
+        QSKIP("unshare is not installed: cannot create a network namespace for the multicast test");
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kNamespaceChildMarker, "1");
+    child.setProcessEnvironment(env);
+    // Without root, a user namespace grants the rights over the new network namespace.
+    const QStringList namespaceOptions = geteuid() == 0 ? QStringList{"-n"} : QStringList{"-r", "-n"};
+    child.start(unshare, namespaceOptions + QStringList{"--", QCoreApplication::applicationFilePath()});
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray errors = child.readAllStandardError();
+    if (errors.contains("unshare failed") || child.exitCode() == kSkipExitCode)
+        QSKIP(qPrintable("cannot run inside a new network namespace: " + QString::fromLocal8Bit(errors)));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, errors.constData());
+}
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kNamespaceChildMarker))
+        return receiveMulticastInNamespace();
+    TestPlayerMCastJpeg test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_playermcastjpeg.moc"

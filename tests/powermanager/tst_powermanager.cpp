@@ -1,0 +1,186 @@
+#include "modelmanager.h"
+#include "powermanager.h"
+#include "recordingcommandrunner.h"
+#include "scratchsysroot.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// One stretch of button level held for a number of 10 ms ticks.
+struct Hold {
+    int level;
+    int ticks;
+};
+} // namespace
+Q_DECLARE_METATYPE(QList<Hold>)
+
+class TestPowerManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void pressScenarios_data();
+    void pressScenarios();
+    void longPressFiresAfterThreeSecondsOfHolding();
+    void nothingBeforeTheRegistryIsInitialised();
+    void powerStateChanges();
+    void restartScriptReplacesWhateverIsAtItsPath();
+
+private:
+    static void tick(PowerManager &manager, int count);
+};
+
+void TestPowerManager::init()
+{
+    ModelManager::getInstance()->setInitStated(true);
+}
+
+void TestPowerManager::tick(PowerManager &manager, int count)
+{
+    for (int i = 0; i < count; ++i)
+        manager.checkoutPowerPush();
+}
+
+void TestPowerManager::pressScenarios_data()
+{
+    QTest::addColumn<QByteArray>("powerState");
+    QTest::addColumn<QList<Hold>>("holds");
+    QTest::addColumn<int>("popShutdownPanel");
+    QTest::addColumn<int>("shutdown");
+    QTest::addColumn<int>("turnOn");
+
+    QTest::newRow("on: short press") << QByteArray("on") << QList<Hold>{{0, 100}, {1, 10}} << 1 << 0 << 0;
+    QTest::newRow("on: released just before 3 s") << QByteArray("on") << QList<Hold>{{0, 300}, {1, 10}} << 1 << 0 << 0;
+    QTest::newRow("on: held 5 s") << QByteArray("on") << QList<Hold>{{0, 500}, {1, 10}} << 0 << 1 << 0;
+    QTest::newRow("on: two long presses") << QByteArray("on") << QList<Hold>{{0, 500}, {1, 10}, {0, 400}, {1, 10}}
+                                          << 0 << 2 << 0;
+    QTest::newRow("on: held over 200 s") << QByteArray("on") << QList<Hold>{{0, 21000}, {1, 10}} << 0 << 1 << 0;
+    QTest::newRow("off: short press") << QByteArray("off") << QList<Hold>{{0, 100}, {1, 10}} << 0 << 0 << 1;
+    QTest::newRow("off: held 4 s") << QByteArray("off") << QList<Hold>{{0, 400}, {1, 10}} << 0 << 0 << 1;
+    QTest::newRow("standby text: short press turns on") << QByteArray("standby") << QList<Hold>{{0, 100}, {1, 10}}
+                                                        << 0 << 0 << 1;
+    QTest::newRow("unparsable level reads released") << QByteArray("on") << QList<Hold>{{-1, 100}, {1, 10}}
+                                                     << 0 << 0 << 0;
+}
+
+void TestPowerManager::pressScenarios()
+{
+    QFETCH(QByteArray, powerState);
+    QFETCH(QList<Hold>, holds);
+    QFETCH(int, popShutdownPanel);
+    QFETCH(int, shutdown);
+    QFETCH(int, turnOn);
+
+    ScratchSysroot sysroot;
+    RecordingCommandRunner runner;
+    QVERIFY(sysroot.write(PowerManager::kPowerStateFile, powerState + "\n"));
+    PowerManager manager;
+    QSignalSpy pops(&manager, &PowerManager::popShutdownPanel);
+    QSignalSpy shutdowns(&manager, &PowerManager::shutdown);
+    QSignalSpy turnOns(&manager, &PowerManager::turnOn);
+
+    for (const Hold &hold : holds) {
+        QVERIFY(sysroot.write(PowerManager::kButtonFile, hold.level < 0 ? "x\n" : QByteArray::number(hold.level) + "\n"));
+        tick(manager, hold.ticks);
+    }
+    QCOMPARE(pops.count(), popShutdownPanel);
+    QCOMPARE(shutdowns.count(), shutdown);
+    QCOMPARE(turnOns.count(), turnOn);
+}
+
+void TestPowerManager::longPressFiresAfterThreeSecondsOfHolding()
+{
+    ScratchSysroot sysroot;
+    PowerManager manager;
+    QSignalSpy shutdowns(&manager, &PowerManager::shutdown);
+    QVERIFY(sysroot.write(PowerManager::kButtonFile, "0"));
+    tick(manager, 300);
+    QCOMPARE(shutdowns.count(), 0);
+    tick(manager, 1);
+    QCOMPARE(shutdowns.count(), 1);
+}
+
+void TestPowerManager::nothingBeforeTheRegistryIsInitialised()
+{
+    ScratchSysroot sysroot;
+    ModelManager::getInstance()->setInitStated(false);
+    PowerManager manager;
+    QSignalSpy pops(&manager, &PowerManager::popShutdownPanel);
+    QSignalSpy stateChanges(&manager, &PowerManager::pw_stateChanged);
+    QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "off"));
+    QVERIFY(sysroot.write(PowerManager::kButtonFile, "0"));
+    tick(manager, 100);
+    QVERIFY(sysroot.write(PowerManager::kButtonFile, "1"));
+    tick(manager, 10);
+    QCOMPARE(pops.count(), 0);
+    QCOMPARE(stateChanges.count(), 0);
+    QCOMPARE(manager.pw_state(), QString("on"));
+}
+
+void TestPowerManager::powerStateChanges()
+{
+    ScratchSysroot sysroot;
+    RecordingCommandRunner runner;
+    QVERIFY(QDir().mkpath(sysroot.path("/tmp")));
+    PowerManager manager;
+    QSignalSpy stateChanges(&manager, &PowerManager::pw_stateChanged);
+
+    // No state file reads as on; "on" with a line feed is on too.
+    tick(manager, 1);
+    QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "on\n"));
+    tick(manager, 1);
+    QCOMPARE(stateChanges.count(), 0);
+    QVERIFY(sysroot.write(PowerManager::kBacklightFile, "398\n"));
+
+    QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "off\n"));
+    tick(manager, 5);
+    QCOMPARE(stateChanges.count(), 1);
+    QCOMPARE(manager.pw_state(), QString("off"));
+    QCOMPARE(sysroot.read(PowerManager::kBacklightFile), QByteArray("0\n"));
+    QVERIFY(runner.calls.isEmpty());
+
+    QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "on"));
+    tick(manager, 5);
+    QCOMPARE(stateChanges.count(), 2);
+    QCOMPARE(manager.pw_state(), QString("on"));
+    const QString script = sysroot.path(PowerManager::kRestartScript);
+    QCOMPARE(sysroot.read(PowerManager::kRestartScript),
+             QByteArray("#!/bin/bash\ncd /usr/brisk/bin/Brisk_Plus_GUI/\nkillall Brisk_Plus_GUI\n./Brisk_Plus_GUI &\n"));
+    struct stat status;
+    QCOMPARE(::stat(QFile::encodeName(script).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0700));
+    QCOMPARE(runner.calls.size(), 1);
+    QCOMPARE(runner.calls.first().program, script);
+    QVERIFY(runner.calls.first().arguments.isEmpty());
+    QVERIFY(runner.calls.first().detached);
+}
+
+void TestPowerManager::restartScriptReplacesWhateverIsAtItsPath()
+{
+    ScratchSysroot sysroot;
+    RecordingCommandRunner runner;
+    QVERIFY(sysroot.write("/etc/victim", "keep me\n"));
+    QVERIFY(QDir().mkpath(sysroot.path("/tmp")));
+    const QString script = sysroot.path(PowerManager::kRestartScript);
+    QVERIFY(QFile::link(sysroot.path("/etc/victim"), script));
+
+    PowerManager manager;
+    QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "off"));
+    tick(manager, 1);
+    QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "on"));
+    tick(manager, 1);
+
+    QCOMPARE(sysroot.read("/etc/victim"), QByteArray("keep me\n"));
+    QVERIFY(!QFileInfo(script).isSymLink());
+    QVERIFY(sysroot.read(PowerManager::kRestartScript).startsWith("#!/bin/bash\n"));
+    QCOMPARE(runner.calls.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestPowerManager)
+#include "tst_powermanager.moc"
