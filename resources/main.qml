@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
+import VideoItem 1.0
 
 Window {
     id: root
@@ -34,6 +35,16 @@ Window {
             root.uDisk.uDiskSearch()
             root.uDisk.deviceSearchFile()
         }
+    }
+
+    // The multiviewer preview as the player delivers it.
+    VideoItem {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        width: parent.width / 4
+        height: width * 9 / 16
+        playerCtl: player
     }
 
     Column {

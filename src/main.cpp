@@ -1,8 +1,14 @@
 #include "chassisidentification.h"
 #include "devicedetailmodel.h"
+#include "devicenomarkmodel.h"
 #include "modelmanager.h"
+#include "playermcastjpeg.h"
+#include "powermanager.h"
 #include "qtlog2.h"
 #include "sysfsfile.h"
+#include "translatorhelper.h"
+#include "utility.h"
+#include "videoitem.h"
 #include "widgetmanager.h"
 
 #include <QApplication>
@@ -11,6 +17,7 @@
 #include <QFont>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QtQml>
 #include <QTimer>
 
 #include <cstdio>
@@ -41,8 +48,20 @@ int main(int argc, char *argv[])
     font->setFamily(QStringLiteral("Noto Sans S Chinese"));
     QApplication::setFont(*font);
 
+    // The preview player, the power watcher and the branding model live as long
+    // as the process, like the singletons.
+    auto *player = new PlayerMCastJpeg();
     auto *engine = new QQmlApplicationEngine();
-    engine->rootContext()->setContextProperty(QStringLiteral("ModelManager"), ModelManager::getInstance());
+    auto *deviceNoMarkModel = new DeviceNoMarkModel();
+
+    qmlRegisterType<VideoItem>("VideoItem", 1, 0, "VideoItem");
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("player"), player);
+    context->setContextProperty(QStringLiteral("ModelManager"), ModelManager::getInstance());
+    context->setContextProperty(QStringLiteral("TranslatorHelper"), TranslatorHelper::getInstance());
+    context->setContextProperty(QStringLiteral("Utility"), Utility::getInstance());
+    context->setContextProperty(QStringLiteral("PowerManager"), new PowerManager());
+    context->setContextProperty(QStringLiteral("DeviceNoMarkModel"), deviceNoMarkModel);
 
     auto *widgetManager = new WidgetManager(nullptr);
     if (uiSelector == QLatin1String("lark") || uiSelector == QLatin1String("Lark")) {
