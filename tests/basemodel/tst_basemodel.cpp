@@ -95,9 +95,6 @@ private:
 
 void TestBaseModel::initTestCase()
 {
-    // The core reaches this program through a static archive, which keeps only
-    // what is referenced; the default model files must be linked in.
-    Q_INIT_RESOURCE(panel_resources);
     // Model files live in the working directory.
     QVERIFY(m_workDir.isValid());
     QVERIFY(QDir::setCurrent(m_workDir.path()));

@@ -57,7 +57,6 @@ void TestMaintenanceFlow::initTestCase()
 {
     if (!SimulatedMiddleware::isAvailable())
         QSKIP("middleware-sim is not part of this build");
-    Q_INIT_RESOURCE(panel_resources);
     QVERIFY(m_sysroot.installLoggerConfig());
     // Model files (Config.json ...) are created in the working directory.
     QVERIFY(QDir::setCurrent(m_workingDirectory.path()));

@@ -1,7 +1,6 @@
 #include "basemodel.h"
 #include "devicecommodel.h"
 #include "devicefirwareversionmodel.h"
-#include "devicegeneralmodel.h"
 #include "deviceinitstatusmodel.h"
 #include "modelmanager.h"
 #include "protocolv4manager.h"
@@ -45,14 +44,6 @@ void TestModelIntegration::initTestCase()
 {
     if (!SimulatedMiddleware::isAvailable())
         QSKIP("middleware-sim is not part of this build");
-    // The core reaches this program through a static archive, which keeps only
-    // what is referenced: link the default model files and these models in.
-    Q_INIT_RESOURCE(panel_resources);
-    DeviceGeneralModel::getInstance();
-    DeviceComModel::getInstance();
-    DeviceFirwareVersionModel::getInstance();
-    DeviceInitStatusModel::getInstance();
-
     QVERIFY(m_workDir.isValid());
     QVERIFY(QDir::setCurrent(m_workDir.path()));
     QVERIFY2(m_sim.start(), qPrintable(m_sim.errorString()));

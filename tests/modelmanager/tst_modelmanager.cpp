@@ -106,9 +106,6 @@ private:
 
 void TestModelManager::initTestCase()
 {
-    // The core reaches this program through a static archive, which keeps only
-    // what is referenced; the default model files must be linked in.
-    Q_INIT_RESOURCE(panel_resources);
     QVERIFY(m_workDir.isValid());
     QVERIFY(QDir::setCurrent(m_workDir.path()));
     writeFile(QStringLiteral("probe.json"), QJsonObject{{"v", 1}});

@@ -23,7 +23,6 @@ private:
 
 void TestTranslation::initTestCase()
 {
-    Q_INIT_RESOURCE(panel_resources);
     TranslatorHelper::getInstance();
 }
 
