@@ -10,7 +10,7 @@ PANEL_PACKAGES=(
     qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtgraphicaleffects
     qml-module-qttest
     xvfb xauth x11-apps x11-utils imagemagick
-    zip unzip psmisc iproute2 procps
+    zip unzip psmisc iproute2 procps netcat-openbsd
 )
 
 # Installs the missing packages (as root), or prints the apt-get line and stops.
