@@ -1,6 +1,7 @@
 #include "basemodel.h"
 
 #include "middlewareexchange.h"
+#include "protocolv4pkg.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -228,10 +229,10 @@ int BaseModel::load()
     bool changed = false;
     {
         QMutexLocker locker(&_copyLock);
-        if (state != _rawJson) {
-            _rawJson = state;
-            changed = true;
-        }
+        changed = state != _rawJson;
+        // An equal state is taken too: sharing the data of the object the
+        // next identical reply hands back makes that comparison a pointer check.
+        _rawJson = state;
     }
     if (changed && _syncFlag)
         emit revertSignal();
@@ -321,7 +322,14 @@ QJsonObject BaseModel::readFromMiddleWare()
     }
     ack = reply.status;
     _readAnswered = true;
-    return reply.json;
+    // In steady state the Middleware sends the same bytes again and again;
+    // handing back the object decoded last time also lets load() find it
+    // unchanged without a deep comparison, as it shares the store copy's data.
+    if (reply.body != _lastReplyBody) {
+        _lastReplyBody = reply.body;
+        _lastReplyState = ProtocolV4Pkg::parseBody(reply.body);
+    }
+    return _lastReplyState;
 }
 
 int BaseModel::writeToMiddleWare(const QJsonObject &json)

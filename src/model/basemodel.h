@@ -141,6 +141,11 @@ private:
     // True when the read of the current load got a reply from the Middleware, so
     // that status 16 counts only for an answer, not for an unreachable store.
     bool _readAnswered;
+    // The body of the last Middleware read reply and its decoded object: a
+    // reply with the same bytes is not decoded again. Used on the connection's
+    // thread only.
+    QByteArray _lastReplyBody;
+    QJsonObject _lastReplyState;
 };
 
 #endif

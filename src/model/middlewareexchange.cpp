@@ -37,12 +37,14 @@ Reply request(Kind kind, int commandWord, const unsigned char argumentBytes[4], 
     reply.sent = true;
 
     link->pkg.instructTimout = replyWaitMs;
+    link->pkg.decodeBody = false;
     const ProtocolV4Pkg &received = link->recvPkg();
     link->pkg.instructTimout = NormalReplyWaitMs;
+    link->pkg.decodeBody = true;
     reply.valid = received.isValid;
     if (reply.valid) {
         reply.status = received.Ack;
-        reply.json = received.json;
+        reply.body = received.body;
     }
     return reply;
 }

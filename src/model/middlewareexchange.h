@@ -1,6 +1,7 @@
 #ifndef MIDDLEWAREEXCHANGE_H
 #define MIDDLEWAREEXCHANGE_H
 
+#include <QByteArray>
 #include <QJsonObject>
 
 // One request/reply exchange with the Middleware over the panel's connection:
@@ -21,7 +22,9 @@ struct Reply {
     bool sent = false;   // the request went out
     bool valid = false;  // a complete reply came back within the wait
     int status = 0;      // the reply's status byte
-    QJsonObject json;    // the reply's object
+    // The reply's body, undecoded (ProtocolV4Pkg::parseBody gives its object):
+    // a reader that gets the same bytes again need not decode them again.
+    QByteArray body;
 };
 
 bool isConnected();

@@ -14,12 +14,6 @@ const int kLengthOffset = 16;
 const int kCorvoCodeOffset = 20;
 const int kArg1Offset = 29;
 const int kArg2Offset = 31;
-
-QJsonObject parseBody(const QByteArray &body)
-{
-    const QJsonArray array = QJsonDocument::fromJson(body).array();
-    return array.isEmpty() ? QJsonObject() : array.first().toObject();
-}
 } // namespace
 
 qint64 ProtocolV4Pkg::Header::bodySize() const
@@ -102,12 +96,20 @@ void ProtocolV4Pkg::load(const QByteArray &bytes)
     Header header;
     if (!readHeader(bytes, &header)) {
         Ack = 0;
+        body.clear();
         json = QJsonObject();
         return;
     }
     Ack = header.Ack;
     const qint64 bodySize = qMin(header.bodySize(), qint64(bytes.size() - HeaderSize));
-    json = parseBody(QByteArray::fromRawData(bytes.constData() + HeaderSize, int(bodySize)));
+    body = bytes.mid(HeaderSize, int(bodySize));
+    json = decodeBody ? parseBody(body) : QJsonObject();
+}
+
+QJsonObject ProtocolV4Pkg::parseBody(const QByteArray &body)
+{
+    const QJsonArray array = QJsonDocument::fromJson(body).array();
+    return array.isEmpty() ? QJsonObject() : array.first().toObject();
 }
 
 bool ProtocolV4Pkg::readHeader(const QByteArray &bytes, Header *header)

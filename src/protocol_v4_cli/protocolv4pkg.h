@@ -61,6 +61,12 @@ public:
     int instructTimout = 3000;      // reply wait in ms for each wait of a receive; never sent
     unsigned char Arg2[4] = {0, 0, 0, 0};
     QJsonObject json;
+    // The body bytes of the last received or loaded packet; never sent.
+    QByteArray body;
+    // Whether a receive or load() also decodes the body into json. A caller
+    // that often gets the same reply again turns it off, keeps the bytes and
+    // decodes only replies that differ; json is then left empty.
+    bool decodeBody = true;
 
     ProtocolV4Pkg() = default;
 
@@ -78,18 +84,22 @@ public:
         LengthInvalid, // the length field exceeds MaxLength; the stream is out of step
     };
 
-    // Reads one packet from the socket into pkg (only Ack and json are taken
-    // from it) and returns pkg; every wait for more data lasts at most
+    // Reads one packet from the socket into pkg (only Ack, body and json are
+    // taken from it, as load() does) and returns pkg; every wait for more data lasts at most
     // pkg.instructTimout ms. Exactly the announced packet is consumed; anything
-    // after it stays in the socket. On failure pkg.isValid is false and json and
-    // Ack keep their values. *outcome, when given, tells why.
+    // after it stays in the socket. On failure pkg.isValid is false and json,
+    // body and Ack keep their values. *outcome, when given, tells why.
     static ProtocolV4Pkg &recvPkg(QAbstractSocket *socket, ProtocolV4Pkg &pkg, ReceiveOutcome *outcome = nullptr);
 
-    // Takes Ack and json from a packet image. The body is the length field's
-    // share of the bytes after the header, clipped to the image; a body that is
-    // not a JSON array whose first element is an object gives an empty object.
-    // An image shorter than the header gives Ack 0 and an empty object.
+    // Takes Ack, body and json from a packet image. The body is the length
+    // field's share of the bytes after the header, clipped to the image; json
+    // is parseBody(body). An image shorter than the header gives Ack 0, an
+    // empty body and an empty object.
     void load(const QByteArray &bytes);
+
+    // The payload object of a body: a body that is not a JSON array whose
+    // first element is an object gives an empty object.
+    static QJsonObject parseBody(const QByteArray &body);
 
     // Reads the header of a packet image; false when it holds fewer than
     // HeaderSize bytes.

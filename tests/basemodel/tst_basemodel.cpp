@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,6 +72,7 @@ private slots:
     void metaObjectInterface();
     void middlewareRead_data();
     void middlewareRead();
+    void repeatedReplies();
     void syncDisabledKeepsWorkingCopy();
     void middlewareAccessBeforeInitialisation_data();
     void middlewareAccessBeforeInitialisation();
@@ -200,6 +202,69 @@ void TestBaseModel::middlewareRead()
     QCOMPARE(model.json(), adopted ? reply : StoredState);
     QCOMPARE(changes.count(), adopted ? 1 : 0);
     QCOMPARE(model.loaded, adopted ? QList<QJsonObject>{reply} : QList<QJsonObject>());
+}
+
+// Replies repeating the bytes of an earlier one are not decoded again; what the
+// model holds and signals must be exactly what decoding them would give.
+void TestBaseModel::repeatedReplies()
+{
+    ProbeModel model(1);
+    QSignalSpy reverts(&model, &BaseModel::revertSignal);
+    const QJsonObject first{{"a", 1}, {"list", QJsonArray{1, 2}}};
+    const QJsonObject second{{"a", 2}};
+
+    auto loadAndSettle = [&] {
+        model.load();
+        QCoreApplication::processEvents();
+    };
+
+    m_middleware.setReply(ProbeCommandWord, first);
+    loadAndSettle();
+    QCOMPARE(reverts.count(), 1);
+    QCOMPARE(model.json(), first);
+
+    loadAndSettle();
+    QCOMPARE(reverts.count(), 1);
+    QCOMPARE(model.storeState(), first);
+
+    m_middleware.setReply(ProbeCommandWord, second);
+    loadAndSettle();
+    QCOMPARE(reverts.count(), 2);
+    QCOMPARE(model.json(), second);
+
+    // A write makes the written object the store copy; the Middleware then
+    // still sending the bytes read before the write is a change back.
+    const QJsonObject edit{{"a", 3}};
+    model.setJson(edit);
+    QCOMPARE(model._flush(), 0);
+    QCOMPARE(model.storeState(), edit);
+    loadAndSettle();
+    QCOMPARE(reverts.count(), 3);
+    QCOMPARE(model.storeState(), second);
+    QCOMPARE(model.json(), second);
+
+    // The same bytes with another status: an empty state counts only with 16.
+    m_middleware.setReply(ProbeCommandWord, QJsonObject(), 0);
+    loadAndSettle();
+    QCOMPARE(reverts.count(), 3);
+    QCOMPARE(model.storeState(), second);
+    m_middleware.setReply(ProbeCommandWord, QJsonObject(), 16);
+    loadAndSettle();
+    QCOMPARE(reverts.count(), 4);
+    QCOMPARE(model.lastAck(), 16);
+    QCOMPARE(model.json(), QJsonObject());
+
+    // A model not syncing still takes the store copy, and a repeat then
+    // changes nothing more.
+    m_middleware.setReply(ProbeCommandWord, first);
+    model.disableSync();
+    loadAndSettle();
+    loadAndSettle();
+    QCOMPARE(reverts.count(), 4);
+    QCOMPARE(model.storeState(), first);
+    QCOMPARE(model.json(), QJsonObject());
+
+    QCOMPARE(model.loaded, (QList<QJsonObject>{first, second, second, QJsonObject()}));
 }
 
 void TestBaseModel::syncDisabledKeepsWorkingCopy()

@@ -157,6 +157,18 @@ void TestProtocolPkg::headerAndLoadReadBackWhatWasBuilt()
     parsed.load(image);
     QCOMPARE(parsed.Ack, 22);
     QCOMPARE(parsed.json, sampleObject());
+    const QByteArray body = image.mid(ProtocolV4Pkg::HeaderSize, image.size() - ProtocolV4Pkg::MinimumSize);
+    QCOMPARE(parsed.body, body);
+    QCOMPARE(ProtocolV4Pkg::parseBody(body), sampleObject());
+
+    // Without decoding only the bytes are taken; a stale object does not survive.
+    ProtocolV4Pkg undecoded;
+    undecoded.decodeBody = false;
+    undecoded.json = QJsonObject{{"stale", true}};
+    undecoded.load(image);
+    QCOMPARE(undecoded.Ack, 22);
+    QCOMPARE(undecoded.body, body);
+    QCOMPARE(undecoded.json, QJsonObject());
 }
 
 void TestProtocolPkg::loadToleratesTruncatedImages_data()
@@ -175,9 +187,12 @@ void TestProtocolPkg::loadToleratesTruncatedImages()
     QFETCH(int, ack);
     ProtocolV4Pkg pkg;
     pkg.json = sampleObject();
+    pkg.body = "stale";
     pkg.load(image);
     QCOMPARE(pkg.Ack, ack);
     QCOMPARE(pkg.json, QJsonObject());
+    QVERIFY(pkg.body.size() <= qMax(0, image.size() - ProtocolV4Pkg::HeaderSize));
+    QVERIFY(pkg.body != "stale");
 }
 
 void TestProtocolPkg::receive_data()
