@@ -70,7 +70,7 @@ QString ControlInterpreter::helpText()
         "weblock on|off|toggle         web lock (webLockEnable of 1/67)\n"
         "conflict ADDRESS|off          a manual address write of ADDRESS replies status 22\n"
         "disk-full on|off              exports reply status 20\n"
-        "fail-section SPEC|off         upgrades fail this section: NAME, KIND/NAME or KIND:INDEX/NAME\n"
+        "fail-section SECTION|off      upgrades fail this section: NAME, KIND/NAME or KIND:INDEX/NAME\n"
         "                              (KIND: mainControl auxCard inputCard outputCard mvrCard backboard)\n"
         "remote-upgrade                start an upgrade as if from elsewhere (ends with status 12)\n"
         "slow COUNT MS                 delay the next COUNT replies by MS milliseconds\n"
@@ -283,15 +283,15 @@ QString ControlInterpreter::failSection(const QString &rest)
         return Ok;
     }
     QList<SectionFault> faults;
-    for (const QString &spec : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &section : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         SectionFault fault;
         QString reason;
-        if (!SectionFault::parse(spec, &fault, &reason))
+        if (!SectionFault::parse(section, &fault, &reason))
             return error(reason);
         faults.append(fault);
     }
     if (faults.isEmpty())
-        return error(QStringLiteral("fail-section SPEC|off"));
+        return error(QStringLiteral("fail-section SECTION|off"));
     m_device->setSectionFaults(faults);
     return Ok;
 }
