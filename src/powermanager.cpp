@@ -5,11 +5,11 @@
 #include "modelmanager.h"
 #include "qtlog2.h"
 #include "sysfsfile.h"
+#include "utility.h"
 
 #include <QFile>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,12 +21,10 @@ const int kLongPressMs = 3000;
 // m_during stops counting here; a long press that already fired is parked above it.
 const int kDuringCap = 199999;
 const int kLongPressFired = 200000;
-const int kButtonReadSize = 10;
 } // namespace
 
 const char *const PowerManager::kButtonFile = "/sys/class/gpio/gpio1049/value";
 const char *const PowerManager::kPowerStateFile = "/run/brisk/power_state";
-const char *const PowerManager::kBacklightFile = "/sys/class/backlight/backlight/brightness";
 const char *const PowerManager::kRestartScript = "/tmp/tmp_brisk_qt_app_restart.sh";
 const char *const PowerManager::kRestartScriptContent = "#!/bin/bash\n"
                                                         "cd /usr/brisk/bin/Brisk_Plus_GUI/\n"
@@ -61,16 +59,10 @@ void PowerManager::checkoutPowerPush()
 
 int PowerManager::readButtonLevel() const
 {
-    QFile file(DevicePath::fixed(QString::fromLatin1(kButtonFile)));
-    if (!file.open(QIODevice::ReadOnly))
-        return 1;
-    char text[kButtonReadSize + 1] = {};
-    if (file.read(text, kButtonReadSize) < 1)
-        return 1;
-    int level = 1;
-    if (std::sscanf(text, "%d", &level) != 1)
-        return 1;
-    return level;
+    // Released (1) whenever the GPIO cannot be read.
+    bool ok = false;
+    const int level = SysfsFile::readFirstLine(QString::fromLatin1(kButtonFile)).toInt(&ok);
+    return ok ? level : 1;
 }
 
 QString PowerManager::readPowerState() const
@@ -111,7 +103,7 @@ void PowerManager::followPowerState(const QString &state)
     if (state == m_pw_state)
         return;
     if (state != QLatin1String("on"))
-        SysfsFile::writeValue(QString::fromLatin1(kBacklightFile), "0");
+        Utility::writeBacklight(0);
     else
         restartPanel();
     m_pw_state = state;

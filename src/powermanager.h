@@ -22,7 +22,6 @@ class PowerManager : public QObject
 public:
     static const char *const kButtonFile;
     static const char *const kPowerStateFile;
-    static const char *const kBacklightFile;
     static const char *const kRestartScript;
     // The script's text: it replaces the running panel with a fresh instance.
     static const char *const kRestartScriptContent;

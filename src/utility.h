@@ -29,6 +29,8 @@ public:
     static constexpr int kIdleNeverMs = 1728000000;
 
     static Utility *getInstance();
+    // Sets the panel backlight to a percentage of full scale (0 switches it off).
+    static void writeBacklight(int percent);
     // Starts watching the touch device at once.
     explicit Utility(QObject *parent = nullptr);
     ~Utility() override;
@@ -63,7 +65,6 @@ public slots:
 
 private:
     static ConfigModel *configModel();
-    static void writeBacklight(int percent);
     // Starts the timer with seconds x 1000 ms; stops it when that is not a
     // positive interval a timer can hold.
     static void startForSeconds(QTimer *timer, qint64 seconds);

@@ -81,7 +81,9 @@ void DeviceGuideData::deviceExportSuccess(void *)
 void DeviceGuideData::deviceEXportFailure(void *status)
 {
     DeviceGuideData *model = getInstance();
-    if (status)
+    if (status) {
         model->m_ack = *static_cast<int *>(status);
+        emit model->ackChanged();
+    }
     emit model->sigDeviceExportFailure();
 }

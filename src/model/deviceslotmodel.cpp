@@ -2,6 +2,7 @@
 
 #include "commandrunner.h"
 #include "devicedetailmodel.h"
+#include "devicestatus.h"
 #include "modelmanager.h"
 #include "modelregistrar.h"
 #include "qtlog2.h"
@@ -33,15 +34,16 @@ int deviceSlotModel::slotId() const
 
 int deviceSlotModel::slotForController(int controllerModelId)
 {
+    using namespace DeviceStatus::Controller;
     switch (controllerModelId) {
-    case 0x750A: // 9U
+    case T_9U:
         return 20;
-    case 0x750B: // 5U
+    case T_5U:
         return 13;
-    case 0x750E: // 15U
-    case 0x7510: // 15U PRO
+    case T_15U:
+    case T_15U_PRO:
         return 40;
-    case 0x750D: // 2U
+    case T_2U:
         return 2;
     default:
         return -1;
@@ -56,7 +58,12 @@ void deviceSlotModel::processModelIdChanged()
     if (slot < 0)
         return;
     m_slotId = slot;
-    Arg2[1] = static_cast<unsigned char>(slot);
+}
+
+QJsonObject deviceSlotModel::readLowLevel()
+{
+    Arg2[1] = static_cast<unsigned char>(m_slotId.load());
+    return BaseModel::readLowLevel();
 }
 
 void deviceSlotModel::processDataChanged()

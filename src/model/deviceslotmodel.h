@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 // The multiviewer card's slot (topic 1/2, the slot in the second argument
 // byte), read every 3 s. The slot follows the controller model of the device
 // status document. The card's preview stream address is kept under "MvrUrl"
@@ -28,12 +30,15 @@ public:
     // model id, or -1 for a controller this panel does not know.
     static int slotForController(int controllerModelId);
 
+    // Reads on the registry's thread; the slot is set on the screens' thread.
+    QJsonObject readLowLevel() override;
+
 public slots:
     void processModelIdChanged();
     void processDataChanged();
 
 private:
-    int m_slotId;
+    std::atomic_int m_slotId;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "modelmanager.h"
 #include "powermanager.h"
+#include "utility.h"
 #include "recordingcommandrunner.h"
 #include "scratchsysroot.h"
 
@@ -136,13 +137,13 @@ void TestPowerManager::powerStateChanges()
     QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "on\n"));
     tick(manager, 1);
     QCOMPARE(stateChanges.count(), 0);
-    QVERIFY(sysroot.write(PowerManager::kBacklightFile, "398\n"));
+    QVERIFY(sysroot.write(Utility::kBacklightFile, "398\n"));
 
     QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "off\n"));
     tick(manager, 5);
     QCOMPARE(stateChanges.count(), 1);
     QCOMPARE(manager.pw_state(), QString("off"));
-    QCOMPARE(sysroot.read(PowerManager::kBacklightFile), QByteArray("0\n"));
+    QCOMPARE(sysroot.read(Utility::kBacklightFile), QByteArray("0\n"));
     QVERIFY(runner.calls.isEmpty());
 
     QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "on"));
