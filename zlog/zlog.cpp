@@ -138,7 +138,6 @@ void writeLine(const std::string &output, const std::string &line)
 } // namespace
 
 struct zlog_category_s {
-    std::string name;
     std::vector<Rule> rules;
 };
 
@@ -179,7 +178,6 @@ extern "C" zlog_category_t *zlog_get_category(const char *cname)
     if (!g_logger || !cname)
         return nullptr;
     auto category = std::make_unique<zlog_category_s>();
-    category->name = cname;
     for (const Rule &rule : g_logger->rules) {
         if (rule.category == "*" || rule.category == cname)
             category->rules.push_back(rule);

@@ -31,7 +31,6 @@ public:
     void close();
     // Drops the connection at once.
     void abort();
-    QString peer() const { return m_peer; }
 
 signals:
     void closed(ClientConnection *connection);
