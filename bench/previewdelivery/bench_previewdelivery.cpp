@@ -6,10 +6,14 @@
 // system's default (the baseline, as the player was before it asked for a
 // larger one), once with the buffer the player asks for. The receiving
 // thread's CPU is given as a share of one core and against decoding the same
-// pictures alone. Goal: at 60 pictures/s at least 99 % delivered.
+// pictures alone. Datagrams the system dropped for want of buffer are counted
+// apart, so a loss from a full buffer and a picture the player skipped
+// because it fell behind (the newest picture wins) can be told apart.
+// Goal: at 60 pictures/s at least 99 % delivered.
 //
 // Sends only to 127.0.0.1.
 #include "playermcastjpeg.h"
+#include "scratchsysroot.h"
 #include "previewdatagram.h"
 #include "videoitem.h"
 
@@ -56,7 +60,7 @@ QByteArray makeJpeg(int index)
     for (int y = 0; y < kPictureSize.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < kPictureSize.width(); x += 2) {
-            const int noise = int(random.bounded(16)) - 8;
+            const int noise = int(random.bounded(22)) - 11;
             const QRgb p = line[x];
             line[x] = qRgb(qBound(0, qRed(p) + noise, 255), qBound(0, qGreen(p) + noise, 255),
                            qBound(0, qBlue(p) + noise, 255));
@@ -155,9 +159,27 @@ private:
 struct RunResult {
     int sent = 0;
     quint64 delivered = 0;
+    int granted = 0;
+    qint64 datagramsDropped = 0;
     double cpuShare = 0;
     double cpuPerPictureMs = 0;
 };
+
+// Datagrams the system dropped for the socket on this loopback port because
+// its receive buffer was full (last column of /proc/net/udp); -1 when unknown.
+qint64 datagramsDroppedAt(quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/udp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray local = "0100007F:" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 2 && fields.at(1) == local)
+            return fields.last().toLongLong();
+    }
+    return -1;
+}
 
 quint16 freeLoopbackPort()
 {
@@ -170,10 +192,10 @@ RunResult runOnce(const QList<QByteArray> &pictures, double rate, bool systemDef
 {
     const quint16 port = freeLoopbackPort();
     PlayerMCastJpeg player(nullptr, port);
+    auto *socket = player.findChild<QUdpSocket *>();
     if (systemDefaultBuffer) {
         // What the socket had before the player asked: the system's default
         // (Linux doubles the size set, so half of it is set).
-        auto *socket = player.findChild<QUdpSocket *>();
         socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
                                 readProcInt("/proc/sys/net/core/rmem_default") / 2);
     }
@@ -204,6 +226,8 @@ RunResult runOnce(const QList<QByteArray> &pictures, double rate, bool systemDef
     replayer.join();
     const double cpu = threadCpuSeconds() - cpuStart;
     result.delivered = player.deliveredPictures();
+    result.granted = socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+    result.datagramsDropped = datagramsDroppedAt(port);
     result.cpuShare = cpu / (wall.elapsed() / 1000.0);
     result.cpuPerPictureMs = result.delivered ? cpu * 1000.0 / double(result.delivered) : 0;
     return result;
@@ -229,6 +253,9 @@ int main(int argc, char *argv[])
     // The player receives on loopback and joins no group.
     qputenv("PANEL_PREVIEW_GROUP", "127.0.0.1");
     QGuiApplication app(argc, argv);
+    // The player logs what buffer it got; the log goes to a scratch device root.
+    ScratchSysroot sysroot;
+    sysroot.installLoggerConfig();
 
     QList<QByteArray> pictures;
     qint64 totalBytes = 0;
@@ -251,11 +278,13 @@ int main(int argc, char *argv[])
         for (const bool systemDefault : {true, false}) {
             const RunResult result = runOnce(pictures, rate, systemDefault);
             const double share = result.sent ? double(result.delivered) / result.sent : 0;
-            std::printf("  %4.0f pictures/s, %-22s delivered %4llu of %4d (%5.1f %%), receiving thread %5.1f %% of "
-                        "one core, %.2fx decode alone per picture\n",
-                        rate, systemDefault ? "system default buffer:" : "player's buffer:",
+            std::printf("  %3.0f pictures/s, %s buffer (%d bytes): delivered %4llu of %4d (%5.1f %%), %lld datagrams "
+                        "dropped by the system; receiving thread %4.1f %% of one core, %.2fx decode alone per "
+                        "picture\n",
+                        rate, systemDefault ? "system default" : "player's", result.granted,
                         static_cast<unsigned long long>(result.delivered), result.sent, share * 100.0,
-                        result.cpuShare * 100.0, decodeMs > 0 ? result.cpuPerPictureMs / decodeMs : 0.0);
+                        static_cast<long long>(result.datagramsDropped), result.cpuShare * 100.0,
+                        decodeMs > 0 ? result.cpuPerPictureMs / decodeMs : 0.0);
             std::fflush(stdout);
             if (!systemDefault && rate >= 60.0 && share < kGoalShare)
                 goalMet = false;
