@@ -20,10 +20,6 @@ Window {
             initStatus.initComplete()
     }
     onRateChanged: completeInitialisation()
-    Connections {
-        target: ModelManager
-        function onInitStateChanged() { root.completeInitialisation() }
-    }
 
     // USB disks come and go: look again now and then.
     Timer {

@@ -6,13 +6,27 @@
 #include "protocolv4manager.h"
 #include "qtlog2.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QTimer>
 
 namespace {
 // The status byte of a successful write with completion functions.
 constexpr int WriteSucceededStatus = 0;
+
+// The screens connect JavaScript handlers to the registry's signals and to the
+// model signals that completion functions emit. A handler runs on the thread
+// that emits, and the declarative engine must only ever run on the GUI thread.
+template <typename Function>
+void onGuiThread(Function function)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (QThread::currentThread() == application->thread())
+        function();
+    else
+        QMetaObject::invokeMethod(application, function, Qt::QueuedConnection);
 }
+} // namespace
 
 ModelManager *ModelManager::getInstance()
 {
@@ -51,8 +65,7 @@ void ModelManager::init()
     moveToThread(&_workThread);
     connect(this, &ModelManager::requestInit, this, &ModelManager::_initModelFromFile, Qt::QueuedConnection);
     ProtocolV4Manager *link = ProtocolV4Manager::getInstance();
-    connect(link, &ProtocolV4Manager::connected, this, &ModelManager::_initModelFromMiddleWare,
-            Qt::QueuedConnection);
+    connect(link, &ProtocolV4Manager::connected, this, &ModelManager::scheduleMiddlewarePass);
     link->init(&_workThread);
     _workThread.start(QThread::InheritPriority);
     QTimer::singleShot(0, this, &ModelManager::_initModelFromFile);
@@ -77,7 +90,7 @@ bool ModelManager::initStated()
 void ModelManager::setInitStated(bool val)
 {
     m_initStated = val;
-    emit initStateChanged();
+    onGuiThread([this] { emit initStateChanged(); });
 }
 
 void ModelManager::writeJsonToMiddleWare(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
@@ -94,6 +107,8 @@ void ModelManager::writeJsonToMiddleWare(int baseCode, int funcCode, int arg1, i
     }
     if (!reply.valid)
         qWarning("recv %s failure", qUtf8Printable(requesterName()));
+    else if (reply.status != 0)
+        LOG_WARN("write %d/%d answered with status %d", baseCode, funcCode, reply.status);
 }
 
 void ModelManager::writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int arg1, int arg2, int arg3,
@@ -118,17 +133,23 @@ void ModelManager::writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int
         return;
     }
     if (reply.valid) {
-        int status = reply.status;
+        const int status = reply.status;
         if (status == WriteSucceededStatus) {
             if (success)
-                success(nullptr);
-        } else if (failure) {
-            failure(&status);
+                onGuiThread([success] { success(nullptr); });
+            return;
+        }
+        LOG_WARN("write %d/%d refused with status %d", baseCode, funcCode, status);
+        if (failure) {
+            onGuiThread([failure, status] {
+                int refused = status;
+                failure(&refused);
+            });
         }
         return;
     }
     if (failure)
-        failure(nullptr);
+        onGuiThread([failure] { failure(nullptr); });
     qWarning("recv %s failure", qUtf8Printable(requesterName()));
 }
 
@@ -149,8 +170,19 @@ void ModelManager::_initModelFromFile()
     LOG_INFO("ModelManager::init file completed.");
 }
 
+void ModelManager::scheduleMiddlewarePass()
+{
+    // A pass that meets a missed reply reconnects, which asks for another
+    // pass; one waiting is enough.
+    if (_middlewarePassPending)
+        return;
+    _middlewarePassPending = true;
+    QMetaObject::invokeMethod(this, &ModelManager::_initModelFromMiddleWare, Qt::QueuedConnection);
+}
+
 void ModelManager::_initModelFromMiddleWare()
 {
+    _middlewarePassPending = false;
     for (auto it = modelInfos.cbegin(); it != modelInfos.cend(); ++it) {
         if (!it.value()->isFromMiddleWare())
             continue;

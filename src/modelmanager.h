@@ -21,6 +21,10 @@ class BaseModel;
 // successful (re)connection every Middleware-backed model is read once and
 // initStated becomes true. Reloads, flushes and writes the models ask for run
 // on the worker thread one after the other, so exchanges never interleave.
+//
+// The registry is published to the screens, so its signals are emitted on the
+// GUI thread even though it lives on the worker thread; completion functions
+// of writes run there too.
 class ModelManager : public QObject
 {
     Q_OBJECT
@@ -47,11 +51,13 @@ public slots:
     // Reloads the model that emitted requestLoad, while the Middleware is connected.
     void loadModel();
     bool initStated();
+    // Sets the flag at once; initStateChanged follows on the GUI thread.
     void setInitStated(bool val);
     void writeJsonToMiddleWare(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4, QJsonObject json);
     // As writeJsonToMiddleWare, with the long reply wait, then the success
-    // function (status 0) or the failure function (other status, or no reply).
-    // Deletes callBackFunctions. When the request cannot be sent neither runs.
+    // function (status 0) or the failure function (other status, or no reply),
+    // queued to the GUI thread. Deletes callBackFunctions. When the request
+    // cannot be sent neither runs.
     void writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
                                        QJsonObject json, QObject *callBackFunctions);
     void flushModel(QObject *model);
@@ -66,9 +72,12 @@ private:
     explicit ModelManager(QObject *parent = nullptr);
     // The _className of the model whose signal is being handled, for messages.
     QString requesterName() const;
+    // Queues a Middleware pass unless one is queued already.
+    void scheduleMiddlewarePass();
 
     // Set on the worker thread, read by the screens on the main thread.
     std::atomic_bool m_initStated;
+    bool _middlewarePassPending = false;
     QHash<QString, BaseModel *> modelInfos;
     QThread _workThread;
 };

@@ -31,14 +31,17 @@ constexpr int NullArgument = -1;
 
 std::atomic<int> successArgument{NotCalled};
 std::atomic<int> failureArgument{NotCalled};
+std::atomic<QThread *> completionThread{nullptr};
 
 void onSuccess(void *argument)
 {
+    completionThread = QThread::currentThread();
     successArgument = argument ? *static_cast<int *>(argument) : NullArgument;
 }
 
 void onFailure(void *argument)
 {
+    completionThread = QThread::currentThread();
     failureArgument = argument ? *static_cast<int *>(argument) : NullArgument;
 }
 
@@ -84,6 +87,7 @@ private slots:
     void plainWrite();
     void writeWithCompletion_data();
     void writeWithCompletion();
+    void refusedWriteAfterAMissedReadIsAFailure();
     void writeWhileDisconnected();
     void restartRerunsPassAndFlushWritesEditMadeWhileDown();
 
@@ -358,6 +362,8 @@ void TestModelManager::writeWithCompletion()
 
     QCOMPARE(successArgument.load(), success);
     QCOMPARE(failureArgument.load(), failure);
+    // Completion functions emit model signals that the screens handle.
+    QCOMPARE(completionThread.load(), QThread::currentThread());
     QVERIFY(functions.isNull());
     const QList<FakeMiddleware::Request> requests = m_middleware.requestsFor(commandWord);
     QCOMPARE(requests.size(), 1);
@@ -379,6 +385,37 @@ void TestModelManager::writeWithCompletion()
         m_middleware.setReply(InitStatusCommandWord, QJsonObject{{"rate", 100}});
         reconnect();
     }
+}
+
+// The Middleware answers in order and nothing in a reply names its request: a
+// read reply arriving after its wait must not become the next write's answer.
+void TestModelManager::refusedWriteAfterAMissedReadIsAFailure()
+{
+    constexpr int commandWord = (ProbeBaseCode << 8) + CompletionFuncCode;
+    const QJsonObject slowState{{"late", "slow"}};
+    m_middleware.setReply(LateCommandWord, slowState, 0, 3600);
+    m_middleware.setReply(commandWord, QJsonObject(), 20);
+    successArgument = NotCalled;
+    failureArgument = NotCalled;
+    const int passes = m_initStateChanges->count();
+    const int readsBefore = m_middleware.requestsFor(LateCommandWord).size();
+    QTest::ignoreMessage(QtWarningMsg, "recv ProbeModel failure");
+
+    emit m_lateProbe.requestLoad();
+    emit m_earlyProbe.sigWriteJsonToMiddleWareCallBack(ProbeBaseCode, CompletionFuncCode, 0, 0, 0, 0,
+                                                       QJsonObject{{"type", 1}}, new CallBackFunctions(onSuccess, onFailure));
+    // Only that one read is slow.
+    QTRY_COMPARE(m_middleware.requestsFor(LateCommandWord).size(), readsBefore + 1);
+    m_middleware.setReply(LateCommandWord, QJsonObject{{"late", true}});
+    QTRY_VERIFY_WITH_TIMEOUT(successArgument != NotCalled || failureArgument != NotCalled, 10000);
+
+    QCOMPARE(successArgument.load(), NotCalled);
+    QCOMPARE(failureArgument.load(), 20);
+    // The reconnection that brought the link back in step re-read the models.
+    QTRY_COMPARE_WITH_TIMEOUT(m_initStateChanges->count(), passes + 1, 10000);
+    drain();
+    QCOMPARE(m_earlyProbe.json(), QJsonObject({{"lang", "en"}}));
+    QCOMPARE(m_lateProbe.json(), QJsonObject({{"late", true}}));
 }
 
 void TestModelManager::writeWhileDisconnected()
