@@ -54,6 +54,7 @@ BaseView {
     dispReturnButton: false
 
     Item {
+        id: logoBox
         x: form.home.logoX
         y: form.home.logoY
         width: form.home.logoWidth
@@ -61,8 +62,8 @@ BaseView {
 
         AnimatedImage {
             id: logo
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width
+            anchors.verticalCenter: logoBox.verticalCenter
+            width: logoBox.width
             height: form.home.logoImageHeight
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignLeft
@@ -77,7 +78,7 @@ BaseView {
 
     Image {
         id: lockIcon
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.horizontalCenter
         y: form.home.lockY
         source: "qrc:/image/WebLock/icon_locked.png"
     }
@@ -102,8 +103,8 @@ BaseView {
         }
 
         Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.verticalCenter
+            anchors.horizontalCenter: deviceTile.horizontalCenter
+            anchors.bottom: deviceTile.verticalCenter
             anchors.bottomMargin: form.home.bigIconAbove
             width: form.home.bigIconSize
             height: form.home.bigIconSize
@@ -112,8 +113,8 @@ BaseView {
 
         Text {
             id: deviceText
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.verticalCenter
+            anchors.horizontalCenter: deviceTile.horizontalCenter
+            anchors.top: deviceTile.verticalCenter
             anchors.topMargin: form.home.bigTextBelow
             color: "#ffffff"
             font.pixelSize: form.home.fontSize
@@ -139,8 +140,8 @@ BaseView {
         }
 
         Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.verticalCenter
+            anchors.horizontalCenter: mvrTile.horizontalCenter
+            anchors.bottom: mvrTile.verticalCenter
             anchors.bottomMargin: form.home.bigIconAbove
             width: form.home.bigIconSize
             height: form.home.bigIconSize
@@ -149,8 +150,8 @@ BaseView {
 
         Text {
             id: mvrText
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.verticalCenter
+            anchors.horizontalCenter: mvrTile.horizontalCenter
+            anchors.top: mvrTile.verticalCenter
             anchors.topMargin: form.home.bigTextBelow
             color: "#ffffff"
             font.pixelSize: form.home.fontSize
@@ -178,7 +179,7 @@ BaseView {
         Image {
             id: settingsIcon
             x: form.home.smallIconX
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: settingsTile.verticalCenter
             width: form.home.smallIconWidth
             height: form.home.smallIconHeight
             source: form.home.settingsIcon
@@ -188,7 +189,7 @@ BaseView {
             id: settingsText
             anchors.left: settingsIcon.right
             anchors.leftMargin: form.home.smallTextGap
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: settingsTile.verticalCenter
             color: "#ffffff"
             font.pixelSize: form.home.fontSize
         }
@@ -215,7 +216,7 @@ BaseView {
         Image {
             id: languageIcon
             x: form.home.smallIconX
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: languageTile.verticalCenter
             width: form.home.smallIconWidth
             height: form.home.smallIconHeight
             source: form.home.languageIcon
@@ -225,7 +226,7 @@ BaseView {
             id: languageText
             anchors.left: languageIcon.right
             anchors.leftMargin: form.home.smallTextGap
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: languageTile.verticalCenter
             color: "#ffffff"
             font.pixelSize: form.home.fontSize
         }
@@ -252,7 +253,7 @@ BaseView {
         Image {
             id: aboutIcon
             x: form.home.smallIconX
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: aboutTile.verticalCenter
             width: form.home.smallIconWidth
             height: form.home.smallIconHeight
             source: form.home.aboutIcon
@@ -262,7 +263,7 @@ BaseView {
             id: aboutText
             anchors.left: aboutIcon.right
             anchors.leftMargin: form.home.smallTextGap
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: aboutTile.verticalCenter
             color: "#ffffff"
             font.pixelSize: form.home.fontSize
         }
