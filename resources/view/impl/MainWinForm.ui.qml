@@ -16,7 +16,8 @@ BaseView {
         "deviceIcon": "qrc:/image/main_page/icon_device.png", "mvrIcon": "qrc:/image/main_page/icon_mvr.png",
         "settingsIcon": "qrc:/image/main_page/icon_settings.png",
         "languageIcon": "qrc:/image/main_page/icon_language.png",
-        "aboutIcon": "qrc:/image/main_page/icon_about.png"
+        "aboutIcon": "qrc:/image/main_page/icon_about.png",
+        "badgeEn": "qrc:/image/main_page/Enhanced_EN.png", "badgeCn": "qrc:/image/main_page/Enhanced_CN.png"
     })
     readonly property var home1024: ({
         "logoX": 38, "logoY": 30, "logoWidth": 496, "logoHeight": 94, "logoImageHeight": 66,
@@ -31,7 +32,9 @@ BaseView {
         "mvrIcon": "qrc:/image/1024x600/main_page/icon_mvr.png",
         "settingsIcon": "qrc:/image/1024x600/main_page/icon_settings.png",
         "languageIcon": "qrc:/image/1024x600/main_page/icon_language.png",
-        "aboutIcon": "qrc:/image/1024x600/main_page/icon_about.png"
+        "aboutIcon": "qrc:/image/1024x600/main_page/icon_about.png",
+        "badgeEn": "qrc:/image/1024x600/main_page/Enhanced_EN.png",
+        "badgeCn": "qrc:/image/1024x600/main_page/Enhanced_CN.png"
     })
     readonly property var homeResolution: [home1280, home1024]
     readonly property var home: homeResolution[res_index]
