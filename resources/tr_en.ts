@@ -2,10 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>BootWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+</context>
+<context>
     <name>ConfigureAdvanceWin</name>
     <message>
         <source>关闭</source>
         <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceWindow</name>
+    <message>
+        <source>风扇转速：</source>
+        <translation>Fan:</translation>
+    </message>
+    <message>
+        <source>电源电压：</source>
+        <translation>Voltage:</translation>
+    </message>
+    <message>
+        <source>设备温度：</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>Abnormal</translation>
+    </message>
+    <message>
+        <source>当前设备不支持该规格双4K输入卡。</source>
+        <translation>Device does not support this dual 4K input card.</translation>
     </message>
 </context>
 <context>
@@ -24,6 +58,21 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SingleSlotForm</name>
+    <message>
+        <source>IN</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>MVR</source>
+        <translation>MVR</translation>
     </message>
 </context>
 </TS>

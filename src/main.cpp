@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("PowerManager"), new PowerManager());
     context->setContextProperty(QStringLiteral("DeviceNoMarkModel"), deviceNoMarkModel);
 
-    auto *widgetManager = new WidgetManager(nullptr);
+    auto *widgetManager = new WidgetManager(nullptr, deviceNoMarkModel);
     if (uiSelector == QLatin1String("lark") || uiSelector == QLatin1String("Lark")) {
         SysfsFile::writeValue(QStringLiteral("/sys/class/backlight/gpio-backlight.0/brightness"), "10");
         widgetManager->show();
