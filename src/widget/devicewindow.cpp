@@ -10,7 +10,7 @@
 #include "qtlog2.h"
 #include "slotform.h"
 #include "translatorhelper.h"
-#include "widgetstate.h"
+#include "repaintguard.h"
 
 #include <QJsonArray>
 
@@ -45,8 +45,8 @@ DeviceWindow::DeviceWindow(QWidget *parent, DeviceNoMarkModel *model)
     for (int position = 0; position < kSlotPositions; ++position)
         slotForm(position)->default_y = slotForm(position)->y();
     applyLanguage();
-    WidgetState::setShown(ui->wrongPos, false);
-    WidgetState::setShown(ui->warning, false);
+    RepaintGuard::setShown(ui->wrongPos, false);
+    RepaintGuard::setShown(ui->warning, false);
 
     connect(TranslatorHelper::getInstance(), &TranslatorHelper::translatorChanged, this,
             &DeviceWindow::onTranslatorChanged);
@@ -91,7 +91,7 @@ void DeviceWindow::onMainWindowChanged()
         return;
     const QJsonObject status = detail->json();
     const QJsonArray slotList = status.value(QStringLiteral("slotList")).toArray();
-    WidgetState::setShown(ui->wrongPos, DeviceStatus::wrongPositionWidget(slotList));
+    RepaintGuard::setShown(ui->wrongPos, DeviceStatus::wrongPositionWidget(slotList));
     for (int position = 0; position < kSlotPositions; ++position)
         slotForm(position)->onSlotChanged(slotList.at(position).toObject());
     showHealth(status);
@@ -108,21 +108,21 @@ void DeviceWindow::showHealth(const QJsonObject &status)
 void DeviceWindow::showHealthWord(QLabel *label, bool abnormal)
 {
     const QString size = m_languageCode == QLatin1String("zh") ? QStringLiteral("14pt") : QStringLiteral("12pt");
-    WidgetState::setText(label, abnormal ? tr("异常") : tr("正常"));
-    WidgetState::setStyle(label, QStringLiteral("color:%1;font:%2").arg(abnormal ? "#902222" : "#19750a", size));
+    RepaintGuard::setText(label, abnormal ? tr("异常") : tr("正常"));
+    RepaintGuard::setStyle(label, QStringLiteral("color:%1;font:%2").arg(abnormal ? "#902222" : "#19750a", size));
 }
 
 void DeviceWindow::showControllerCard(const QJsonObject &status)
 {
-    WidgetState::setPicture(ui->eth0, number(status, "status") != 0
+    RepaintGuard::setPicture(ui->eth0, number(status, "status") != 0
                                           ? QStringLiteral(":/Lark/image/device_page/device_port_down_in.png")
                                           : QStringLiteral(":/Lark/image/device_page/device_port_down_normal.png"));
 
     const bool genlock = status.value(QStringLiteral("genlock")).toObject().value(QStringLiteral("extSignal")).toInt();
     const QString genlockPicture = genlock ? QStringLiteral(":/Lark/image/device_page/device_sdi_across_in.png")
                                            : QStringLiteral(":/Lark/image/device_page/device_sdi_across_normal.png");
-    WidgetState::setPicture(ui->gen0, genlockPicture);
-    WidgetState::setPicture(ui->gen1, genlockPicture);
+    RepaintGuard::setPicture(ui->gen0, genlockPicture);
+    RepaintGuard::setPicture(ui->gen1, genlockPicture);
 
     // The controller has two USB ports; a list of any other length is not
     // trusted and leaves both pictures as they are.
@@ -142,7 +142,7 @@ void DeviceWindow::showControllerCard(const QJsonObject &status)
         default:
             continue;
         }
-        WidgetState::setPicture(label, number(usb, "status") != 0
+        RepaintGuard::setPicture(label, number(usb, "status") != 0
                                            ? QStringLiteral(":/Lark/image/device_page/device_usb_in.png")
                                            : QStringLiteral(":/Lark/image/device_page/device_usb_normal.png"));
     }
@@ -152,21 +152,21 @@ void DeviceWindow::applyLanguage()
 {
     m_languageCode = LanguageModel::getInstance()->lang() == QLatin1String("zh") ? QStringLiteral("zh")
                                                                                  : QStringLiteral("en");
-    WidgetState::setText(ui->fanText, tr("风扇转速："));
-    WidgetState::setText(ui->voltText, tr("电源电压："));
-    WidgetState::setText(ui->tempText, tr("设备温度："));
+    RepaintGuard::setText(ui->fanText, tr("风扇转速："));
+    RepaintGuard::setText(ui->voltText, tr("电源电压："));
+    RepaintGuard::setText(ui->tempText, tr("设备温度："));
 }
 
 void DeviceWindow::onTranslatorChanged()
 {
     applyLanguage();
-    WidgetState::setText(ui->wrongPos, tr("当前设备不支持该规格双4K输入卡。"));
+    RepaintGuard::setText(ui->wrongPos, tr("当前设备不支持该规格双4K输入卡。"));
     const QString captionStyle = m_languageCode == QLatin1String("zh")
         ? QStringLiteral("color: #929292;font: 14pt 'Noto Sans S Chinese'")
         : QStringLiteral("color: #929292;font: 12pt 'Noto Sans S Chinese'");
-    WidgetState::setStyle(ui->fanText, captionStyle);
-    WidgetState::setStyle(ui->voltText, captionStyle);
-    WidgetState::setStyle(ui->tempText, captionStyle);
+    RepaintGuard::setStyle(ui->fanText, captionStyle);
+    RepaintGuard::setStyle(ui->voltText, captionStyle);
+    RepaintGuard::setStyle(ui->tempText, captionStyle);
     if (DeviceDetailModel *detail = detailModel())
         showHealth(detail->json());
 }
@@ -193,14 +193,14 @@ void DeviceWindow::onIpPollingChanged()
         return;
     const QJsonObject netInfo = detail->getDeviceNetInfo();
     static const char *const kRotation[] = {"ipaddr", "netmask", "gateway"};
-    WidgetState::setText(ui->ipAddr, netInfo.value(QLatin1String(kRotation[sn_time % 3])).toString());
+    RepaintGuard::setText(ui->ipAddr, netInfo.value(QLatin1String(kRotation[sn_time % 3])).toString());
     sn_time = (sn_time + 1) % 3;
 }
 
 void DeviceWindow::onWaningChanged()
 {
     DeviceDetailModel *detail = detailModel();
-    WidgetState::setShown(ui->warning, detail && detail->limitedStatus() == kLimitedStatus);
+    RepaintGuard::setShown(ui->warning, detail && detail->limitedStatus() == kLimitedStatus);
 }
 
 void DeviceWindow::onCustomChanged()

@@ -4,7 +4,7 @@
 #include "blinkclock.h"
 #include "devicestatus.h"
 #include "senderportpictures.h"
-#include "widgetstate.h"
+#include "repaintguard.h"
 
 using namespace DeviceStatus;
 
@@ -44,8 +44,8 @@ void DoubleSlotForm::onSlotChanged(const QJsonObject &slot)
 {
     modelId = static_cast<quint16>(slot.value(QStringLiteral("modelId")).toInt());
     const bool twenty = modelId == Card::id(Card::OUTPUT_TWOINONE20ETH);
-    WidgetState::setShown(ui->group20Eth, twenty);
-    WidgetState::setShown(ui->group16Eth2Fiber, !twenty);
+    RepaintGuard::setShown(ui->group20Eth, twenty);
+    RepaintGuard::setShown(ui->group16Eth2Fiber, !twenty);
 
     // Odd ports (0-based) sit in the upper row, whose sockets face up.
     bool anyBlinks = false;
@@ -66,8 +66,8 @@ void DoubleSlotForm::onSlotChanged(const QJsonObject &slot)
     const QString groupStyle = slot.value(QStringLiteral("workStatus")).toInt() == 1
         ? QStringLiteral("background-color: rgba(97,63,32,100);border:none")
         : QStringLiteral("background-color: #2D2E35;border:none");
-    WidgetState::setStyle(ui->group16Eth2Fiber, groupStyle);
-    WidgetState::setStyle(ui->group20Eth, groupStyle);
+    RepaintGuard::setStyle(ui->group16Eth2Fiber, groupStyle);
+    RepaintGuard::setStyle(ui->group20Eth, groupStyle);
 
     setBlinking(anyBlinks);
     updateCaption();
@@ -82,11 +82,11 @@ void DoubleSlotForm::updateCaption()
 {
     const bool back = m_blinking && BlinkClock::instance()->backPhase();
     for (int k = 0; k < ethernetPorts(); ++k)
-        WidgetState::setPicture(ethernetLabel(k), back ? intfBkPixmap[k] : intfPixmap[k]);
+        RepaintGuard::setPicture(ethernetLabel(k), back ? intfBkPixmap[k] : intfPixmap[k]);
     if (modelId == Card::id(Card::OUTPUT_TWOINONE20ETH))
         return;
     for (int f = 0; f < kFiberPorts; ++f)
-        WidgetState::setPicture(fiberLabel(f), back ? fiberBkPixmap[f] : fiberPixmap[f]);
+        RepaintGuard::setPicture(fiberLabel(f), back ? fiberBkPixmap[f] : fiberPixmap[f]);
 }
 
 void DoubleSlotForm::setBlinking(bool blinking)

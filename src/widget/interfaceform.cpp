@@ -4,7 +4,7 @@
 #include "blinkclock.h"
 #include "devicestatus.h"
 #include "interfacepictures.h"
-#include "widgetstate.h"
+#include "repaintguard.h"
 
 #include <QJsonObject>
 
@@ -40,14 +40,14 @@ void InterfaceForm::onIntfTypeChanged(uchar interfaceType, uchar iSignal, uchar 
         // Only the four-fiber output card shows the backup-with-light state as a blink.
         const bool blinking = modelId == Card::id(Card::OUTPUT_FIBER) && pair.main != pair.back;
         setBlinking(blinking);
-        WidgetState::setPicture(ui->intf,
+        RepaintGuard::setPicture(ui->intf,
                                 blinking && BlinkClock::instance()->backPhase() ? m_back_source : m_main_source);
         return;
     }
     m_main_source.clear();
     m_back_source.clear();
     setBlinking(false);
-    WidgetState::setPicture(ui->intf, InterfacePictures::connector(interfaceType, iSignal, functionType, modelId,
+    RepaintGuard::setPicture(ui->intf, InterfacePictures::connector(interfaceType, iSignal, functionType, modelId,
                                                                    hardwareType, loadStatus));
 }
 
@@ -55,25 +55,25 @@ void InterfaceForm::onAudioChanged(uchar, uchar linkStatus)
 {
     const QString mark = linkStatus != 0 ? QStringLiteral(":/Lark/image/device_page/audio/audio_s_green.png")
                                          : QStringLiteral(":/Lark/image/device_page/audio/audio_s_nor.png");
-    WidgetState::setPicture(ui->imageLeft, mark);
-    WidgetState::setPicture(ui->imageRight, mark);
+    RepaintGuard::setPicture(ui->imageLeft, mark);
+    RepaintGuard::setPicture(ui->imageRight, mark);
 }
 
 void InterfaceForm::onAudioVisable(uchar withAudioInterface, uchar interfaceId)
 {
     const bool even = interfaceId % 2 == 0;
-    WidgetState::setShown(ui->imageLeft, withAudioInterface != 0 && even);
-    WidgetState::setShown(ui->imageRight, withAudioInterface != 0 && !even);
+    RepaintGuard::setShown(ui->imageLeft, withAudioInterface != 0 && even);
+    RepaintGuard::setShown(ui->imageRight, withAudioInterface != 0 && !even);
 }
 
 void InterfaceForm::setIntfImgVisable(bool visible)
 {
-    WidgetState::setShown(ui->intf, visible);
+    RepaintGuard::setShown(ui->intf, visible);
 }
 
 void InterfaceForm::updateCaption()
 {
-    WidgetState::setPicture(ui->intf, BlinkClock::instance()->backPhase() ? m_back_source : m_main_source);
+    RepaintGuard::setPicture(ui->intf, BlinkClock::instance()->backPhase() ? m_back_source : m_main_source);
 }
 
 void InterfaceForm::setBlinking(bool blinking)

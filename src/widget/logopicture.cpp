@@ -1,6 +1,6 @@
 #include "logopicture.h"
 
-#include "widgetstate.h"
+#include "repaintguard.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -36,14 +36,14 @@ void show(QLabel *label, const QJsonObject &branding, const QString &key, const 
     switch (branding.value(QStringLiteral("nomarkMode")).toInt()) {
     case Custom: {
         const QString path = branding.value(key).toString();
-        WidgetState::setLoadedPicture(label, path.isEmpty() ? QPixmap() : fitted(path, label->size()), path);
+        RepaintGuard::setLoadedPicture(label, path.isEmpty() ? QPixmap() : fitted(path, label->size()), path);
         break;
     }
     case Neutral:
-        WidgetState::setPicture(label, QString());
+        RepaintGuard::setPicture(label, QString());
         break;
     default:
-        WidgetState::setPicture(label, builtIn);
+        RepaintGuard::setPicture(label, builtIn);
         break;
     }
 }

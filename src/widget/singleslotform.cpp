@@ -5,7 +5,7 @@
 #include "devicestatus.h"
 #include "interfaceform.h"
 #include "translatorhelper.h"
-#include "widgetstate.h"
+#include "repaintguard.h"
 
 #include <QJsonArray>
 
@@ -75,40 +75,40 @@ void SingleSlotForm::onSlotChanged(const QJsonObject &slot)
     m_status = number(slot, "status");
     retranslateCaption();
     showMarks(slot, modelId);
-    WidgetState::setStyle(ui->wrongBorder, overlayStyle(m_status));
+    RepaintGuard::setStyle(ui->wrongBorder, overlayStyle(m_status));
     showConnectors(slot, modelId);
 }
 
 void SingleSlotForm::SetWrongPlaceVisable(bool visible)
 {
-    WidgetState::setShown(ui->wrongBorder, visible);
+    RepaintGuard::setShown(ui->wrongBorder, visible);
 }
 
 void SingleSlotForm::retranslateCaption()
 {
     switch (m_cardType) {
     case MultiviewerCard:
-        WidgetState::setText(ui->label, tr("MVR"));
-        WidgetState::setStyle(ui->label, QStringLiteral("color: #181818;background-color: #868686;"));
+        RepaintGuard::setText(ui->label, tr("MVR"));
+        RepaintGuard::setStyle(ui->label, QStringLiteral("color: #181818;background-color: #868686;"));
         break;
     case InputCard:
-        WidgetState::setText(ui->label, tr("IN"));
-        WidgetState::setStyle(ui->label, QStringLiteral("color: rgb(143, 143, 143);background-color: #161616;"));
+        RepaintGuard::setText(ui->label, tr("IN"));
+        RepaintGuard::setStyle(ui->label, QStringLiteral("color: rgb(143, 143, 143);background-color: #161616;"));
         break;
     case OutputCard:
-        WidgetState::setText(ui->label, tr("OUT"));
-        WidgetState::setStyle(ui->label, QStringLiteral("color: #181818;background-color: #868686;"));
+        RepaintGuard::setText(ui->label, tr("OUT"));
+        RepaintGuard::setStyle(ui->label, QStringLiteral("color: #181818;background-color: #868686;"));
         break;
     default:
-        WidgetState::setText(ui->label, QString());
-        WidgetState::setStyle(ui->label, m_status == 2 ? QStringLiteral("background-color:#7e4148") : QString());
+        RepaintGuard::setText(ui->label, QString());
+        RepaintGuard::setStyle(ui->label, m_status == 2 ? QStringLiteral("background-color:#7e4148") : QString());
         break;
     }
 }
 
 void SingleSlotForm::showMarks(const QJsonObject &slot, int modelId)
 {
-    WidgetState::setShown(ui->voiceImage, modelId == Card::id(Card::INPUT_HDMI_AUDIO)
+    RepaintGuard::setShown(ui->voiceImage, modelId == Card::id(Card::INPUT_HDMI_AUDIO)
                                               || modelId == Card::id(Card::INPUT_2xHDMI2P0_2xDP12_AUDIO)
                                               || modelId == Card::INPUT_VQ_4xHDMI_4xAUDIO);
 
@@ -116,19 +116,19 @@ void SingleSlotForm::showMarks(const QJsonObject &slot, int modelId)
     const int loadStatus = number(slot, "loadStatus");
     const bool loadFailed = st2110 && loadStatus == LoadFailed;
     const bool loading = st2110 && loadStatus == Loading;
-    WidgetState::setShown(ui->st2110Image_err, loadFailed || loading);
-    WidgetState::setShown(ui->st2110loadImage_err, loadFailed);
-    WidgetState::setShown(ui->st2110Image, st2110 && !loadFailed && !loading);
+    RepaintGuard::setShown(ui->st2110Image_err, loadFailed || loading);
+    RepaintGuard::setShown(ui->st2110loadImage_err, loadFailed);
+    RepaintGuard::setShown(ui->st2110Image, st2110 && !loadFailed && !loading);
     setLoadingMarkShown(loading);
 
-    WidgetState::setShown(ui->ipctittleImage, modelId == Card::id(Card::INPUT_IPC));
-    WidgetState::setShown(ui->nditittleImage, modelId == Card::id(Card::INPUT_NDI));
-    WidgetState::setShown(ui->copyImage3, modelId == Card::id(Card::OUTPUT_HDMI2_0_COPY)
+    RepaintGuard::setShown(ui->ipctittleImage, modelId == Card::id(Card::INPUT_IPC));
+    RepaintGuard::setShown(ui->nditittleImage, modelId == Card::id(Card::INPUT_NDI));
+    RepaintGuard::setShown(ui->copyImage3, modelId == Card::id(Card::OUTPUT_HDMI2_0_COPY)
                                               || modelId == Card::id(Card::OUTPUT_12GSDI));
 
     const bool copyState = m_status == 1;
-    WidgetState::setShown(ui->copyImage1, copyState && copyFunction(slot, "id0"));
-    WidgetState::setShown(ui->copyImage2, copyState && copyFunction(slot, "id1"));
+    RepaintGuard::setShown(ui->copyImage1, copyState && copyFunction(slot, "id0"));
+    RepaintGuard::setShown(ui->copyImage2, copyState && copyFunction(slot, "id1"));
 
     const int cardMode = number(slot, "cardMode");
     const bool modeMarks = modelId == Card::id(Card::OUTPUT_FIBER) && (cardMode == CopyMode || cardMode == BackupMode);
@@ -136,16 +136,16 @@ void SingleSlotForm::showMarks(const QJsonObject &slot, int modelId)
         std::printf("cardMode is %d\n", cardMode);
         std::fflush(stdout);
         const bool copy = cardMode == CopyMode;
-        WidgetState::setPicture(ui->cardmodeImage1,
+        RepaintGuard::setPicture(ui->cardmodeImage1,
                                 copy ? QStringLiteral(":/Lark/image/device_page/copy_backup_lark/img_copy_up_lark.png")
                                      : QStringLiteral(":/Lark/image/device_page/copy_backup_lark/img_backup_up_lark.png"));
-        WidgetState::setPicture(
+        RepaintGuard::setPicture(
             ui->cardmodeImage2,
             copy ? QStringLiteral(":/Lark/image/device_page/copy_backup_lark/img_copy_bottom_lark.png")
                  : QStringLiteral(":/Lark/image/device_page/copy_backup_lark/img_backup_bottom_lark.png"));
     }
-    WidgetState::setShown(ui->cardmodeImage1, modeMarks);
-    WidgetState::setShown(ui->cardmodeImage2, modeMarks);
+    RepaintGuard::setShown(ui->cardmodeImage1, modeMarks);
+    RepaintGuard::setShown(ui->cardmodeImage2, modeMarks);
 }
 
 void SingleSlotForm::showConnectors(const QJsonObject &slot, int modelId)
@@ -182,7 +182,7 @@ void SingleSlotForm::showConnectors(const QJsonObject &slot, int modelId)
 
 void SingleSlotForm::setLoadingMarkShown(bool shown)
 {
-    WidgetState::setShown(ui->st2110loadImage, shown);
+    RepaintGuard::setShown(ui->st2110loadImage, shown);
     if (shown == m_loadingShown)
         return;
     m_loadingShown = shown;
@@ -199,7 +199,7 @@ void SingleSlotForm::setLoadingMarkShown(bool shown)
 
 void SingleSlotForm::turnLoadingMark()
 {
-    WidgetState::setPicture(ui->st2110loadImage,
+    RepaintGuard::setPicture(ui->st2110loadImage,
                             BlinkClock::instance()->backPhase()
                                 ? QStringLiteral(":/Lark/image/device_page/st2110/img_loading_turned.png")
                                 : QStringLiteral(":/Lark/image/device_page/st2110/img_loading.png"));

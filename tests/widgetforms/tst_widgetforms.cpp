@@ -1,7 +1,7 @@
 #include "blinkclock.h"
 #include "interfaceform.h"
 #include "slotform.h"
-#include "widgetstate.h"
+#include "repaintguard.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -24,7 +24,7 @@ QJsonObject card(int modelId, const QJsonArray &interfaces = {}, int status = 1,
 
 QString picture(const QObject *parent, const QString &name)
 {
-    return WidgetState::picturePath(parent->findChild<QLabel *>(name));
+    return RepaintGuard::picturePath(parent->findChild<QLabel *>(name));
 }
 
 bool shown(const QObject *parent, const QString &name)
@@ -279,7 +279,7 @@ void TestWidgetForms::placement()
         const QLabel *picture = forms.at(i)->findChild<QLabel *>("intf");
         QCOMPARE(picture->isHidden(), row.at(i) == "-");
         if (row.at(i) != "-")
-            QCOMPARE(WidgetState::picturePath(picture), row.at(i));
+            QCOMPARE(RepaintGuard::picturePath(picture), row.at(i));
     }
 }
 

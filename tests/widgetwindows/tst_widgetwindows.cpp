@@ -9,7 +9,7 @@
 #include "slotform.h"
 #include "translatorhelper.h"
 #include "widgetmanager.h"
-#include "widgetstate.h"
+#include "repaintguard.h"
 
 #include <QFile>
 #include <QImage>
@@ -77,7 +77,7 @@ QLabel *label(const QWidget *window, const char *name)
 
 QString picture(const QWidget *window, const char *name)
 {
-    return WidgetState::picturePath(label(window, name));
+    return RepaintGuard::picturePath(label(window, name));
 }
 
 } // namespace
@@ -242,8 +242,8 @@ void TestWidgetWindows::logoRule()
     const QLabel *bootLogo = label(shell.bootWindow(), "devName");
     const QLabel *deviceLogo = label(shell.deviceWindow(), "devImage");
     if (builtIn) {
-        QCOMPARE(WidgetState::picturePath(bootLogo), QString(":/Lark/image/device_page/TARNIS LOGO.png"));
-        QCOMPARE(WidgetState::picturePath(deviceLogo), QString(":/Lark/image/device_page/Lark_LOGO.png"));
+        QCOMPARE(RepaintGuard::picturePath(bootLogo), QString(":/Lark/image/device_page/TARNIS LOGO.png"));
+        QCOMPARE(RepaintGuard::picturePath(deviceLogo), QString(":/Lark/image/device_page/Lark_LOGO.png"));
     } else {
         QCOMPARE(bootLogo->pixmap(Qt::ReturnByValue).size(), bootShows.isEmpty() ? QSize(0, 0) : bootShows);
         QCOMPARE(deviceLogo->pixmap(Qt::ReturnByValue).size(), deviceShows.isEmpty() ? QSize(0, 0) : deviceShows);

@@ -1,4 +1,4 @@
-#include "widgetstate.h"
+#include "repaintguard.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -8,7 +8,7 @@ namespace {
 const char *const kPictureProperty = "picturePath";
 }
 
-namespace WidgetState {
+namespace RepaintGuard {
 
 void setPicture(QLabel *label, const QString &path)
 {
@@ -48,4 +48,4 @@ void setShown(QWidget *widget, bool shown)
         widget->setVisible(shown);
 }
 
-} // namespace WidgetState
+} // namespace RepaintGuard

@@ -1,5 +1,5 @@
-#ifndef WIDGETSTATE_H
-#define WIDGETSTATE_H
+#ifndef REPAINTGUARD_H
+#define REPAINTGUARD_H
 
 #include <QString>
 
@@ -11,7 +11,7 @@ class QWidget;
 // A status document arrives every few seconds and usually repeats itself;
 // setting a pixmap or a style sheet unconditionally repaints (and re-polishes)
 // the widget each time, so every status widget goes through these.
-namespace WidgetState {
+namespace RepaintGuard {
 
 // Shows the picture at the resource path (an empty path shows none). The path
 // is kept on the label and is what picturePath() reports.
@@ -25,6 +25,6 @@ void setStyle(QWidget *widget, const QString &styleSheet);
 void setText(QLabel *label, const QString &text);
 void setShown(QWidget *widget, bool shown);
 
-} // namespace WidgetState
+} // namespace RepaintGuard
 
 #endif
