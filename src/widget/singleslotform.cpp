@@ -58,6 +58,9 @@ SingleSlotForm::SingleSlotForm(QWidget *parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
+    // Set here rather than in the form, whose XML would have to escape the "&".
+    RepaintGuard::setPicture(ui->ipctittleImage, QStringLiteral(":/Lark/image/device_page/Lark_ndi&ipc/ipc.png"));
+    RepaintGuard::setPicture(ui->nditittleImage, QStringLiteral(":/Lark/image/device_page/Lark_ndi&ipc/ndi.png"));
     connect(TranslatorHelper::getInstance(), &TranslatorHelper::translatorChanged, this,
             &SingleSlotForm::retranslateCaption);
 }
