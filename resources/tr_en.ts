@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BootWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+</context>
+<context>
     <name>ConfigurationWin</name>
     <message>
         <source>主界面</source>
@@ -30,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>DeviceWindow</name>
+    <message>
+        <source>风扇转速：</source>
+        <translation>Fan:</translation>
+    </message>
+    <message>
+        <source>电源电压：</source>
+        <translation>Voltage:</translation>
+    </message>
+    <message>
+        <source>设备温度：</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>Abnormal</translation>
+    </message>
+    <message>
+        <source>当前设备不支持该规格双4K输入卡。</source>
+        <translation>Device does not support this dual 4K input card.</translation>
+    </message>
+</context>
+<context>
     <name>FiberLinkPanel</name>
     <message>
         <source>关闭</source>
@@ -44,18 +78,10 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>MVRWin</name>
     <message>
-        <source>是否恢复出厂设置？</source>
-        <translation>Are you sure you want to reset to factory settings?</translation>
-    </message>
-    <message>
-        <source>否</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>是</source>
-        <translation>Yes</translation>
+        <source>主界面</source>
+        <translation>Main</translation>
     </message>
 </context>
 <context>
@@ -79,13 +105,6 @@
     <message>
         <source>关于</source>
         <translation>About Us</translation>
-    </message>
-</context>
-<context>
-    <name>MVRWin</name>
-    <message>
-        <source>主界面</source>
-        <translation>Main</translation>
     </message>
 </context>
 <context>
@@ -158,6 +177,21 @@
     </message>
 </context>
 <context>
+    <name>SingleSlotForm</name>
+    <message>
+        <source>IN</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>MVR</source>
+        <translation>MVR</translation>
+    </message>
+</context>
+<context>
     <name>WebLockPanel</name>
     <message>
         <source>屏幕已锁定</source>
@@ -173,6 +207,21 @@
     <message>
         <source>返回</source>
         <translation>Return</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>是否恢复出厂设置？</source>
+        <translation>Are you sure you want to reset to factory settings?</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
     </message>
 </context>
 </TS>
