@@ -26,4 +26,49 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>ChassisStrip</name>
+    <message>
+        <source>电源%1</source>
+        <translation>Power%1</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoWin</name>
+    <message>
+        <source>主界面</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>当前槽位不支持该规格4K输入卡，请移至I-1至I-8槽位。</source>
+        <translation>Current slot does not support this 4K input card. Insert the card into slots I-1 to I-8.</translation>
+    </message>
+    <message>
+        <source>当前设备不支持该规格双4K输入卡。</source>
+        <translation>Device does not support this dual 4K input card.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceStatusRow</name>
+    <message>
+        <source>设备温度：</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>风扇转速：</source>
+        <translation>Fan:</translation>
+    </message>
+    <message>
+        <source>电源电压：</source>
+        <translation>Voltage:</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>Abnormal</translation>
+    </message>
+</context>
 </TS>

@@ -70,6 +70,7 @@ Item {
 
     ChassisStrip {
         id: strip
+        width: chassis.width
         family: ComMethods.familyOf(chassis.deviceModelId)
         res_index: chassis.res_index
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQml 2.15
 import "../"
 import "impl"
 import "ConnectorPictures.js" as Pictures
@@ -84,6 +85,8 @@ SlotPanelViewForm {
                  : cardType === 4 ? TranslatorHelper.translator.tr(qsTr("MVR")) : ""
     titleText.color: cardType === 1 ? "#cccccc" : "#222222"
     titleText.visible: titlePicture.source == ""
+    // Room for the audio badge at the title's right end.
+    titleText.anchors.horizontalCenterOffset: audioBadge.source == "" ? 0 : -audioBadge.width / 2
     titlePicture.source: {
         var root = res_index === 1 ? "qrc:/image/1024x600/ndi&ipc/" : "qrc:/image/ndi&ipc/"
         var suffix = small ? "_s.png" : ".png"
@@ -165,36 +168,42 @@ SlotPanelViewForm {
     Binding {
         target: senderPorts.item
         when: senderPorts.status === Loader.Ready
+        restoreMode: Binding.RestoreNone
         property: "listModel"
         value: ComMethods.objectOf(view.slot.linkstatus)
     }
     Binding {
         target: senderPorts.item
         when: senderPorts.status === Loader.Ready
+        restoreMode: Binding.RestoreNone
         property: "fiberModel"
         value: ComMethods.objectOf(view.slot.lightstatus)
     }
     Binding {
         target: senderPorts.item
         when: senderPorts.status === Loader.Ready
+        restoreMode: Binding.RestoreNone
         property: "slaveStatusModel"
         value: Array.isArray(view.slot.senderInterfaceStatus) ? view.slot.senderInterfaceStatus : []
     }
     Binding {
         target: senderPorts.item
         when: senderPorts.status === Loader.Ready
+        restoreMode: Binding.RestoreNone
         property: "modelId"
         value: view.cardModelId
     }
     Binding {
         target: senderPorts.item
         when: senderPorts.status === Loader.Ready
+        restoreMode: Binding.RestoreNone
         property: "blinkClock"
         value: view.blinkClock
     }
     Binding {
         target: senderPorts.item
         when: senderPorts.status === Loader.Ready
+        restoreMode: Binding.RestoreNone
         property: "res_index"
         value: view.res_index
     }

@@ -1,7 +1,8 @@
 import QtQuick 2.12
 
-// The control card's own connectors in one row: power supplies, genlock input
-// and loop-through, Ethernet, two USB ports and the two cascade ports.
+// The control card's own connectors, in one row or wrapped into the width
+// given: power supplies, genlock input and loop-through, Ethernet, two USB
+// ports and the two cascade ports.
 Item {
     id: form
     property int pictureSize: 34
@@ -18,11 +19,12 @@ Item {
     property alias usb2Text: usb2Text
     property alias cascade1: cascade1
     property alias cascade2: cascade2
-    height: pictureSize
+    height: flow.height
 
-    Row {
+    Flow {
+        id: flow
+        width: form.width
         spacing: form.spacing
-        height: form.pictureSize
 
         Row {
             id: powers
