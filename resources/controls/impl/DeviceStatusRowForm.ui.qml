@@ -15,7 +15,7 @@ Item {
     property alias voltageIcon: voltageIcon
     property alias voltageName: voltageName
     property alias voltageState: voltageState
-    height: Math.max(iconSize, fontSize + 6)
+    height: iconSize
 
     Row {
         spacing: 8
