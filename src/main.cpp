@@ -1,14 +1,9 @@
 #include "chassisidentification.h"
 #include "devicedetailmodel.h"
-#include "devicenomarkmodel.h"
 #include "modelmanager.h"
-#include "playermcastjpeg.h"
-#include "powermanager.h"
+#include "panelcontext.h"
 #include "qtlog2.h"
 #include "sysfsfile.h"
-#include "translatorhelper.h"
-#include "utility.h"
-#include "videoitem.h"
 #include "widgetmanager.h"
 
 #include <QApplication>
@@ -16,8 +11,6 @@
 #include <QDateTime>
 #include <QFont>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QtQml>
 #include <QTimer>
 
 #include <cstdio>
@@ -48,20 +41,11 @@ int main(int argc, char *argv[])
     font->setFamily(QStringLiteral("Noto Sans S Chinese"));
     QApplication::setFont(*font);
 
-    // The preview player, the power watcher and the branding model live as long
-    // as the process, like the singletons.
-    auto *player = new PlayerMCastJpeg();
+    // The player, the power watcher and the branding model live as long as the
+    // process, like the singletons, so the context is never deleted.
+    auto *panelContext = new PanelContext();
     auto *engine = new QQmlApplicationEngine();
-    auto *deviceNoMarkModel = new DeviceNoMarkModel();
-
-    qmlRegisterType<VideoItem>("VideoItem", 1, 0, "VideoItem");
-    QQmlContext *context = engine->rootContext();
-    context->setContextProperty(QStringLiteral("player"), player);
-    context->setContextProperty(QStringLiteral("ModelManager"), ModelManager::getInstance());
-    context->setContextProperty(QStringLiteral("TranslatorHelper"), TranslatorHelper::getInstance());
-    context->setContextProperty(QStringLiteral("Utility"), Utility::getInstance());
-    context->setContextProperty(QStringLiteral("PowerManager"), new PowerManager());
-    context->setContextProperty(QStringLiteral("DeviceNoMarkModel"), deviceNoMarkModel);
+    panelContext->publish(engine);
 
     auto *widgetManager = new WidgetManager(nullptr);
     if (uiSelector == QLatin1String("lark") || uiSelector == QLatin1String("Lark")) {
