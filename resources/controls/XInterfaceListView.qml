@@ -20,7 +20,6 @@ Item {
     readonly property int count: Array.isArray(listModel) ? listModel.length : 0
     readonly property real cellWidth: across && count > 0 ? width / count : width
     readonly property real cellHeight: !across && count > 0 ? height / count : height
-    readonly property bool fiberCard: slotModelId === ComMethods.mODELID_OUTPUT_FIBER
 
     Repeater {
         model: list.count
@@ -45,7 +44,6 @@ Item {
             deviceModelId: list.modelId
             subModelId: list.slotModelId
             subHardwareType: list.slotHardWareType
-            blinkingCard: list.fiberCard
             blinkClock: list.blinkClock
             res_index: list.res_index
         }

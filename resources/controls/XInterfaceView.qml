@@ -23,8 +23,6 @@ XInterfaceViewForm {
     property int subHardwareType: 0
     property int linkStatus: 0
     property int withAudioInterface: 0
-    // Whether the fibre output ports of this card blink between their pair.
-    property bool blinkingCard: false
     property QtObject blinkClock: null
     property int res_index: 0
 
@@ -46,15 +44,17 @@ XInterfaceViewForm {
                        || (subModelId === ComMethods.mODELID_INPUT_NDI && intfType === ComMethods.interfaceType_NDI)
         })
     }
-    readonly property bool blinks: blinkingCard && sources.main !== sources.backup
+    // Only the fibre output card's ports blink between their pair.
+    readonly property bool blinks: subModelId === ComMethods.mODELID_OUTPUT_FIBER && sources.main !== sources.backup
     readonly property bool showBackup: blinks && blinkClock !== null && blinkClock.phase
     readonly property string source: showBackup ? sources.backup : sources.main
 
     picture.source: source
     picture.visible: !hide && source !== ""
 
-    audioMark.visible: !hide && withAudioInterface !== 0
-    audioMark.source: audioMark.visible ? Pictures.audioBadge(family, res_index, funcFlag, linkStatus) : ""
+    readonly property bool audioShown: !hide && withAudioInterface !== 0
+    audioMark.visible: audioShown
+    audioMark.source: audioShown ? Pictures.audioBadge(family, res_index, funcFlag, linkStatus) : ""
     // Wren lays connectors side by side: the mark goes left of even ports and
     // right of odd ones; upright chassis put it above even and below odd.
     audioMark.x: family === "wren"
