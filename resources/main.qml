@@ -1,75 +1,133 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
-import VideoItem 1.0
+import "qrc:/"
+import "qrc:/view"
+import "qrc:/controls/floating"
 
+// The application window: the windows' layer, above it the floating panels,
+// and on top a diagnostic clock that stays hidden in normal operation.
 Window {
-    id: root
-    visible: true
-    visibility: Window.FullScreen
-    width: Screen.width
-    height: Screen.height
-    color: "#161E2E"
+    id: mainWindow
 
-    property var initStatus: ModelManager.getModel("DeviceInitStatusModel")
-    property var uDisk: ModelManager.getModel("DeviceUDiskModel")
-    property int rate: initStatus && initStatus.json.rate !== undefined ? initStatus.json.rate : 0
+    // Set while an upgrade started from outside the panel is shown.
+    property bool remoteUpgradFlag: false
+    readonly property QtObject upgradeSta: ModelSet.getModel("DeviceUpgradeSta")
 
-    // The device has finished starting: let every model talk to the Middleware.
-    function completeInitialisation() {
-        if (ModelManager.initStated && rate === 100)
-            initStatus.initComplete()
+    color: "#292952"
+
+    Rectangle {
+        id: windowRoot
+        anchors.fill: parent
+        color: "#292952"
+
+        BootUIWin {
+        }
+
+        Component.onCompleted: Locator.rootUI = windowRoot
     }
-    onRateChanged: completeInitialisation()
+
+    Rectangle {
+        id: floatingContainer
+        anchors.fill: parent
+        color: "#00ffffff"
+
+        CustomizingComboBoxPanel {
+        }
+
+        NetAddrPanel {
+        }
+
+        NumberInputPanel {
+        }
+
+        ShutdownQueryPanel {
+        }
+
+        ShutdownQueryPanel {
+            name: "RestoreFactoryShutdownQueryPanel"
+            title_tips: TranslatorHelper.translator.tr(qsTr("是否恢复出厂设置？"))
+            l_tips: TranslatorHelper.translator.tr(qsTr("否"))
+            r_tips: TranslatorHelper.translator.tr(qsTr("是"))
+        }
+
+        ShowPresetPanel {
+        }
+
+        WebLockPanel {
+        }
+
+        NotificationPanel {
+        }
+
+        ProgressBarPanel {
+        }
+
+        ProcessingPanel {
+        }
+
+        FiberLinkPanel {
+        }
+
+        Component.onCompleted: Locator.floatingContainer = floatingContainer
+    }
+
+    Item {
+        anchors.fill: parent
+
+        Text {
+            id: clockLabel
+            x: 99
+            y: 760
+            width: 185
+            height: 32
+            visible: false
+            color: "green"
+            font.pixelSize: 20
+        }
+
+        Timer {
+            interval: 100
+            repeat: true
+            running: clockLabel.visible
+            onTriggered: clockLabel.text = Qt.formatDateTime(new Date(), "yyyy-MM-dd hh:mm:ss:zzz")
+        }
+    }
+
+    // An upgrade started elsewhere (the web page): go home, keep the device's
+    // data still while it runs, and show its progress until it ends well.
     Connections {
-        target: ModelManager
-        function onInitStateChanged() { root.completeInitialisation() }
+        target: mainWindow.upgradeSta
+        ignoreUnknownSignals: true
+
+        function onSigRemoteRate() {
+            var progress = Locator.getFloatingWin("ProgressBarPanel")
+            if (progress !== null)
+                progress.progressVal = mainWindow.upgradeSta.rate
+            if (mainWindow.remoteUpgradFlag)
+                return
+            ModelSet.stopDataSync()
+            mainWindow.remoteUpgradFlag = true
+            Locator.goHomePage()
+            Locator.showFloating("ProgressBarPanel")
+        }
+
+        function onSigUpgradeEnd() {
+            if (!mainWindow.remoteUpgradFlag || mainWindow.upgradeSta.ack !== 12)
+                return
+            Locator.hideFloating("ProgressBarPanel")
+            mainWindow.remoteUpgradFlag = false
+            ModelSet.startDataSync()
+        }
     }
 
-    // USB disks come and go: look again now and then.
-    Timer {
-        interval: 5000
-        running: true
-        repeat: true
-        triggeredOnStart: true
-        onTriggered: {
-            root.uDisk.uDiskSearch()
-            root.uDisk.deviceSearchFile()
-        }
-    }
-
-    // The multiviewer preview as the player delivers it.
-    VideoItem {
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 16
-        width: parent.width / 4
-        height: width * 9 / 16
-        playerCtl: player
-    }
-
-    Column {
-        anchors.centerIn: parent
-        spacing: 16
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "TARNIS"
-            color: "#FFFFFF"
-            font.pixelSize: 48
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.rate + " %"
-            color: "#1B74B9"
-            font.pixelSize: 24
-        }
-        Repeater {
-            model: root.uDisk.zipFileList
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: modelData.name
-                color: "#A0A8B8"
-                font.pixelSize: 18
-            }
-        }
+    Component.onCompleted: {
+        x = 0
+        y = 0
+        visible = true
+        width = Screen.width
+        height = Screen.height
+        visibility = Window.FullScreen
+        console.log("w:" + Screen.width)
+        console.log("h:" + Screen.height)
     }
 }

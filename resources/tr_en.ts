@@ -2,28 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
-    <name>ConfigureAdvanceWin</name>
+    <name>AboutWin</name>
     <message>
-        <source>关闭</source>
-        <translation>Off</translation>
-    </message>
-</context>
-<context>
-    <name>FiberLinkPanel</name>
-    <message>
-        <source>关闭</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationPanel</name>
-    <message>
-        <source>关闭</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
+        <source>主界面</source>
+        <translation>Main</translation>
     </message>
 </context>
 <context>
@@ -31,6 +13,20 @@
     <message>
         <source>电源%1</source>
         <translation>Power%1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationWin</name>
+    <message>
+        <source>主界面</source>
+        <translation>Main</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureAdvanceWin</name>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
@@ -69,6 +65,159 @@
     <message>
         <source>异常</source>
         <translation>Abnormal</translation>
+    </message>
+</context>
+<context>
+    <name>FiberLinkPanel</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>升级光电转换器设备至最新版本增加抗扰能力，
+    否则需要关闭光口增强模式后继续使用</source>
+        <translation>Please update the fiber converter to the latest version to improve
+ the anti-interference capacity, otherwise you need to disable
+ the OPT enhanced mode before using the fiber converter.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageWin</name>
+    <message>
+        <source>主界面</source>
+        <translation>Main</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>是否恢复出厂设置？</source>
+        <translation>Are you sure you want to reset to factory settings?</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>MainWin</name>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>预监</source>
+        <translation>Multiviewer</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About Us</translation>
+    </message>
+</context>
+<context>
+    <name>MVRWin</name>
+    <message>
+        <source>主界面</source>
+        <translation>Main</translation>
+    </message>
+</context>
+<context>
+    <name>NetAddrPanel</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationPanel</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NumberInputPanel</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingPanel</name>
+    <message>
+        <source>载入中...</source>
+        <translation>Importing…</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBarPanel</name>
+    <message>
+        <source>固件升级中...</source>
+        <translation>Firmware upgrade ...</translation>
+    </message>
+</context>
+<context>
+    <name>ShowPresetPanel</name>
+    <message>
+        <source>场景切换成功</source>
+        <translation>Preset switched successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownQueryPanel</name>
+    <message>
+        <source>您确定现在将设备关闭吗？</source>
+        <translation>Are you sure you want to shut down the device?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WebLockPanel</name>
+    <message>
+        <source>屏幕已锁定</source>
+        <translation>Screen locked</translation>
+    </message>
+    <message>
+        <source>请在web界面解锁</source>
+        <translation>Unlock on Web</translation>
+    </message>
+</context>
+<context>
+    <name>XButton</name>
+    <message>
+        <source>返回</source>
+        <translation>Return</translation>
     </message>
 </context>
 </TS>

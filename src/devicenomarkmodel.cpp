@@ -4,6 +4,7 @@
 #include "qtlog2.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QJsonDocument>
 
@@ -33,6 +34,14 @@ QJsonArray DeviceNoMarkModel::langList() const
     }
     qDebug() << "langList:" << enabled;
     return enabled;
+}
+
+QString DeviceNoMarkModel::pictureUrl(const QString &key) const
+{
+    const QString path = m_json.value(key).toString();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return QString();
+    return QStringLiteral("file://") + path;
 }
 
 QString DeviceNoMarkModel::getFileName() const

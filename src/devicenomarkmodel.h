@@ -29,6 +29,10 @@ public:
     QJsonArray langList() const;
 
     Q_INVOKABLE QString getFileName() const;
+    // The picture the file names under key ("logo", "icon") as a file:// URL;
+    // empty when it names none or the file does not exist, so that a screen
+    // shows no picture rather than failing to load one.
+    Q_INVOKABLE QString pictureUrl(const QString &key) const;
 
 signals:
     // Both emitted after every successful read.

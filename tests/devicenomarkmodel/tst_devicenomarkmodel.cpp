@@ -17,6 +17,8 @@ private slots:
     void langListOffersOnlyEnabledEntries_data();
     void langListOffersOnlyEnabledEntries();
     void missingOrInvalidFile();
+    void pictureUrlOnlyForAnExistingFile_data();
+    void pictureUrlOnlyForAnExistingFile();
     void replacedByRenameAndLaterEdits();
 
 private:
@@ -126,6 +128,35 @@ void TestDeviceNoMarkModel::replacedByRenameAndLaterEdits()
     QVERIFY(sysroot.write(kBrandingFile, R"({"nomarkMode": 1, "icon": "/data/icon.png"})"));
     QTRY_COMPARE_WITH_TIMEOUT(model.json().value("icon").toString(), QString("/data/icon.png"), 5000);
     QVERIFY(changed.count() >= 3);
+}
+
+void TestDeviceNoMarkModel::pictureUrlOnlyForAnExistingFile_data()
+{
+    QTest::addColumn<QByteArray>("logoEntry");
+    QTest::addColumn<bool>("expectUrl");
+
+    QTest::newRow("existing picture") << QByteArray("\"@PICTURE@\"") << true;
+    QTest::newRow("picture that does not exist") << QByteArray("\"@PICTURE@.missing\"") << false;
+    QTest::newRow("empty path") << QByteArray("\"\"") << false;
+    QTest::newRow("not a text") << QByteArray("7") << false;
+    QTest::newRow("a folder") << QByteArray("\"@FOLDER@\"") << false;
+}
+
+void TestDeviceNoMarkModel::pictureUrlOnlyForAnExistingFile()
+{
+    QFETCH(QByteArray, logoEntry);
+    QFETCH(bool, expectUrl);
+
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.installLoggerConfig());
+    QVERIFY(sysroot.write("/data/logo.png", "picture"));
+    const QString picture = sysroot.path("/data/logo.png");
+    logoEntry.replace("@PICTURE@", picture.toUtf8()).replace("@FOLDER@", sysroot.path("/data").toUtf8());
+    QVERIFY(sysroot.write(kBrandingFile, R"({"nomarkMode": 2, "logo": )" + logoEntry + "}"));
+
+    DeviceNoMarkModel model;
+    QCOMPARE(model.pictureUrl("logo"), expectUrl ? "file://" + picture : QString());
+    QCOMPARE(model.pictureUrl("icon"), QString());
 }
 
 QTEST_GUILESS_MAIN(TestDeviceNoMarkModel)

@@ -1,0 +1,347 @@
+pragma Singleton
+import QtQuick 2.12
+
+// Device constants of the touch UI. Card ids depend on the series of the
+// control card, read from the status document's "modelId"; every value that
+// depends on it is a binding, so it follows the document as it arrives.
+QtObject {
+    id: com
+
+    // The status document's model. Read straight from the registry: the
+    // constants must not depend on the screens' model cache.
+    property QtObject deviceDetailModel: ModelManager.getModel("DeviceDetailModel")
+
+    // Controller ids (the status document's top-level "modelId").
+    readonly property int mODELID_CTRL_T_2U: 0x750D
+    readonly property int mODELID_CTRL_T_5U: 0x750B
+    readonly property int mODELID_CTRL_T_9U: 0x750A
+    readonly property int mODELID_CTRL_T_15U: 0x750E
+    readonly property int mODELID_CTRL_T_15U_PRO: 0x7510
+    readonly property int mODELID_CTRL_C_2U: 0x7523
+    readonly property int mODELID_CTRL_C_5U: 0x7524
+    readonly property int mODELID_CTRL_C_9U: 0x7525
+    readonly property int mODELID_CTRL_C_15U: 0x752D
+    readonly property int mODELID_CTRL_C_15U_PRO: 0x752D
+    readonly property int mODELID_CTRL_C_20U: 0x752E
+    readonly property int mODELID_CTRL_V_2U: 0x7521
+    readonly property int mODELID_CTRL_V_5U: 0x7522
+    readonly property int mODELID_CTRL_V_9U: 0x751C
+    readonly property int mODELID_CTRL_V_15U: 0x751D
+    readonly property int mODELID_CTRL_V_15U_PRO: 0x751D
+
+    // 0 standard series, 1 customised series, 3 the other product line.
+    readonly property int seriesGroup: getSeriesDeviceType()
+
+    readonly property int mODELID_CTRLCARD_Kite: seriesGroup === 1 ? mODELID_CTRL_C_9U
+                                                : seriesGroup === 0 ? mODELID_CTRL_T_9U : mODELID_CTRL_V_9U
+    readonly property int mODELID_CTRLCARD_Wren: seriesGroup === 1 ? mODELID_CTRL_C_5U
+                                                : seriesGroup === 0 ? mODELID_CTRL_T_5U : mODELID_CTRL_V_5U
+    readonly property int mODELID_CTRLCARD_Lark: seriesGroup === 1 ? mODELID_CTRL_C_2U
+                                                : seriesGroup === 0 ? mODELID_CTRL_T_2U : mODELID_CTRL_V_2U
+    readonly property int mODELID_CTRLCARD_Ibis: seriesGroup === 1 ? mODELID_CTRL_C_15U
+                                                : seriesGroup === 0 ? mODELID_CTRL_T_15U : mODELID_CTRL_V_15U
+    readonly property int mODELID_CTRLCARD_IbisPRO: mODELID_CTRL_T_15U_PRO
+
+    // Card ids: the series base plus the card's offset.
+    readonly property int mODELID_F: seriesGroup === 1 ? 0x9000 : 0x7B00
+    readonly property int mODELID_INPUT_MIN: mODELID_F + 0x00
+    readonly property int mODELID_INPUT_SLDVI: mODELID_F + 0x00
+    readonly property int mODELID_INPUT_3GSDI: mODELID_F + 0x01
+    readonly property int mODELID_INPUT_12GSDI: mODELID_F + 0x02
+    readonly property int mODELID_INPUT_HDMI2P0: mODELID_F + 0x03
+    readonly property int mODELID_INPUT_DP1P1: mODELID_F + 0x04
+    readonly property int mODELID_INPUT_IPC: mODELID_F + 0x05
+    readonly property int mODELID_INPUT_HDMI_DP: mODELID_F + 0x06
+    readonly property int mODELID_INPUT_DP1P2: mODELID_F + 0x07
+    readonly property int mODELID_INPUT_HDMI2P0_DP1P2: mODELID_F + 0x08
+    readonly property int mODELID_INPUT_2xHDMI2P0_2xDP1P2: mODELID_F + 0x09
+    readonly property int mODELID_INPUT_HDBASET: mODELID_F + 0x0A
+    readonly property int mODELID_INPUT_NDI: mODELID_F + 0x0B
+    readonly property int mODELID_INPUT_AUDIO: mODELID_F + 0x0C
+    readonly property int mODELID_INPUT_HDMI_AUDIO: mODELID_F + 0x0E
+    readonly property int mODELID_INPUT_2xHDMI2P0_2xDP12_AUDIO: mODELID_F + 0x0F
+    readonly property int mODELID_INPUT_FIBER: mODELID_F + 0x10
+    readonly property int mODELID_INPUT_ST2110: mODELID_F + 0x11
+    readonly property int mODELID_INPUT_VQ_4xHDMI_4xAUDIO: 0x9100
+    readonly property int mODELID_INPUT_MAX: 0x9100
+    readonly property int mODELID_OUTPUT_MIN: mODELID_F + 0x40
+    readonly property int mODELID_OUTPUT_SLDVI: mODELID_F + 0x40
+    readonly property int mODELID_OUTPUT_HDMI1_3: mODELID_F + 0x41
+    readonly property int mODELID_OUTPUT_DP1P1: mODELID_F + 0x42
+    readonly property int mODELID_OUTPUT_DECODE: mODELID_F + 0x44
+    readonly property int mODELID_OUTPUT_TWOINONE4FIBER: mODELID_F + 0x45
+    readonly property int mODELID_OUTPUT_TWOINONE: mODELID_F + 0x46
+    readonly property int mODELID_MVR: mODELID_F + 0x47
+    readonly property int mODELID_OUTPUT_TWOINONE20ETH: mODELID_F + 0x48
+    readonly property int mODELID_OUTPUT_HDMI2_0_COPY: mODELID_F + 0x49
+    readonly property int mODELID_OUTPUT_FIBER: mODELID_F + 0x4A
+    readonly property int mODELID_OUTPUT_4RJ45: mODELID_F + 0x4B
+    readonly property int mODELID_OUTPUT_3GSDI: mODELID_F + 0x4C
+    readonly property int mODELID_OUTPUT_12GSDI: mODELID_F + 0x4D
+    readonly property int mODELID_OUTPUT_HDBASET: mODELID_F + 0x4E
+    readonly property int mODELID_OUTPUT_MAX: mODELID_F + 0x4E
+    readonly property int mODELID_AUX_9U: mODELID_F + 0x80
+    readonly property int mODELID_AUX_5U: mODELID_F + 0x81
+    readonly property int mODELID_AUX_2U: mODELID_F + 0x82
+    readonly property int mODELID_AUX_15U: mODELID_F + 0x83
+    readonly property int mODELID_BACKBOARD_15U: mODELID_F + 0x84
+    readonly property int mODELID_AUX_15U_PRO: mODELID_F + 0x85
+    readonly property int mODELID_BACKBOARD_15U_PRO: mODELID_F + 0x86
+
+    // The status document's "interfaceType" codes.
+    readonly property int interfaceType_SL_DVI: 2
+    readonly property int interfaceType_DL_DVI: 3
+    readonly property int interfaceType_HDMI1_3: 4
+    readonly property int interfaceType_HDMI1_4: 5
+    readonly property int interfaceType_HDMI2_0: 6
+    readonly property int interfaceType_DP1_1: 7
+    readonly property int interfaceType_DP1_2: 8
+    readonly property int interfaceType_3G_SDI: 9
+    readonly property int interfaceType_VGA: 10
+    readonly property int interfaceType_CVBS: 11
+    readonly property int interfaceType_YPBPR: 12
+    readonly property int interfaceType_RJ45: 13
+    readonly property int interfaceType_USB: 14
+    readonly property int interfaceType_HDBT: 15
+    readonly property int interfaceType_HDBT_4K: 16
+    readonly property int interfaceType_FIBER: 17
+    readonly property int interfaceType_12G_SDI: 18
+    readonly property int interfaceType_HDBT_DL: 19
+    readonly property int interfaceType_AUDIO_PHOENIX: 20
+    readonly property int interfaceType_12G_SDI_OUT: 25
+    readonly property int interfaceType_FIBER_INPUT: 27
+    readonly property int interfaceType_NDI: 28
+
+    // Signal states of an interface.
+    readonly property int interfaceNormal: 0
+    readonly property int interfaceLink: 1
+    readonly property int interfaceDrop: 2
+    readonly property int interfaceDisabled: 255
+
+    // The status document's "modelId", or -1 while there is none.
+    function deviceModelId() {
+        if (com.deviceDetailModel === null)
+            return -1
+        var id = com.deviceDetailModel.json.modelId
+        return typeof id === "number" ? id : -1
+    }
+
+    function getSeriesDeviceType() {
+        switch (deviceModelId()) {
+        case mODELID_CTRL_T_2U:
+        case mODELID_CTRL_T_5U:
+        case mODELID_CTRL_T_9U:
+        case mODELID_CTRL_T_15U:
+        case mODELID_CTRL_T_15U_PRO:
+            return 0
+        case mODELID_CTRL_C_2U:
+        case mODELID_CTRL_C_5U:
+        case mODELID_CTRL_C_9U:
+        case mODELID_CTRL_C_15U:
+        case mODELID_CTRL_C_20U:
+            return 1
+        case mODELID_CTRL_V_2U:
+        case mODELID_CTRL_V_5U:
+        case mODELID_CTRL_V_9U:
+        case mODELID_CTRL_V_15U:
+            return 3
+        default:
+            return 0
+        }
+    }
+
+    // The logo a screen shows: the branding file's picture under `key` in
+    // custom mode (none when it names none or names a missing file), nothing
+    // in neutral mode, the screen's built-in picture otherwise.
+    function logoSource(key, builtIn) {
+        var branding = DeviceNoMarkModel.json
+        if (branding.nomarkMode === 2) {
+            var url = DeviceNoMarkModel.pictureUrl(key)
+            console.log("Custom logo path:" + url)
+            return url
+        }
+        if (branding.nomarkMode === 1)
+            return ""
+        return builtIn
+    }
+
+    // ---- Device view ----
+
+    // Device-view diagnostics (the skip line of unchanged slots, each connector
+    // evaluation); off unless enabled with QT_LOGGING_RULES.
+    property LoggingCategory devviewLog: LoggingCategory {
+        name: "panel.deviceview"
+        defaultLogLevel: LoggingCategory.Info
+    }
+
+    // A number from the document, or the fallback when the value is missing
+    // or not a number: documents arrive partial, and a bad value must leave
+    // the neutral picture rather than a binding error.
+    function intOf(value, fallback) {
+        return typeof value === "number" && isFinite(value) ? Math.floor(value) : fallback
+    }
+
+    // An object from the document, or an empty one.
+    function objectOf(value) {
+        return value !== null && typeof value === "object" && !Array.isArray(value) ? value : ({})
+    }
+
+    // Picture family of a chassis, from its controller constant.
+    function familyOf(ctrlId) {
+        if (ctrlId === mODELID_CTRLCARD_Wren)
+            return "wren"
+        if (ctrlId === mODELID_CTRLCARD_Ibis || ctrlId === mODELID_CTRLCARD_IbisPRO)
+            return "ibis"
+        return "kite"
+    }
+
+    // What a slot shows before its first document, and where the document
+    // has no entry.
+    function neutralSlot(slotId) {
+        return { slotId: slotId, modelId: 0x7501, cardType: 0, status: 0, workStatus: 0, interfaces: [],
+                 functions: { id0: { functionType: 0 }, id1: { functionType: 0 } } }
+    }
+
+    function _placeholder(position, type) {
+        return { interfaceId: position, interfaceType: type, isUsed: 0, functionType: 255, iSignal: 0, hide: 1 }
+    }
+
+    function _placeholders(type) {
+        return [_placeholder(0, type), _placeholder(1, type), _placeholder(2, type), _placeholder(3, type)]
+    }
+
+    // The slot at slotId as the views draw it. Cards that report fewer
+    // connectors than their front panel has get a fixed number of positions,
+    // the reported connectors moved into theirs. Works on a deep copy: the
+    // document itself is shared by every reader.
+    function getSlotViewModel(devModelId, slotList, slotId) {
+        var original = Array.isArray(slotList) ? slotList[slotId] : undefined
+        if (original === null || typeof original !== "object" || Array.isArray(original))
+            return neutralSlot(slotId)
+        var slot = JSON.parse(JSON.stringify(original))
+        var reported = Array.isArray(slot.interfaces) ? slot.interfaces.filter(function(intf) {
+            return intf !== null && typeof intf === "object"
+        }) : []
+        var cardId = slot.modelId
+        var hdmi = interfaceType_HDMI2_0
+        var positions, i, intf
+        if (cardId === mODELID_INPUT_AUDIO) {
+            positions = []
+            for (i = 0; i < 6; ++i) {
+                var network = i === 2 || i === 3
+                positions.push({ interfaceId: i, interfaceType: network ? interfaceType_RJ45 : interfaceType_AUDIO_PHOENIX,
+                                 isUsed: 0, functionType: 0, iSignal: 0, hide: network ? 1 : 0 })
+            }
+        } else if (cardId === mODELID_INPUT_2xHDMI2P0_2xDP12_AUDIO) {
+            positions = _placeholders(hdmi)
+            if (reported.length > 2) {
+                for (i = 0; i < reported.length && i < 4; ++i)
+                    positions[i] = reported[i]
+            } else if (reported.length === 2 && reported[0].interfaceType === hdmi) {
+                for (i = 0; i < 2; ++i) {
+                    intf = reported[i]
+                    if (intf.interfaceType === hdmi && intf.interfaceId === 0)
+                        positions[0] = intf
+                    else if (intf.interfaceType === hdmi && intf.interfaceId === 1)
+                        positions[2] = intf
+                    else
+                        positions[1] = intf
+                }
+            } else if (reported.length === 2) {
+                for (i = 0; i < 2; ++i) {
+                    if (reported[i].interfaceId === 0)
+                        positions[1] = reported[i]
+                    else if (reported[i].interfaceId === 1)
+                        positions[3] = reported[i]
+                }
+            } else if (reported.length === 1) {
+                positions[reported[0].interfaceType === hdmi ? 0 : 1] = reported[0]
+            }
+        } else if (cardId === mODELID_INPUT_DP1P2 || cardId === mODELID_INPUT_HDMI2P0_DP1P2
+                   || (cardId === mODELID_INPUT_2xHDMI2P0_2xDP1P2 && reported.length <= 1)) {
+            positions = _placeholders(hdmi)
+            for (i = 0; i < reported.length; ++i) {
+                intf = reported[i]
+                if (intf.interfaceId === 0)
+                    positions[intf.interfaceType === hdmi ? 0 : 1] = intf
+                else if (intf.interfaceId === 1)
+                    positions[intf.interfaceType === hdmi ? 2 : 3] = intf
+            }
+        } else if (cardId === mODELID_INPUT_ST2110) {
+            positions = _placeholders(interfaceType_FIBER_INPUT)
+            for (i = 0; i < reported.length; ++i) {
+                intf = reported[i]
+                if (intf.interfaceType === interfaceType_FIBER_INPUT && (intf.interfaceId === 0 || intf.interfaceId === 2))
+                    positions[intf.interfaceId] = intf
+            }
+        } else if (cardId === mODELID_INPUT_NDI) {
+            positions = _placeholders(interfaceType_NDI)
+            for (i = 0; i < reported.length; ++i) {
+                if (reported[i].interfaceType === interfaceType_NDI && reported[i].interfaceId === 0)
+                    positions[0] = reported[i]
+            }
+        } else {
+            positions = reported
+        }
+        slot.interfaces = positions
+        return slot
+    }
+
+    // Whether a card sits in a slot that cannot drive it: a slot in state 3
+    // or 4 with more than one connector, anywhere on the smaller chassis, and
+    // beyond the eighth slot on the 15U ones.
+    function getWrongPosInfo(modelId, slotList) {
+        if (!Array.isArray(slotList))
+            return false
+        var anySlot = modelId === mODELID_CTRLCARD_Kite || modelId === mODELID_CTRLCARD_Wren
+                      || modelId === mODELID_CTRLCARD_Lark
+        var upperSlots = modelId === mODELID_CTRLCARD_Ibis || modelId === mODELID_CTRLCARD_IbisPRO
+        if (!anySlot && !upperSlots)
+            return false
+        for (var i = 0; i < slotList.length; ++i) {
+            var slot = objectOf(slotList[i])
+            if ((slot.status === 3 || slot.status === 4) && Array.isArray(slot.interfaces)
+                    && slot.interfaces.length > 1 && (anySlot || intOf(slot.slotId, -1) > 7))
+                return true
+        }
+        return false
+    }
+
+    // The label of slot `slot` (from 0) where the control card and the
+    // chassis variant decide it; "" where the chassis' own label stands.
+    // `model` carries the status document's "modelId" and "deviceType".
+    function getText(model, slot) {
+        var doc = objectOf(model)
+        var n = slot + 1
+        if (doc.modelId === mODELID_CTRLCARD_IbisPRO && n >= 9 && n <= 19 && n % 2 === 1)
+            return "I/O" + n
+        if (doc.modelId === mODELID_CTRLCARD_Ibis && n >= 9 && n <= 19 && n % 2 === 1)
+            return "I-" + n
+        if (doc.modelId === mODELID_CTRLCARD_Kite) {
+            if (doc.deviceType === 3 && n >= 11 && n <= 15)
+                return "I/O" + n
+            if (doc.deviceType === 3 && n >= 16 && n <= 20)
+                return "O-" + n
+            if (doc.deviceType === 4 && n >= 11 && n <= 20)
+                return (n % 2 === 1 ? "O-" : "I-") + n
+        }
+        return ""
+    }
+
+    // Background of a slot's connector area by slot state.
+    function getVisColor(slot) {
+        var s = objectOf(slot)
+        switch (s.status) {
+        case 2: return "#4bff3333"
+        case 3:
+        case 4: return "#613F20"
+        case 5: return "#7e4148"
+        }
+        return s.workStatus === 1 ? "#613F20" : "transparent"
+    }
+
+    // Background of a sender card: brown while the card is busy.
+    function getSlotWorkStatusColor(slot) {
+        return objectOf(slot).workStatus === 1 ? "#613F20" : "#464852"
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// The panel's network address with a link icon, and a reminder while the
+// device has not reported its identity yet. With `rotating` it shows the
+// address, the subnet mask and the gateway in turn, 3 s each.
+DevNameLabelForm {
+    id: addressLabel
+
+    property bool rotating: false
+    // 0 address, 1 mask, 2 gateway.
+    property int shown: 0
+    readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
+    readonly property QtObject ipModel: ModelSet.getModel("DeviceIpModel")
+
+    function netInfoText(index) {
+        if (detailModel === null)
+            return ""
+        var info = detailModel.deviceNetInfo
+        var value = info ? info[["ipaddr", "netmask", "gateway"][index]] : undefined
+        return typeof value === "string" ? value : ""
+    }
+
+    function rotate() {
+        shown = (shown + 1) % 3
+        label.text = netInfoText(shown)
+    }
+
+    res_index: Locator.resolution
+    reminder.visible: detailModel === null || detailModel.json.modelId === undefined
+    icon.source: ipModel !== null && (ipModel.json.linkStatus === true || ipModel.json.linkStatus === 1)
+                 ? res.linkIcon : res.noLinkIcon
+    label.text: netInfoText(0)
+
+    Timer {
+        interval: 3000
+        repeat: true
+        running: addressLabel.rotating && addressLabel.visible
+        onTriggered: addressLabel.rotate()
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// A pill button: type 0 outlined, type 1 the accent (filled) button.
+HollowButtonForm {
+    id: button
+
+    property int buttonType: 0
+    readonly property bool accent: buttonType === 1
+
+    signal clicked()
+
+    res_index: Locator.resolution
+    opacity: enabled ? 1 : 0.5
+    color: accent ? (mouseArea.pressed ? "#0258b8" : "#0a8ef4") : "transparent"
+    border.color: accent ? color : (mouseArea.pressed ? "#095cba" : "#0a8ef4")
+    label.color: accent ? "#ffffff" : border.color
+    mouseArea.onClicked: button.clicked()
+}

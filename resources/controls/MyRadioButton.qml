@@ -1,0 +1,18 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// A round choice button with its label; the owner decides what is checked.
+MyRadioButtonForm {
+    id: radio
+
+    property bool checked: false
+
+    signal clicked()
+
+    res_index: Locator.resolution
+    opacity: enabled ? 1 : 0.5
+    dot.visible: checked
+    dot.color: mouseArea.pressed ? "#292952" : "#0a8ef4"
+    mouseArea.onClicked: radio.clicked()
+}

@@ -1,0 +1,44 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// Digits, point and delete; each key emits key() with "0" to "9", "." or "back".
+NumberKeyboardForm {
+    id: keyboard
+
+    signal key(string value)
+
+    res_index: Locator.resolution
+
+    keys.delegate: Rectangle {
+        id: keyCell
+
+        width: keyboard.keyWidth
+        height: keyboard.keyHeight
+        color: keyArea.pressed ? "#213963" : "#292952"
+        border.color: "#4a5485"
+        border.width: 1
+
+        Text {
+            anchors.centerIn: parent
+            visible: modelData !== "back"
+            text: modelData
+            color: "#fdfdfd"
+            font.pixelSize: keyboard.res.fontSize
+        }
+
+        Image {
+            anchors.centerIn: parent
+            visible: modelData === "back"
+            width: keyboard.res.deleteSize
+            height: keyboard.res.deleteSize
+            source: modelData === "back" ? keyboard.res["delete"] : ""
+        }
+
+        MouseArea {
+            id: keyArea
+            anchors.fill: parent
+            onClicked: keyboard.key(modelData)
+        }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// A selectable button: selected (`check`) it is dark blue with a corner mark,
+// otherwise a translucent light one.
+PushButtonForm {
+    id: button
+
+    property bool check: false
+
+    signal clicked()
+
+    res_index: Locator.resolution
+    opacity: mouseArea.pressed || !enabled ? 0.6 : 1
+    border.color: check ? "#2384DE" : "#99FFFFFF"
+    lightTop.color: check ? "#003464" : "#40FFFFFF"
+    lightBottom.color: check ? "#003464" : "#14FFFFFF"
+    mark.visible: check
+    mark.source: check ? res.mark : ""
+    mouseArea.onClicked: button.clicked()
+}

@@ -1,0 +1,9 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// Back arrow with the window's label: closes the current window.
+ReturnButtonForm {
+    res_index: Locator.resolution
+    mouseArea.onClicked: Locator.hideWin()
+}

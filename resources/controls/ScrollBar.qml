@@ -1,0 +1,27 @@
+import QtQuick 2.12
+
+// A thin vertical position indicator for a Flickable; shown only when the
+// content is taller than the view.
+Rectangle {
+    id: bar
+
+    property Flickable flickable: null
+    readonly property real ratio: flickable !== null && flickable.contentHeight > 0
+                                  ? Math.min(1, flickable.height / flickable.contentHeight) : 1
+
+    width: 6
+    radius: 3
+    color: "#1f1f3c"
+    visible: ratio < 1
+
+    Rectangle {
+        width: parent.width
+        radius: parent.radius
+        color: "#4a5485"
+        height: bar.height * bar.ratio
+        y: bar.flickable !== null && bar.flickable.contentHeight > bar.flickable.height
+           ? (bar.height - height) * Math.max(0, Math.min(1, bar.flickable.contentY
+                                                          / (bar.flickable.contentHeight - bar.flickable.height)))
+           : 0
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// Back arrow and "Return": closes the panel it sits on.
+XButtonForm {
+    id: button
+
+    signal clicked()
+
+    res_index: Locator.resolution
+    label.text: TranslatorHelper.translator.tr(qsTr("返回"))
+    mouseArea.onClicked: button.clicked()
+}

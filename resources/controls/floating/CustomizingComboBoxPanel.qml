@@ -1,0 +1,69 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// The entries of a drop-down; the current one is brighter and checked. A tap
+// makes an entry current here and in the drop-down, then closes the panel.
+CustomizingComboBoxPanelForm {
+    id: panel
+
+    property int currentIndex: -1
+
+    function preShow(combo) {
+        context = combo
+        currentIndex = combo ? combo.currentIndex : -1
+        list.positionViewAtIndex(Math.max(0, currentIndex), ListView.Contain)
+    }
+
+    function choose(index) {
+        currentIndex = index
+        var combo = context
+        if (combo)
+            combo.currentIndex = index
+        Locator.hideFloating(panel)
+        if (combo && typeof combo.confirm === "function")
+            combo.confirm()
+    }
+
+    name: "CustomizingComboBoxPanel"
+    heading.text: context ? context.name : ""
+    list.model: context && context.models ? context.models : []
+    closeButton.onClicked: Locator.hideFloating(panel)
+
+    list.delegate: Item {
+        width: panel.list.width
+        height: panel.res.rowHeight
+
+        Text {
+            anchors.left: parent.left
+            anchors.right: check.left
+            anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
+            text: modelData
+            color: index === panel.currentIndex ? "#e1e1e1" : "#8ea0c0"
+            font.pixelSize: panel.res.rowSize
+        }
+
+        Image {
+            id: check
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: panel.res.checkSize
+            height: panel.res.checkSize
+            visible: index === panel.currentIndex
+            source: visible ? panel.res.check : ""
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 2
+            color: "#4a5485"
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: panel.choose(index)
+        }
+    }
+}

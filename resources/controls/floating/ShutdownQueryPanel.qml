@@ -1,0 +1,33 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// A yes/no question: the left button closes the panel, the right one runs
+// onOK and closes it when that returns true. With `freeze` both buttons are
+// disabled, so the panel stays until the device restarts.
+ShutdownQueryPanelForm {
+    id: panel
+
+    property string title_tips: TranslatorHelper.translator.tr(qsTr("您确定现在将设备关闭吗？"))
+    property string l_tips: TranslatorHelper.translator.tr(qsTr("取消"))
+    property string r_tips: TranslatorHelper.translator.tr(qsTr("确定"))
+    property var onOK: function() {
+        var detail = ModelSet.getModel("DeviceDetailModel")
+        if (detail !== null)
+            detail.shutDown(1)
+        return true
+    }
+    property bool freeze: false
+
+    name: "ShutdownQueryPanel"
+    title.text: title_tips
+    leftButton.text: l_tips
+    rightButton.text: r_tips
+    leftButton.enabled: !freeze
+    rightButton.enabled: !freeze
+    leftButton.onClicked: Locator.hideFloating(panel)
+    rightButton.onClicked: {
+        if (typeof onOK !== "function" || onOK() === true)
+            Locator.hideFloating(panel)
+    }
+}

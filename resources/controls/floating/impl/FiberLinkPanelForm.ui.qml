@@ -1,0 +1,38 @@
+import QtQuick 2.12
+import "qrc:/controls"
+import "../base"
+
+BaseNoticePanel {
+    id: form
+
+    readonly property var res1280: ({ "width": 516, "listY": 40, "rowHeight": 60, "margin": 40, "rowSize": 24,
+                                      "buttonWidth": 160, "buttonHeight": 60, "buttonBottom": 30 })
+    readonly property var res1024: ({ "width": 440, "listY": 30, "rowHeight": 60, "margin": 30, "rowSize": 21,
+                                      "buttonWidth": 148, "buttonHeight": 50, "buttonBottom": 24 })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
+
+    property alias list: list
+    property alias closeButton: closeButton
+
+    boxWidth: res.width
+
+    ListView {
+        id: list
+        x: form.res.margin
+        y: form.res.listY
+        width: form.boxWidth - 2 * form.res.margin
+        height: count * form.res.rowHeight
+        interactive: false
+    }
+
+    HollowButton {
+        id: closeButton
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: form.res.buttonBottom
+        width: form.res.buttonWidth
+        height: form.res.buttonHeight
+        buttonType: 1
+    }
+}

@@ -1,0 +1,104 @@
+import QtQuick 2.12
+import "qrc:/controls"
+import "../base"
+
+BaseInputPanel {
+    id: form
+
+    readonly property var res1280: ({
+        "headingY": 60, "headingSize": 28, "limitY": 112, "limitSize": 20, "numberY": 150, "numberWidth": 360,
+        "numberHeight": 64, "numberSize": 40, "unitSize": 24, "keyboardY": 250, "buttonsY": 676,
+        "buttonSpacing": 40
+    })
+    readonly property var res1024: ({
+        "headingY": 36, "headingSize": 24, "limitY": 80, "limitSize": 18, "numberY": 106, "numberWidth": 280,
+        "numberHeight": 50, "numberSize": 32, "unitSize": 21, "keyboardY": 176, "buttonsY": 515,
+        "buttonSpacing": 30
+    })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
+
+    property alias heading: heading
+    property alias limitText: limitText
+    property alias number: number
+    property alias unitText: unitText
+    property alias keyboard: keyboard
+    property alias cancelButton: cancelButton
+    property alias okButton: okButton
+
+    sheetX: res_index === 0 ? 686 : 582
+    sheetWidth: res_index === 0 ? 592 : 442
+
+    Text {
+        id: heading
+        y: form.res.headingY
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        color: "#fdfdfd"
+        font.pixelSize: form.res.headingSize
+    }
+
+    Text {
+        id: limitText
+        y: form.res.limitY
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        color: "#8ea0c0"
+        font.pixelSize: form.res.limitSize
+    }
+
+    Item {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: form.res.numberY
+        width: form.res.numberWidth
+        height: form.res.numberHeight
+
+        Text {
+            id: number
+            anchors.left: parent.left
+            anchors.right: unitText.left
+            anchors.rightMargin: 8
+            height: parent.height - 4
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: "#fdfdfd"
+            font.pixelSize: form.res.numberSize
+        }
+
+        Text {
+            id: unitText
+            anchors.right: parent.right
+            anchors.verticalCenter: number.verticalCenter
+            color: "#8ea0c0"
+            font.pixelSize: form.res.unitSize
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 4
+            color: "#0a8ef4"
+        }
+    }
+
+    NumberKeyboard {
+        id: keyboard
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: form.res.keyboardY
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: form.res.buttonsY
+        spacing: form.res.buttonSpacing
+
+        HollowButton {
+            id: cancelButton
+        }
+
+        HollowButton {
+            id: okButton
+            buttonType: 1
+        }
+    }
+}

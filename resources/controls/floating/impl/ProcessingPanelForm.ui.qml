@@ -1,0 +1,36 @@
+import QtQuick 2.12
+import "../base"
+
+BaseNoticePanel {
+    id: form
+
+    readonly property var res1280: ({
+        "iconY": 60, "iconSize": 96, "icon": "qrc:/image/config_page/loading_icon.png", "textY": 180, "textSize": 30
+    })
+    readonly property var res1024: ({
+        "iconY": 60, "iconSize": 72, "icon": "qrc:/image/1024x600/main_page/icon_loading.png", "textY": 166,
+        "textSize": 21
+    })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
+
+    property alias icon: icon
+    property alias tipsText: tipsText
+
+    Image {
+        id: icon
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: form.res.iconY
+        width: form.res.iconSize
+        height: form.res.iconSize
+        source: form.res.icon
+    }
+
+    Text {
+        id: tipsText
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: form.res.textY
+        color: "#ffffff"
+        font.pixelSize: form.res.textSize
+    }
+}

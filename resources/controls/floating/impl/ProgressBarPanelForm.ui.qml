@@ -1,0 +1,48 @@
+import QtQuick 2.12
+import "qrc:/controls"
+import "../base"
+
+BaseNoticePanel {
+    id: form
+
+    readonly property var res1280: ({
+        "titleY": 80, "titleSize": 30, "barY": 150, "barWidth": 480, "barHeight": 10, "percentY": 180,
+        "percentSize": 26
+    })
+    readonly property var res1024: ({
+        "titleY": 76, "titleSize": 21, "barY": 140, "barWidth": 338, "barHeight": 6, "percentY": 166,
+        "percentSize": 21
+    })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
+
+    property alias title: title
+    property alias bar: bar
+    property alias percent: percent
+
+    Text {
+        id: title
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: form.res.titleY
+        color: "#ffffff"
+        font.pixelSize: form.res.titleSize
+    }
+
+    LineProgress {
+        id: bar
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: form.res.barY
+        width: form.res.barWidth
+        height: form.res.barHeight
+        color: "#20203c"
+        fillColor: "#0a8ef4"
+    }
+
+    Text {
+        id: percent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: form.res.percentY
+        color: "#ffffff"
+        font.pixelSize: form.res.percentSize
+    }
+}

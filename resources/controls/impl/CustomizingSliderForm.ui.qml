@@ -1,0 +1,47 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+
+Slider {
+    id: form
+
+    property int res_index: 0
+    readonly property var res1280: ({ "width": 390, "handle": 30 })
+    readonly property var res1024: ({ "width": 338, "handle": 30 })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
+
+    property alias fill: fill
+
+    implicitWidth: res.width
+    implicitHeight: res.handle
+    padding: 0
+    leftPadding: res.handle / 2
+    rightPadding: res.handle / 2
+
+    background: Rectangle {
+        x: form.leftPadding
+        y: (form.height - height) / 2
+        width: form.availableWidth
+        height: 6
+        radius: 3
+        color: "#4a5485"
+
+        Rectangle {
+            id: fill
+            height: parent.height
+            radius: 3
+            color: "#0a8ef4"
+        }
+    }
+
+    handle: Rectangle {
+        x: form.leftPadding + form.visualPosition * form.availableWidth - width / 2
+        y: (form.height - height) / 2
+        width: form.res.handle
+        height: form.res.handle
+        radius: width / 2
+        color: form.pressed ? "#e1e1e1" : "#fdfdfd"
+        border.color: "#0a8ef4"
+        border.width: 2
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick 2.12
+
+Item {
+    id: form
+
+    property int res_index: 0
+    readonly property var res1280: ({ "ring": 48, "dot": 32, "fontSize": 28, "spacing": 16 })
+    readonly property var res1024: ({ "ring": 36, "dot": 24, "fontSize": 21, "spacing": 12 })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
+
+    property alias text: label.text
+    property alias dot: dot
+    property alias mouseArea: mouseArea
+
+    implicitWidth: ring.width + res.spacing + label.implicitWidth
+    implicitHeight: res.ring
+
+    Rectangle {
+        id: ring
+        anchors.verticalCenter: parent.verticalCenter
+        width: form.res.ring
+        height: form.res.ring
+        radius: width / 2
+        color: "transparent"
+        border.color: "#0a8ef4"
+        border.width: 2
+
+        Rectangle {
+            id: dot
+            anchors.centerIn: parent
+            width: form.res.dot
+            height: form.res.dot
+            radius: width / 2
+        }
+    }
+
+    Text {
+        id: label
+        anchors.left: ring.right
+        anchors.leftMargin: form.res.spacing
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
+        color: "#e1e1e1"
+        font.pixelSize: form.res.fontSize
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick 2.12
+
+Item {
+    id: form
+
+    property int res_index: 0
+    readonly property var res1280: ({
+        "arrow": "qrc:/image/controls/icon_return.png", "arrowSize": 32, "fontSize": 24, "spacing": 8
+    })
+    readonly property var res1024: ({
+        "arrow": "qrc:/image/1024x600/controls/icon_return.png", "arrowSize": 26, "fontSize": 20, "spacing": 6
+    })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
+
+    property alias text: label.text
+    property alias mouseArea: mouseArea
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: form.res.spacing
+        opacity: mouseArea.pressed ? 0.5 : 1
+
+        Image {
+            id: arrow
+            anchors.verticalCenter: parent.verticalCenter
+            width: form.res.arrowSize
+            height: form.res.arrowSize
+            source: form.res.arrow
+        }
+
+        Text {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            color: "#fdfdfd"
+            font.pixelSize: form.res.fontSize
+        }
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+    }
+}

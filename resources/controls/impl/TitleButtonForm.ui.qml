@@ -1,0 +1,36 @@
+import QtQuick 2.12
+
+Item {
+    id: form
+
+    property int res_index: 0
+    readonly property var res1280: ({ "fontSize": 28 })
+    readonly property var res1024: ({ "fontSize": 22 })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
+
+    property alias background: background
+    property alias text: label.text
+    property alias label: label
+    property alias mouseArea: mouseArea
+
+    implicitWidth: background.implicitWidth
+    implicitHeight: background.implicitHeight
+
+    Image {
+        id: background
+        anchors.fill: parent
+    }
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        color: "#ffffff"
+        font.pixelSize: form.res.fontSize
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick 2.12
+
+Item {
+    id: form
+
+    property int res_index: 0
+    readonly property var res1280: ({
+        "width": 140, "height": 60, "arrow": "qrc:/image/controls/icon_return.png", "arrowSize": 32, "fontSize": 24
+    })
+    readonly property var res1024: ({
+        "width": 120, "height": 48, "arrow": "qrc:/image/1024x600/controls/icon_return.png", "arrowSize": 26,
+        "fontSize": 20
+    })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
+
+    property alias label: label
+    property alias mouseArea: mouseArea
+
+    implicitWidth: res.width
+    implicitHeight: res.height
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+        opacity: mouseArea.pressed ? 0.5 : 1
+
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            width: form.res.arrowSize
+            height: form.res.arrowSize
+            source: form.res.arrow
+        }
+
+        Text {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            color: "#fdfdfd"
+            font.pixelSize: form.res.fontSize
+        }
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+    }
+}

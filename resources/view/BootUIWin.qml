@@ -1,0 +1,77 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// Start-up progress. The registry works on its own thread, so this window
+// never connects to it: a 50 ms tick polls its state until the device reports
+// 100 % and the status document (or its limited form) has arrived.
+BootUIWinForm {
+    id: bootWin
+
+    // 0 to 1; 1 ends the boot.
+    property real value: 0
+    property int rate: 0
+    property bool finished: false
+
+    function tick() {
+        if (ModelManager.initStated !== true)
+            return
+        var initStatus = ModelSet.getModel("DeviceInitStatusModel")
+        if (initStatus === null || initStatus.json.rate === undefined)
+            return
+        var newRate = Number(initStatus.json.rate)
+        if (isNaN(newRate))
+            return
+        rate = newRate
+        if (newRate < 100) {
+            value = newRate / 100
+            return
+        }
+        initStatus.initComplete()
+        value = 0.9999
+        var detail = ModelSet.getModel("DeviceDetailModel")
+        if (detail !== null && (detail.json.modelId !== undefined || detail.limitedStatus === 10)) {
+            finished = true
+            // Created now, hidden, so that the first tap on "Device" opens it at once.
+            Locator.getWin("DeviceInfoWin")
+            value = 1
+        }
+    }
+
+    function openNext() {
+        var language = ModelSet.getModel("LanguageModel")
+        if (language !== null && language.json.lang === "null")
+            Locator.showWin("InitWin")
+        else
+            Locator.showWin("MainWinTop")
+    }
+
+    name: "BootUIWin"
+    bar.value: value
+    rateText.text: "Starting the system...... " + rate + "%"
+    logo.source: ComMethods.logoSource("logo", boot.logo)
+    logo.width: Math.min(logo.implicitWidth, logoBox.width)
+    logo.height: Math.min(logo.implicitHeight, logoBox.height)
+
+    onValueChanged: {
+        if (value >= 1) {
+            tickTimer.stop()
+            openNext()
+        }
+    }
+
+    Timer {
+        id: tickTimer
+        interval: 50
+        repeat: true
+        onTriggered: bootWin.tick()
+    }
+
+    Component.onCompleted: {
+        // Registered here as well: the window must be in the registry before
+        // it opens itself, whatever order the completion handlers run in.
+        Locator.addWin(bootWin, name)
+        Locator.initWin(name)
+        tickTimer.start()
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick 2.12
+import "qrc:/"
+import "qrc:/controls"
+import "impl"
+
+// The home window: five tiles, the model's logo and the panel's address.
+// While the device is locked from its web interface the tiles open nothing
+// and show the lock notice for 3.5 s instead.
+MainWinForm {
+    id: home
+
+    property alias lockTimer: lockTimer
+    readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
+    readonly property QtObject languageModel: ModelSet.getModel("LanguageModel")
+    readonly property QtObject lcdConfigModel: ModelSet.getModel("LcdConfigModel")
+    readonly property var modelId: detailModel !== null ? detailModel.json.modelId : undefined
+    readonly property var webLockEnable: lcdConfigModel !== null ? lcdConfigModel.json.webLockEnable : undefined
+    readonly property bool webLocked: webLockEnable !== undefined && Number(webLockEnable) === 1
+    readonly property string language: languageModel !== null && typeof languageModel.json.lang === "string"
+                                       ? languageModel.json.lang : ""
+
+    function modelLogo() {
+        if (modelId === undefined)
+            return ""
+        if (modelId === ComMethods.mODELID_CTRLCARD_Kite)
+            return res_index === 0 ? "qrc:/image/main_page/Kite_LOGO.png"
+                                   : "qrc:/image/1024x600/main_page/icon_kiteLogo.png"
+        if (modelId === ComMethods.mODELID_CTRLCARD_Wren)
+            return res_index === 0 ? "qrc:/image/main_page/Wren_LOGO.png"
+                                   : "qrc:/image/1024x600/main_page/icon_wrenLogo.png"
+        if (modelId === ComMethods.mODELID_CTRLCARD_Ibis || modelId === ComMethods.mODELID_CTRLCARD_IbisPRO)
+            return res_index === 0 ? "qrc:/image/main_page/Ibis LOGO.png"
+                                   : "qrc:/image/1024x600/main_page/icon_ibisLogo.png"
+        return ""
+    }
+
+    function enhancedModel() {
+        return modelId === ComMethods.mODELID_CTRL_T_15U_PRO
+                || (modelId === ComMethods.mODELID_CTRL_T_9U && detailModel.json.deviceType === 3)
+    }
+
+    function open(winName) {
+        if (webLocked) {
+            Locator.showFloating("WebLockPanel")
+            lockTimer.setTimeout(function() { Locator.hideFloating("WebLockPanel") }, 3500)
+            return
+        }
+        Locator.showWin(winName)
+    }
+
+    name: "MainWinTop"
+    logo.source: ComMethods.logoSource("icon", modelLogo())
+    badge.visible: enhancedModel()
+    badge.source: !badge.visible ? ""
+                  : (res_index === 0 ? "qrc:/image/main_page/" : "qrc:/image/1024x600/main_page/")
+                    + (language === "en" ? "Enhanced_EN.png" : "Enhanced_CN.png")
+    lockIcon.visible: webLockEnable === undefined || Number(webLockEnable) !== 0
+    addressLabel.rotating: true
+
+    deviceText.text: TranslatorHelper.translator.tr(qsTr("设备"))
+    mvrText.text: TranslatorHelper.translator.tr(qsTr("预监"))
+    settingsText.text: TranslatorHelper.translator.tr(qsTr("设置"))
+    languageText.text: TranslatorHelper.translator.tr(qsTr("语言"))
+    aboutText.text: TranslatorHelper.translator.tr(qsTr("关于"))
+
+    deviceArea.onClicked: open("DeviceInfoWin")
+    mvrArea.onClicked: open("MVRWinTop")
+    settingsArea.onClicked: open("ConfigurationWin")
+    languageArea.onClicked: open("LanguageWinTop")
+    aboutArea.onClicked: open("AboutWinTop")
+
+    CustomizingTimer {
+        id: lockTimer
+    }
+
+    Connections {
+        target: Utility
+        ignoreUnknownSignals: true
+
+        function onScreenSaverTrigger() {
+            Locator.goHomePage()
+        }
+
+        function onScreenOffTrigger() {
+            Utility.screenOffTimeoutStop()
+            console.log("------Screen to Off")
+        }
+    }
+}

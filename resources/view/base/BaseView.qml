@@ -1,0 +1,23 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// The root of every full-screen window. A window registers itself under its
+// `name` when it completes, which is how Locator finds a window it has just
+// created. Only the home window shows its background picture.
+BaseViewForm {
+    id: view
+
+    property string name: ""
+
+    res_index: Locator.resolution
+    // Windows not showing their picture do not load it either.
+    background.source: showBackground ? res.background : ""
+
+    Component.onCompleted: {
+        if (name === "")
+            console.error("view : " + view + " is not set name property.")
+        else
+            Locator.addWin(view, name)
+    }
+}

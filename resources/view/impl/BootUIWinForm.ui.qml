@@ -1,0 +1,60 @@
+import QtQuick 2.12
+import "qrc:/view/base"
+import "qrc:/controls"
+
+BaseView {
+    id: form
+
+    readonly property var boot1280: ({
+        "barX": 433, "barY": 406, "barWidth": 416, "logoWidth": 620, "logoHeight": 124, "logoGap": 27,
+        "fontSize": 24, "logo": "qrc:/image/main_page/TARNIS LOGO.png"
+    })
+    readonly property var boot1024: ({
+        "barX": 332, "barY": 351, "barWidth": 360, "logoWidth": 225, "logoHeight": 53, "logoGap": 60,
+        "fontSize": 18, "logo": "qrc:/image/1024x600/main_page/icon_tarnis.png"
+    })
+    readonly property var bootResolution: [boot1280, boot1024]
+    readonly property var boot: bootResolution[res_index]
+
+    property alias bar: bar
+    property alias logo: logo
+    property alias logoBox: logoBox
+    property alias rateText: rateText
+
+    showBackground: false
+    dispReturnButton: false
+
+    Item {
+        id: logoBox
+        anchors.horizontalCenter: bar.horizontalCenter
+        anchors.bottom: bar.top
+        anchors.bottomMargin: form.boot.logoGap
+        width: form.boot.logoWidth
+        height: form.boot.logoHeight
+
+        AnimatedImage {
+            id: logo
+            anchors.centerIn: parent
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+
+    LineProgress {
+        id: bar
+        x: form.boot.barX
+        y: form.boot.barY
+        width: form.boot.barWidth
+        height: 10
+        color: "#4a648d"
+        fillColor: "#0a98f6"
+    }
+
+    Text {
+        id: rateText
+        anchors.horizontalCenter: bar.horizontalCenter
+        anchors.top: bar.bottom
+        anchors.topMargin: 17
+        color: "#fdfdfd"
+        font.pixelSize: form.boot.fontSize
+    }
+}

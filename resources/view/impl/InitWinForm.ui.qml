@@ -1,0 +1,35 @@
+import QtQuick 2.12
+import "qrc:/view/base"
+import "qrc:/controls"
+
+BaseView {
+    id: form
+
+    property alias languages: languages
+    property alias okButton: okButton
+
+    showBackground: false
+    dispReturnButton: false
+
+    Row {
+        id: row
+        x: 300
+        width: form.width - 500
+        height: 48
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 50
+
+        Repeater {
+            id: languages
+        }
+    }
+
+    HollowButton {
+        id: okButton
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 50
+        buttonType: 1
+        text: "OK"
+    }
+}

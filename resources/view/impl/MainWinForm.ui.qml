@@ -1,0 +1,275 @@
+import QtQuick 2.12
+import "qrc:/view/base"
+import "qrc:/controls"
+
+BaseView {
+    id: form
+
+    readonly property var home1280: ({
+        "logoX": 47, "logoY": 41, "logoWidth": 620, "logoHeight": 124, "logoImageHeight": 92,
+        "lockY": 80, "labelY": 85,
+        "bigWidth": 381, "bigHeight": 509, "smallWidth": 383, "smallHeight": 157,
+        "deviceX": 47, "deviceY": 200, "mvrX": 448, "smallX": 850, "settingsY": 200, "languageY": 376,
+        "aboutY": 552, "bigIconSize": 120, "bigIconAbove": 40, "bigTextBelow": 30,
+        "smallIconWidth": 64, "smallIconHeight": 60, "smallIconX": 70, "smallTextGap": 40, "fontSize": 36,
+        "bigBg": "qrc:/image/main_page/bg1.png", "smallBg": "qrc:/image/main_page/bg2.png",
+        "deviceIcon": "qrc:/image/main_page/icon_device.png", "mvrIcon": "qrc:/image/main_page/icon_mvr.png",
+        "settingsIcon": "qrc:/image/main_page/icon_settings.png",
+        "languageIcon": "qrc:/image/main_page/icon_language.png",
+        "aboutIcon": "qrc:/image/main_page/icon_about.png"
+    })
+    readonly property var home1024: ({
+        "logoX": 38, "logoY": 30, "logoWidth": 496, "logoHeight": 94, "logoImageHeight": 66,
+        "lockY": 80, "labelY": 56,
+        "bigWidth": 300, "bigHeight": 434, "smallWidth": 300, "smallHeight": 130,
+        "deviceX": 40, "deviceY": 134, "mvrX": 362, "smallX": 684, "settingsY": 134, "languageY": 286,
+        "aboutY": 438, "bigIconSize": 96, "bigIconAbove": 30, "bigTextBelow": 44,
+        "smallIconWidth": 82, "smallIconHeight": 82, "smallIconX": 20, "smallTextGap": 10, "fontSize": 34,
+        "bigBg": "qrc:/image/1024x600/common/moduleBigBg_normal.png",
+        "smallBg": "qrc:/image/1024x600/common/moduleSmallBg_normal.png",
+        "deviceIcon": "qrc:/image/1024x600/main_page/icon_device.png",
+        "mvrIcon": "qrc:/image/1024x600/main_page/icon_mvr.png",
+        "settingsIcon": "qrc:/image/1024x600/main_page/icon_settings.png",
+        "languageIcon": "qrc:/image/1024x600/main_page/icon_language.png",
+        "aboutIcon": "qrc:/image/1024x600/main_page/icon_about.png"
+    })
+    readonly property var homeResolution: [home1280, home1024]
+    readonly property var home: homeResolution[res_index]
+
+    property alias logo: logo
+    property alias badge: badge
+    property alias lockIcon: lockIcon
+    property alias addressLabel: addressLabel
+    property alias deviceArea: deviceArea
+    property alias mvrArea: mvrArea
+    property alias settingsArea: settingsArea
+    property alias languageArea: languageArea
+    property alias aboutArea: aboutArea
+    property alias deviceText: deviceText
+    property alias mvrText: mvrText
+    property alias settingsText: settingsText
+    property alias languageText: languageText
+    property alias aboutText: aboutText
+
+    dispReturnButton: false
+
+    Item {
+        x: form.home.logoX
+        y: form.home.logoY
+        width: form.home.logoWidth
+        height: form.home.logoHeight
+
+        AnimatedImage {
+            id: logo
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: form.home.logoImageHeight
+            fillMode: Image.PreserveAspectFit
+            horizontalAlignment: Image.AlignLeft
+        }
+
+        Image {
+            id: badge
+            x: logo.paintedWidth + 2
+            anchors.bottom: logo.bottom
+        }
+    }
+
+    Image {
+        id: lockIcon
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: form.home.lockY
+        source: "qrc:/image/WebLock/icon_locked.png"
+    }
+
+    DevNameLabel {
+        id: addressLabel
+        anchors.right: settingsTile.right
+        y: form.home.labelY
+    }
+
+    Item {
+        id: deviceTile
+        x: form.home.deviceX
+        y: form.home.deviceY
+        width: form.home.bigWidth
+        height: form.home.bigHeight
+
+        Image {
+            anchors.fill: parent
+            source: form.home.bigBg
+            opacity: deviceArea.pressed ? 0.5 : 1
+        }
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.verticalCenter
+            anchors.bottomMargin: form.home.bigIconAbove
+            width: form.home.bigIconSize
+            height: form.home.bigIconSize
+            source: form.home.deviceIcon
+        }
+
+        Text {
+            id: deviceText
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.verticalCenter
+            anchors.topMargin: form.home.bigTextBelow
+            color: "#ffffff"
+            font.pixelSize: form.home.fontSize
+        }
+
+        MouseArea {
+            id: deviceArea
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: mvrTile
+        x: form.home.mvrX
+        y: form.home.deviceY
+        width: form.home.bigWidth
+        height: form.home.bigHeight
+
+        Image {
+            anchors.fill: parent
+            source: form.home.bigBg
+            opacity: mvrArea.pressed ? 0.5 : 1
+        }
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.verticalCenter
+            anchors.bottomMargin: form.home.bigIconAbove
+            width: form.home.bigIconSize
+            height: form.home.bigIconSize
+            source: form.home.mvrIcon
+        }
+
+        Text {
+            id: mvrText
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.verticalCenter
+            anchors.topMargin: form.home.bigTextBelow
+            color: "#ffffff"
+            font.pixelSize: form.home.fontSize
+        }
+
+        MouseArea {
+            id: mvrArea
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: settingsTile
+        x: form.home.smallX
+        y: form.home.settingsY
+        width: form.home.smallWidth
+        height: form.home.smallHeight
+
+        Image {
+            anchors.fill: parent
+            source: form.home.smallBg
+            opacity: settingsArea.pressed ? 0.5 : 1
+        }
+
+        Image {
+            id: settingsIcon
+            x: form.home.smallIconX
+            anchors.verticalCenter: parent.verticalCenter
+            width: form.home.smallIconWidth
+            height: form.home.smallIconHeight
+            source: form.home.settingsIcon
+        }
+
+        Text {
+            id: settingsText
+            anchors.left: settingsIcon.right
+            anchors.leftMargin: form.home.smallTextGap
+            anchors.verticalCenter: parent.verticalCenter
+            color: "#ffffff"
+            font.pixelSize: form.home.fontSize
+        }
+
+        MouseArea {
+            id: settingsArea
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: languageTile
+        x: form.home.smallX
+        y: form.home.languageY
+        width: form.home.smallWidth
+        height: form.home.smallHeight
+
+        Image {
+            anchors.fill: parent
+            source: form.home.smallBg
+            opacity: languageArea.pressed ? 0.5 : 1
+        }
+
+        Image {
+            id: languageIcon
+            x: form.home.smallIconX
+            anchors.verticalCenter: parent.verticalCenter
+            width: form.home.smallIconWidth
+            height: form.home.smallIconHeight
+            source: form.home.languageIcon
+        }
+
+        Text {
+            id: languageText
+            anchors.left: languageIcon.right
+            anchors.leftMargin: form.home.smallTextGap
+            anchors.verticalCenter: parent.verticalCenter
+            color: "#ffffff"
+            font.pixelSize: form.home.fontSize
+        }
+
+        MouseArea {
+            id: languageArea
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: aboutTile
+        x: form.home.smallX
+        y: form.home.aboutY
+        width: form.home.smallWidth
+        height: form.home.smallHeight
+
+        Image {
+            anchors.fill: parent
+            source: form.home.smallBg
+            opacity: aboutArea.pressed ? 0.5 : 1
+        }
+
+        Image {
+            id: aboutIcon
+            x: form.home.smallIconX
+            anchors.verticalCenter: parent.verticalCenter
+            width: form.home.smallIconWidth
+            height: form.home.smallIconHeight
+            source: form.home.aboutIcon
+        }
+
+        Text {
+            id: aboutText
+            anchors.left: aboutIcon.right
+            anchors.leftMargin: form.home.smallTextGap
+            anchors.verticalCenter: parent.verticalCenter
+            color: "#ffffff"
+            font.pixelSize: form.home.fontSize
+        }
+
+        MouseArea {
+            id: aboutArea
+            anchors.fill: parent
+        }
+    }
+}
