@@ -6,13 +6,17 @@ PANEL_PACKAGES=(
     build-essential cmake pkg-config
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qttools5-dev qttools5-dev-tools
     qtdeclarative5-dev-tools
-    libqt5svg5-dev
+    libqt5svg5-dev fonts-noto-cjk
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls
     qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtgraphicaleffects
     qml-module-qttest
     xvfb xauth x11-apps x11-utils imagemagick
     zip unzip psmisc iproute2 procps netcat-openbsd
 )
+
+# The panel asks for the device's font family; this maps it to the packaged
+# CJK font so Chinese renders in the demo, the gallery and the tests.
+export FONTCONFIG_FILE="$PANEL_ROOT/scripts/lib/fonts.conf"
 
 # Installs the missing packages (as root), or prints the apt-get line and stops.
 panel_install_packages() {

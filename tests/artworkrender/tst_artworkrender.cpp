@@ -1,0 +1,122 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Runs the real renderer over a small artwork folder, as the build does.
+class TestArtworkRender : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void rendersEveryLineAtItsPathSizeAndState();
+    void faultyLineStopsTheBuildNamingTheLine_data();
+    void faultyLineStopsTheBuildNamingTheLine();
+
+private:
+    void write(const QString &name, const QByteArray &content);
+    int run(QString *errors);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+static const QByteArray kPalette = "# states\nlive #27bc0d\nalert #ed3e3e\nbg #292952\n";
+// A square of the state colour inside a frame of the background colour.
+static const QByteArray kStateSquare =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 10 10\">"
+    "<rect width=\"10\" height=\"10\" fill=\"@bg@\"/><rect x=\"2\" y=\"2\" width=\"6\" height=\"6\" fill=\"@state@\"/>"
+    "</svg>";
+static const QByteArray kPlain = "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 4 2\">"
+                                 "<rect width=\"4\" height=\"2\" fill=\"@bg@\"/></svg>";
+
+void TestArtworkRender::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir(m_dir->path()).mkpath("art/icons"));
+    write("art/palette.txt", kPalette);
+    write("art/icons/square.svg", kStateSquare);
+    write("art/icons/plain.svg", kPlain);
+    write("art/icons/broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=");
+    write("art/icons/unknown.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect fill=\"@glow@\"/></svg>");
+}
+
+void TestArtworkRender::write(const QString &name, const QByteArray &content)
+{
+    QFile file(QDir(m_dir->path()).filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+int TestArtworkRender::run(QString *errors)
+{
+    QProcess process;
+    process.start(ARTWORK_RENDER_EXECUTABLE, {m_dir->filePath("art"), m_dir->filePath("out")});
+    if (!process.waitForFinished(30000))
+        return -1;
+    *errors = QString::fromUtf8(process.readAllStandardError());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+void TestArtworkRender::rendersEveryLineAtItsPathSizeAndState()
+{
+    write("art/manifest.txt", "# --- test ---\n"
+                              "\"image/main_page/A LOGO.png\"\ticons/square.svg 40x40 live\n"
+                              "image/alert.png icons/square.svg 20x20 alert\n"
+                              "\n"
+                              "image/1024x600/wide.png \"icons/plain.svg\" 64x32\n");
+    QString errors;
+    QCOMPARE(run(&errors), 0);
+    QVERIFY2(errors.isEmpty() || !errors.contains("artwork-render"), qPrintable(errors));
+
+    const QImage live(m_dir->filePath("out/image/main_page/A LOGO.png"));
+    QCOMPARE(live.size(), QSize(40, 40));
+    QCOMPARE(live.pixelColor(20, 20), QColor("#27bc0d"));
+    QCOMPARE(live.pixelColor(2, 2), QColor("#292952"));
+    const QImage alert(m_dir->filePath("out/image/alert.png"));
+    QCOMPARE(alert.size(), QSize(20, 20));
+    QCOMPARE(alert.pixelColor(10, 10), QColor("#ed3e3e"));
+    const QImage wide(m_dir->filePath("out/image/1024x600/wide.png"));
+    QCOMPARE(wide.size(), QSize(64, 32));
+    QCOMPARE(wide.pixelColor(63, 31), QColor("#292952"));
+}
+
+void TestArtworkRender::faultyLineStopsTheBuildNamingTheLine_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing source") << QByteArray("image/a.png icons/none.svg 8x8") << "not found";
+    QTest::newRow("too few fields") << QByteArray("image/a.png icons/plain.svg") << "got 2 fields";
+    QTest::newRow("too many fields") << QByteArray("image/a.png icons/plain.svg 8x8 live extra") << "got 5 fields";
+    QTest::newRow("bad size") << QByteArray("image/a.png icons/plain.svg 8by8") << "size \"8by8\"";
+    QTest::newRow("zero size") << QByteArray("image/a.png icons/plain.svg 0x8") << "size \"0x8\"";
+    QTest::newRow("huge size") << QByteArray("image/a.png icons/plain.svg 99999x8") << "size \"99999x8\"";
+    QTest::newRow("unknown state") << QByteArray("image/a.png icons/square.svg 8x8 blinking") << "state \"blinking\"";
+    QTest::newRow("state token without state") << QByteArray("image/a.png icons/square.svg 8x8") << "@state@";
+    QTest::newRow("unknown colour") << QByteArray("image/a.png icons/unknown.svg 8x8") << "@glow@";
+    QTest::newRow("not SVG") << QByteArray("image/a.png icons/broken.svg 8x8") << "not a valid SVG";
+    QTest::newRow("unterminated quote") << QByteArray("\"image/a b.png icons/plain.svg 8x8") << "quote";
+    QTest::newRow("path leaves the tree") << QByteArray("../a.png icons/plain.svg 8x8") << "not a relative .png path";
+    QTest::newRow("absolute source") << QByteArray("image/a.png /etc/passwd 8x8") << "not a relative .svg path";
+    QTest::newRow("listed twice") << QByteArray("image/b.png icons/plain.svg 8x8\nimage/b.png icons/plain.svg 4x4")
+                                  << "listed twice";
+}
+
+void TestArtworkRender::faultyLineStopsTheBuildNamingTheLine()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, reason);
+
+    const int lastLine = 2 + line.count('\n');
+    write("art/manifest.txt", "image/ok.png icons/plain.svg 4x2\n" + line + "\n");
+    QString errors;
+    QCOMPARE(run(&errors), 1);
+    QVERIFY2(errors.contains(QStringLiteral("manifest.txt:%1:").arg(lastLine)), qPrintable(errors));
+    QVERIFY2(errors.contains(reason), qPrintable(errors));
+}
+
+QTEST_GUILESS_MAIN(TestArtworkRender)
+#include "tst_artworkrender.moc"

@@ -1,0 +1,94 @@
+#include "artworkrenderer.h"
+
+#include "artworkpalette.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QSvgRenderer>
+
+namespace {
+
+QStringList *svgMessages = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void collectSvgMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (svgMessages && type != QtDebugMsg && type != QtInfoMsg)
+        svgMessages->append(message);
+    else if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+ArtworkRenderer::ArtworkRenderer(const ArtworkPalette &palette)
+    : m_palette(palette)
+{
+}
+
+bool ArtworkRenderer::substitute(const QByteArray &svg, const QString &state, QByteArray *out,
+                                 QString *error) const
+{
+    static const QRegularExpression token(QStringLiteral("@([A-Za-z][A-Za-z0-9_]*)@"));
+    const QString text = QString::fromUtf8(svg);
+    QString result;
+    result.reserve(text.size());
+    int last = 0;
+    QRegularExpressionMatchIterator it = token.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        QString colour;
+        if (name == QLatin1String("state")) {
+            if (state.isEmpty()) {
+                *error = QStringLiteral("uses @state@ but its manifest line gives no state");
+                return false;
+            }
+            colour = m_palette.colour(state);
+        } else {
+            colour = m_palette.colour(name);
+            if (colour.isEmpty()) {
+                *error = QStringLiteral("uses @%1@, which is not a palette colour").arg(name);
+                return false;
+            }
+        }
+        result += text.midRef(last, match.capturedStart() - last);
+        result += colour;
+        last = match.capturedEnd();
+    }
+    result += text.midRef(last);
+    *out = result.toUtf8();
+    return true;
+}
+
+QImage ArtworkRenderer::render(const QByteArray &svg, const QSize &size, QString *error) const
+{
+    QStringList messages;
+    svgMessages = &messages;
+    previousHandler = qInstallMessageHandler(collectSvgMessage);
+    QSvgRenderer renderer;
+    const bool parsed = renderer.load(svg);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (parsed) {
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        renderer.render(&painter);
+    }
+    qInstallMessageHandler(previousHandler);
+    svgMessages = nullptr;
+
+    if (!parsed) {
+        *error = QStringLiteral("not a valid SVG document");
+        if (!messages.isEmpty())
+            *error += QStringLiteral(": ") + messages.join(QStringLiteral("; "));
+        return QImage();
+    }
+    if (!messages.isEmpty()) {
+        *error = messages.join(QStringLiteral("; "));
+        return QImage();
+    }
+    return image;
+}

@@ -1,0 +1,70 @@
+// artwork-render <artwork dir> <output dir>
+//
+// Renders every picture of <artwork dir>/manifest.txt, coloured from
+// <artwork dir>/palette.txt, into <output dir>/<resource path>. Messages name
+// the file and line at fault; the exit status is 1 on the first fault, so a
+// build that runs it stops there.
+
+#include "artworkmanifest.h"
+#include "artworkpalette.h"
+#include "artworkrenderer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+
+namespace {
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "artwork-render: %s\n", qUtf8Printable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Rendering needs no display; the offscreen platform keeps the tool usable
+    // on build machines without one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 3)
+        return fail(QStringLiteral("usage: artwork-render <artwork dir> <output dir>"));
+    const QDir artworkDir(arguments.at(1));
+    const QDir outputDir(arguments.at(2));
+
+    QString error;
+    ArtworkPalette palette;
+    if (!palette.load(artworkDir.filePath(QStringLiteral("palette.txt")), &error))
+        return fail(error);
+    ArtworkManifest manifest;
+    const QString manifestPath = artworkDir.filePath(QStringLiteral("manifest.txt"));
+    if (!manifest.load(manifestPath, artworkDir.path(), palette, &error))
+        return fail(error);
+
+    const ArtworkRenderer renderer(palette);
+    for (const ArtworkEntry &entry : manifest.entries()) {
+        const QString where = QStringLiteral("%1:%2: %3").arg(manifestPath).arg(entry.line).arg(entry.source);
+        QFile source(artworkDir.filePath(entry.source));
+        if (!source.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("%1: cannot read: %2").arg(where, source.errorString()));
+        QByteArray svg;
+        if (!renderer.substitute(source.readAll(), entry.state, &svg, &error))
+            return fail(QStringLiteral("%1: %2").arg(where, error));
+        const QImage image = renderer.render(svg, entry.size, &error);
+        if (image.isNull())
+            return fail(QStringLiteral("%1: %2").arg(where, error));
+
+        const QString target = outputDir.filePath(entry.resourcePath);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !image.save(target, "PNG"))
+            return fail(QStringLiteral("%1: cannot write %2").arg(where, target));
+    }
+    return 0;
+}
