@@ -128,20 +128,27 @@ SlotPanelViewForm {
     readonly property bool copy1: ComMethods.intOf(ComMethods.objectOf(functions.id1).functionType, 0) === 1
     readonly property int cardMode: ComMethods.intOf(slot.cardMode, -1)
 
-    copyMark1.source: cardRoot + "copy_mark" + markSuffix
-    copyMark1.visible: outputCard && !fiberCard && copy0
+    // Marks load their picture only while shown.
+    readonly property bool showCopy1: outputCard && !fiberCard && copy0
+    readonly property bool showCopy2: outputCard && !fiberCard && !singleCopyCard && copy1
+    readonly property bool showModes: outputCard && fiberCard && (cardMode === 0 || cardMode === 1)
+    readonly property string copyMark: cardRoot + "copy_mark" + markSuffix
+    readonly property string modeMark: cardRoot + (cardMode === 1 ? "copy_mark" : "backup_mark") + markSuffix
+
+    copyMark1.visible: showCopy1
+    copyMark1.source: showCopy1 ? copyMark : ""
     copyMark1.x: singleCopyCard ? geo.copy3[0] : geo.copy1[0]
     copyMark1.y: singleCopyCard ? geo.copy3[1] : geo.copy1[1]
-    copyMark2.source: cardRoot + "copy_mark" + markSuffix
-    copyMark2.visible: outputCard && !fiberCard && !singleCopyCard && copy1
+    copyMark2.visible: showCopy2
+    copyMark2.source: showCopy2 ? copyMark : ""
     copyMark2.x: geo.copy2[0]
     copyMark2.y: geo.copy2[1]
-    modeMark1.source: cardRoot + (cardMode === 1 ? "copy_mark" : "backup_mark") + markSuffix
-    modeMark1.visible: outputCard && fiberCard && (cardMode === 0 || cardMode === 1)
+    modeMark1.visible: showModes
+    modeMark1.source: showModes ? modeMark : ""
     modeMark1.x: geo.mode1[0]
     modeMark1.y: geo.mode1[1]
-    modeMark2.source: modeMark1.source
-    modeMark2.visible: modeMark1.visible
+    modeMark2.visible: showModes
+    modeMark2.source: showModes ? modeMark : ""
     modeMark2.x: geo.mode2[0]
     modeMark2.y: geo.mode2[1]
 
@@ -149,7 +156,8 @@ SlotPanelViewForm {
     senderCard.color: ComMethods.getSlotWorkStatusColor(slot)
     senderTitleText.text: isSender ? TranslatorHelper.translator.tr(qsTr("OUT")) : ""
     senderPorts.active: isSender
-    senderPorts.source: family === "wren" ? "Sender16x2PanelViewWren.qml"
+    senderPorts.source: !isSender ? ""
+                      : family === "wren" ? "Sender16x2PanelViewWren.qml"
                       : family === "ibis" ? "Sender16x2PanelViewIbis.qml" : "Sender16x2PanelView.qml"
     z: isSender ? 1 : 0
 
