@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>ChassisStrip</name>
+    <message>
+        <source>电源%1</source>
+        <translation>Power%1</translation>
+    </message>
+</context>
+<context>
     <name>ConfigurationWin</name>
     <message>
         <source>主界面</source>
@@ -34,6 +41,37 @@
     <message>
         <source>主界面</source>
         <translation>Main</translation>
+    </message>
+    <message>
+        <source>当前槽位不支持该规格4K输入卡，请移至I-1至I-8槽位。</source>
+        <translation>Current slot does not support this 4K input card. Insert the card into slots I-1 to I-8.</translation>
+    </message>
+    <message>
+        <source>当前设备不支持该规格双4K输入卡。</source>
+        <translation>Device does not support this dual 4K input card.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceStatusRow</name>
+    <message>
+        <source>设备温度：</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>风扇转速：</source>
+        <translation>Fan:</translation>
+    </message>
+    <message>
+        <source>电源电压：</source>
+        <translation>Voltage:</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>Abnormal</translation>
     </message>
 </context>
 <context>
@@ -68,6 +106,13 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>升级光电转换器设备至最新版本增加抗扰能力，
+    否则需要关闭光口增强模式后继续使用</source>
+        <translation>Please update the fiber converter to the latest version to improve
+ the anti-interference capacity, otherwise you need to disable
+ the OPT enhanced mode before using the fiber converter.</translation>
     </message>
 </context>
 <context>
