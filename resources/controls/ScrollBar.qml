@@ -15,8 +15,8 @@ Rectangle {
     visible: ratio < 1
 
     Rectangle {
-        width: parent.width
-        radius: parent.radius
+        width: bar.width
+        radius: bar.radius
         color: "#4a5485"
         height: bar.height * bar.ratio
         y: bar.flickable !== null && bar.flickable.contentHeight > bar.flickable.height

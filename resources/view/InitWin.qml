@@ -22,6 +22,12 @@ InitWinForm {
         languageModel.flush()
     }
 
+    // Every showing starts from the stored language, Chinese while there is none.
+    function preShow() {
+        var stored = languageModel !== null ? languageModel.json.lang : undefined
+        pendingLang = typeof stored === "string" && stored !== "null" && stored !== "" ? stored : "zh"
+    }
+
     function languageStored() {
         if (languageModel === null || languageModel.json.lang === "null" || languageModel.json.lang === undefined)
             return

@@ -7,7 +7,7 @@ import "impl"
 // While the device is locked from its web interface the tiles open nothing
 // and show the lock notice for 3.5 s instead.
 MainWinForm {
-    id: home
+    id: mainWin
 
     property alias lockTimer: lockTimer
     readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
@@ -51,9 +51,7 @@ MainWinForm {
     name: "MainWinTop"
     logo.source: ComMethods.logoSource("icon", modelLogo())
     badge.visible: enhancedModel()
-    badge.source: !badge.visible ? ""
-                  : (res_index === 0 ? "qrc:/image/main_page/" : "qrc:/image/1024x600/main_page/")
-                    + (language === "en" ? "Enhanced_EN.png" : "Enhanced_CN.png")
+    badge.source: !badge.visible ? "" : language === "en" ? home.badgeEn : home.badgeCn
     lockIcon.visible: webLockEnable === undefined || Number(webLockEnable) !== 0
     addressLabel.rotating: true
 

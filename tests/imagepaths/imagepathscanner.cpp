@@ -20,6 +20,8 @@ QVector<ImagePathScanner::Found> ImagePathScanner::scan(const QString &text, con
     // by a concatenation or an argument substitution.
     static const QRegularExpression built(
         QStringLiteral("[\"'](?:qrc)?:/([^\"'\\n]*)[\"']\\s*(?:\\+|\\.arg\\()|[\"'](?:qrc)?:/([^\"'\\n]*%\\d[^\"'\\n]*)[\"']"));
+    // A literal picture folder, completed by code on another line.
+    static const QRegularExpression folder(QStringLiteral("[\"'](?:qrc)?:/([^\"'\\n]*/)[\"']"));
     static const QRegularExpression imageLike(QStringLiteral("(^|/)image/|") + kImageSuffix);
     static const QRegularExpression relative(QStringLiteral("[\"']([A-Za-z0-9_.][^\"':\\n]*") + kImageSuffix
                                              + QStringLiteral(")[\"']"));
@@ -44,14 +46,25 @@ QVector<ImagePathScanner::Found> ImagePathScanner::scan(const QString &text, con
                 continue;
             found.append({part, i + 1, true});
         }
-        // Bare names on a line that builds a path are its endings, not
-        // names relative to the document.
-        if (documentDir.isNull() || builds)
+        if (documentDir.isNull())
             continue;
+        it = folder.globalMatch(line);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            if (!builds && imageLike.match(match.captured(1)).hasMatch())
+                found.append({match.captured(1), i + 1, true});
+        }
+        // A bare file name is the ending of a path joined at run time more
+        // often than a name relative to the document; it cannot be checked.
         it = relative.globalMatch(line);
         while (it.hasNext()) {
             const QRegularExpressionMatch match = it.next();
-            const QString path = QDir::cleanPath(documentDir + QLatin1Char('/') + match.captured(1));
+            const QString name = match.captured(1);
+            if (!name.contains(QLatin1Char('/'))) {
+                found.append({name, i + 1, true});
+                continue;
+            }
+            const QString path = QDir::cleanPath(documentDir + QLatin1Char('/') + name);
             found.append({path.startsWith(QLatin1Char('/')) ? path.mid(1) : path, i + 1, false});
         }
     }

@@ -24,7 +24,9 @@ void TestImagePaths::scannerFindsLiteralRelativeAndBuiltPaths()
         "Image { source: \"qrc:/image/main_page/\" + (en ? \"Enhanced_EN.png\" : \"Enhanced_CN.png\") }\n"
         "property string style: \"border-image: url(:/Lark/image/slot_bg.png);\"\n"
         "// not an image: qrc:/view/MainWin.qml\n"
-        "load(QStringLiteral(\":/tr_%1.qm\").arg(lang));\n");
+        "load(QStringLiteral(\":/tr_%1.qm\").arg(lang));\n"
+        "source: (small ? \"qrc:/image/1024x600/main_page/\" : \"qrc:/image/main_page/\")\n"
+        "    + (en ? \"Enhanced_EN.png\" : \"Enhanced_CN.png\")\n");
     const QVector<ImagePathScanner::Found> found = ImagePathScanner::scan(qml, QStringLiteral("view/impl"));
 
     QStringList literal;
@@ -33,7 +35,9 @@ void TestImagePaths::scannerFindsLiteralRelativeAndBuiltPaths()
         (f.dynamic ? built : literal).append(QStringLiteral("%1@%2").arg(f.resourcePath).arg(f.line));
     QCOMPARE(literal, QStringList({"image/main_page/TARNIS LOGO.png@1", "image/a.png@2", "Lark/image/b.png@2",
                                    "view/image/rel.png@3", "Lark/image/slot_bg.png@5"}));
-    QCOMPARE(built, QStringList({"image/main_page/@4"}));
+    QCOMPARE(built, QStringList({"image/main_page/@4", "Enhanced_EN.png@4", "Enhanced_CN.png@4",
+                                 "image/1024x600/main_page/@8", "image/main_page/@8", "Enhanced_EN.png@9",
+                                 "Enhanced_CN.png@9"}));
 
     // C++ and forms name resources only absolutely.
     QCOMPARE(ImagePathScanner::scan(QStringLiteral("QPixmap(\"plain.png\");"), QString()).size(), 0);

@@ -31,13 +31,14 @@ CustomizingComboBoxPanelForm {
     closeButton.onClicked: Locator.hideFloating(panel)
 
     list.delegate: Item {
+        id: entry
         width: panel.list.width
         height: panel.res.rowHeight
 
         Text {
-            anchors.left: parent.left
+            anchors.left: entry.left
             anchors.right: check.left
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: entry.verticalCenter
             elide: Text.ElideRight
             text: modelData
             color: index === panel.currentIndex ? "#e1e1e1" : "#8ea0c0"
@@ -46,8 +47,8 @@ CustomizingComboBoxPanelForm {
 
         Image {
             id: check
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: entry.right
+            anchors.verticalCenter: entry.verticalCenter
             width: panel.res.checkSize
             height: panel.res.checkSize
             visible: index === panel.currentIndex
@@ -55,8 +56,8 @@ CustomizingComboBoxPanelForm {
         }
 
         Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
+            anchors.bottom: entry.bottom
+            width: entry.width
             height: 2
             color: "#4a5485"
         }

@@ -27,11 +27,11 @@ Rectangle {
 
     Text {
         id: display
-        anchors.left: parent.left
+        anchors.left: form.left
         anchors.leftMargin: 16
         anchors.right: arrow.left
         anchors.rightMargin: 8
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: form.verticalCenter
         elide: Text.ElideRight
         color: "#e1e1e1"
         font.pixelSize: form.res.fontSize
@@ -39,9 +39,9 @@ Rectangle {
 
     Image {
         id: arrow
-        anchors.right: parent.right
+        anchors.right: form.right
         anchors.rightMargin: 14
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: form.verticalCenter
         width: form.res.arrowSize
         height: form.res.arrowSize
         source: form.res.arrow

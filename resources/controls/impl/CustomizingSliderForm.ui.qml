@@ -19,6 +19,7 @@ Slider {
     rightPadding: res.handle / 2
 
     background: Rectangle {
+        id: track
         x: form.leftPadding
         y: (form.height - height) / 2
         width: form.availableWidth
@@ -28,7 +29,7 @@ Slider {
 
         Rectangle {
             id: fill
-            height: parent.height
+            height: track.height
             radius: 3
             color: "#0a8ef4"
         }

@@ -24,7 +24,7 @@ Row {
 
     Image {
         id: reminder
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: form.verticalCenter
         width: form.res.iconSize
         height: form.res.iconSize
         source: form.res.reminder
@@ -38,7 +38,7 @@ Row {
 
     Image {
         id: icon
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: form.verticalCenter
         width: form.res.iconSize
         height: form.res.iconSize
     }
@@ -50,7 +50,7 @@ Row {
 
     Text {
         id: label
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: form.verticalCenter
         color: "#8ea0c0"
         font.pixelSize: form.res.fontSize
     }

@@ -25,14 +25,14 @@ Item {
 
         Image {
             id: icon
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenter: content.horizontalCenter
             width: form.res.iconSize
             height: form.res.iconSize
         }
 
         Text {
             id: label
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenter: content.horizontalCenter
             color: "#e1e1e1"
             font.pixelSize: form.res.fontSize
         }

@@ -18,7 +18,7 @@ Item {
 
     Rectangle {
         id: ring
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: form.verticalCenter
         width: form.res.ring
         height: form.res.ring
         radius: width / 2
@@ -39,8 +39,8 @@ Item {
         id: label
         anchors.left: ring.right
         anchors.leftMargin: form.res.spacing
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: form.right
+        anchors.verticalCenter: form.verticalCenter
         elide: Text.ElideRight
         color: "#e1e1e1"
         font.pixelSize: form.res.fontSize

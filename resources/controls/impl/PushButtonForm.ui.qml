@@ -50,8 +50,8 @@ Rectangle {
 
     Image {
         id: mark
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.right: form.right
+        anchors.bottom: form.bottom
         width: form.res.markSize
         height: form.res.markSize
     }

@@ -17,13 +17,14 @@ Item {
     property alias mouseArea: mouseArea
 
     Row {
-        anchors.verticalCenter: parent.verticalCenter
+        id: content
+        anchors.verticalCenter: form.verticalCenter
         spacing: form.res.spacing
         opacity: mouseArea.pressed ? 0.5 : 1
 
         Image {
             id: arrow
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.verticalCenter
             width: form.res.arrowSize
             height: form.res.arrowSize
             source: form.res.arrow
@@ -31,7 +32,7 @@ Item {
 
         Text {
             id: label
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.verticalCenter
             color: "#fdfdfd"
             font.pixelSize: form.res.fontSize
         }

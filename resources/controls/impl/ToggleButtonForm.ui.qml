@@ -20,7 +20,7 @@ Item {
 
     Rectangle {
         id: shape
-        height: parent.height
+        height: form.height
         radius: form.res.radius
         border.color: "#4a5485"
         border.width: 1
@@ -29,7 +29,7 @@ Item {
     Rectangle {
         id: divider
         width: 1
-        height: parent.height
+        height: form.height
         color: "#4a5485"
     }
 

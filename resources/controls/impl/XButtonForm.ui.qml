@@ -21,12 +21,13 @@ Item {
     implicitHeight: res.height
 
     Row {
-        anchors.verticalCenter: parent.verticalCenter
+        id: content
+        anchors.verticalCenter: form.verticalCenter
         spacing: 6
         opacity: mouseArea.pressed ? 0.5 : 1
 
         Image {
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.verticalCenter
             width: form.res.arrowSize
             height: form.res.arrowSize
             source: form.res.arrow
@@ -34,7 +35,7 @@ Item {
 
         Text {
             id: label
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.verticalCenter
             color: "#fdfdfd"
             font.pixelSize: form.res.fontSize
         }

@@ -12,11 +12,11 @@ BaseView {
     dispReturnButton: false
 
     Row {
-        id: row
+        id: languageRow
         x: 300
         width: form.width - 500
         height: 48
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: form.verticalCenter
         spacing: 50
 
         Repeater {
@@ -26,8 +26,8 @@ BaseView {
 
     HollowButton {
         id: okButton
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: form.horizontalCenter
+        anchors.bottom: form.bottom
         anchors.bottomMargin: 50
         buttonType: 1
         text: "OK"

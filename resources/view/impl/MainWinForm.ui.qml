@@ -16,7 +16,8 @@ BaseView {
         "deviceIcon": "qrc:/image/main_page/icon_device.png", "mvrIcon": "qrc:/image/main_page/icon_mvr.png",
         "settingsIcon": "qrc:/image/main_page/icon_settings.png",
         "languageIcon": "qrc:/image/main_page/icon_language.png",
-        "aboutIcon": "qrc:/image/main_page/icon_about.png"
+        "aboutIcon": "qrc:/image/main_page/icon_about.png",
+        "badgeEn": "qrc:/image/main_page/Enhanced_EN.png", "badgeCn": "qrc:/image/main_page/Enhanced_CN.png"
     })
     readonly property var home1024: ({
         "logoX": 38, "logoY": 30, "logoWidth": 496, "logoHeight": 94, "logoImageHeight": 66,
@@ -31,7 +32,9 @@ BaseView {
         "mvrIcon": "qrc:/image/1024x600/main_page/icon_mvr.png",
         "settingsIcon": "qrc:/image/1024x600/main_page/icon_settings.png",
         "languageIcon": "qrc:/image/1024x600/main_page/icon_language.png",
-        "aboutIcon": "qrc:/image/1024x600/main_page/icon_about.png"
+        "aboutIcon": "qrc:/image/1024x600/main_page/icon_about.png",
+        "badgeEn": "qrc:/image/1024x600/main_page/Enhanced_EN.png",
+        "badgeCn": "qrc:/image/1024x600/main_page/Enhanced_CN.png"
     })
     readonly property var homeResolution: [home1280, home1024]
     readonly property var home: homeResolution[res_index]
@@ -54,6 +57,7 @@ BaseView {
     dispReturnButton: false
 
     Item {
+        id: logoBox
         x: form.home.logoX
         y: form.home.logoY
         width: form.home.logoWidth
@@ -61,8 +65,8 @@ BaseView {
 
         AnimatedImage {
             id: logo
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width
+            anchors.verticalCenter: logoBox.verticalCenter
+            width: logoBox.width
             height: form.home.logoImageHeight
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignLeft
@@ -77,7 +81,7 @@ BaseView {
 
     Image {
         id: lockIcon
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.horizontalCenter
         y: form.home.lockY
         source: "qrc:/image/WebLock/icon_locked.png"
     }
@@ -102,8 +106,8 @@ BaseView {
         }
 
         Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.verticalCenter
+            anchors.horizontalCenter: deviceTile.horizontalCenter
+            anchors.bottom: deviceTile.verticalCenter
             anchors.bottomMargin: form.home.bigIconAbove
             width: form.home.bigIconSize
             height: form.home.bigIconSize
@@ -112,8 +116,8 @@ BaseView {
 
         Text {
             id: deviceText
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.verticalCenter
+            anchors.horizontalCenter: deviceTile.horizontalCenter
+            anchors.top: deviceTile.verticalCenter
             anchors.topMargin: form.home.bigTextBelow
             color: "#ffffff"
             font.pixelSize: form.home.fontSize
@@ -139,8 +143,8 @@ BaseView {
         }
 
         Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.verticalCenter
+            anchors.horizontalCenter: mvrTile.horizontalCenter
+            anchors.bottom: mvrTile.verticalCenter
             anchors.bottomMargin: form.home.bigIconAbove
             width: form.home.bigIconSize
             height: form.home.bigIconSize
@@ -149,8 +153,8 @@ BaseView {
 
         Text {
             id: mvrText
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.verticalCenter
+            anchors.horizontalCenter: mvrTile.horizontalCenter
+            anchors.top: mvrTile.verticalCenter
             anchors.topMargin: form.home.bigTextBelow
             color: "#ffffff"
             font.pixelSize: form.home.fontSize
@@ -178,7 +182,7 @@ BaseView {
         Image {
             id: settingsIcon
             x: form.home.smallIconX
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: settingsTile.verticalCenter
             width: form.home.smallIconWidth
             height: form.home.smallIconHeight
             source: form.home.settingsIcon
@@ -188,7 +192,7 @@ BaseView {
             id: settingsText
             anchors.left: settingsIcon.right
             anchors.leftMargin: form.home.smallTextGap
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: settingsTile.verticalCenter
             color: "#ffffff"
             font.pixelSize: form.home.fontSize
         }
@@ -215,7 +219,7 @@ BaseView {
         Image {
             id: languageIcon
             x: form.home.smallIconX
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: languageTile.verticalCenter
             width: form.home.smallIconWidth
             height: form.home.smallIconHeight
             source: form.home.languageIcon
@@ -225,7 +229,7 @@ BaseView {
             id: languageText
             anchors.left: languageIcon.right
             anchors.leftMargin: form.home.smallTextGap
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: languageTile.verticalCenter
             color: "#ffffff"
             font.pixelSize: form.home.fontSize
         }
@@ -252,7 +256,7 @@ BaseView {
         Image {
             id: aboutIcon
             x: form.home.smallIconX
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: aboutTile.verticalCenter
             width: form.home.smallIconWidth
             height: form.home.smallIconHeight
             source: form.home.aboutIcon
@@ -262,7 +266,7 @@ BaseView {
             id: aboutText
             anchors.left: aboutIcon.right
             anchors.leftMargin: form.home.smallTextGap
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: aboutTile.verticalCenter
             color: "#ffffff"
             font.pixelSize: form.home.fontSize
         }

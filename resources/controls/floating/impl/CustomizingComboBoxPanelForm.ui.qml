@@ -30,7 +30,7 @@ BaseInputPanel {
         id: heading
         x: form.res.margin
         y: form.res.headingY
-        width: parent.width - 2 * form.res.margin
+        width: form.sheet.width - 2 * form.res.margin
         elide: Text.ElideRight
         color: "#fdfdfd"
         font.pixelSize: form.res.headingSize
@@ -40,8 +40,8 @@ BaseInputPanel {
         id: list
         x: form.res.margin
         y: form.res.listY
-        width: parent.width - 2 * form.res.margin
-        height: parent.height - form.res.listY
+        width: form.sheet.width - 2 * form.res.margin
+        height: form.sheet.height - form.res.listY
         clip: true
         boundsBehavior: Flickable.StopAtBounds
     }

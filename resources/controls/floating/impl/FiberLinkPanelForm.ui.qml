@@ -41,8 +41,8 @@ BaseNoticePanel {
 
     HollowButton {
         id: closeButton
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: form.box.horizontalCenter
+        anchors.bottom: form.box.bottom
         anchors.bottomMargin: form.res.buttonBottom
         width: form.res.buttonWidth
         height: form.res.buttonHeight

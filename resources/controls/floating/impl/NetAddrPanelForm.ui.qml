@@ -29,14 +29,14 @@ BaseInputPanel {
     Text {
         id: heading
         y: form.res.headingY
-        width: parent.width
+        width: form.sheet.width
         horizontalAlignment: Text.AlignHCenter
         color: "#fdfdfd"
         font.pixelSize: form.res.headingSize
     }
 
     Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.sheet.horizontalCenter
         y: form.res.bytesY
 
         Repeater {
@@ -47,12 +47,12 @@ BaseInputPanel {
 
     NumberKeyboard {
         id: keyboard
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.sheet.horizontalCenter
         y: form.res.keyboardY
     }
 
     Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.sheet.horizontalCenter
         y: form.res.buttonsY
         spacing: form.res.buttonSpacing
 

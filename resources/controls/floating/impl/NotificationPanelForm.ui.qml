@@ -48,7 +48,7 @@ BaseNoticePanel {
 
     HollowButton {
         id: button
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.box.horizontalCenter
         y: form.res.buttonY
         width: form.res.buttonWidth
         height: form.res.buttonHeight

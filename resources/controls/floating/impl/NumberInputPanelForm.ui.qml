@@ -32,7 +32,7 @@ BaseInputPanel {
     Text {
         id: heading
         y: form.res.headingY
-        width: parent.width
+        width: form.sheet.width
         horizontalAlignment: Text.AlignHCenter
         color: "#fdfdfd"
         font.pixelSize: form.res.headingSize
@@ -41,24 +41,25 @@ BaseInputPanel {
     Text {
         id: limitText
         y: form.res.limitY
-        width: parent.width
+        width: form.sheet.width
         horizontalAlignment: Text.AlignHCenter
         color: "#8ea0c0"
         font.pixelSize: form.res.limitSize
     }
 
     Item {
-        anchors.horizontalCenter: parent.horizontalCenter
+        id: numberLine
+        anchors.horizontalCenter: form.sheet.horizontalCenter
         y: form.res.numberY
         width: form.res.numberWidth
         height: form.res.numberHeight
 
         Text {
             id: number
-            anchors.left: parent.left
+            anchors.left: numberLine.left
             anchors.right: unitText.left
             anchors.rightMargin: 8
-            height: parent.height - 4
+            height: numberLine.height - 4
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: "#fdfdfd"
@@ -67,15 +68,15 @@ BaseInputPanel {
 
         Text {
             id: unitText
-            anchors.right: parent.right
+            anchors.right: numberLine.right
             anchors.verticalCenter: number.verticalCenter
             color: "#8ea0c0"
             font.pixelSize: form.res.unitSize
         }
 
         Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
+            anchors.bottom: numberLine.bottom
+            width: numberLine.width
             height: 4
             color: "#0a8ef4"
         }
@@ -83,12 +84,12 @@ BaseInputPanel {
 
     NumberKeyboard {
         id: keyboard
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.sheet.horizontalCenter
         y: form.res.keyboardY
     }
 
     Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.sheet.horizontalCenter
         y: form.res.buttonsY
         spacing: form.res.buttonSpacing
 

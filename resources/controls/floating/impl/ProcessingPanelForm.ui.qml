@@ -19,7 +19,7 @@ BaseNoticePanel {
 
     Image {
         id: icon
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.box.horizontalCenter
         y: form.res.iconY
         width: form.res.iconSize
         height: form.res.iconSize
@@ -28,7 +28,7 @@ BaseNoticePanel {
 
     Text {
         id: tipsText
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.box.horizontalCenter
         y: form.res.textY
         color: "#ffffff"
         font.pixelSize: form.res.textSize

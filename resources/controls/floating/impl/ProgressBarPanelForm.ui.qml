@@ -22,7 +22,7 @@ BaseNoticePanel {
 
     Text {
         id: title
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.box.horizontalCenter
         y: form.res.titleY
         color: "#ffffff"
         font.pixelSize: form.res.titleSize
@@ -30,7 +30,7 @@ BaseNoticePanel {
 
     LineProgress {
         id: bar
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.box.horizontalCenter
         y: form.res.barY
         width: form.res.barWidth
         height: form.res.barHeight
@@ -40,7 +40,7 @@ BaseNoticePanel {
 
     Text {
         id: percent
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.box.horizontalCenter
         y: form.res.percentY
         color: "#ffffff"
         font.pixelSize: form.res.percentSize

@@ -32,7 +32,7 @@ BaseNoticePanel {
     }
 
     Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: form.box.horizontalCenter
         y: form.res.buttonsY
         spacing: form.res.buttonSpacing
 

@@ -20,8 +20,8 @@ BaseNoticePanel {
 
     Image {
         id: lockIcon
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.horizontalCenter: form.box.horizontalCenter
+        anchors.verticalCenter: form.box.verticalCenter
         anchors.verticalCenterOffset: -50
         height: 36
         fillMode: Image.PreserveAspectFit
