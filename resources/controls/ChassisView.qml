@@ -27,13 +27,20 @@ Item {
     property int ctrlModelId: 0
     property int deviceType: 0
     property var drawnText: []
+    property string drawnStrip: ""
 
     function refresh() {
         var doc = ComMethods.objectOf(document)
         var list = Array.isArray(doc.slotList) ? doc.slotList : []
         ctrlModelId = ComMethods.intOf(doc.modelId, 0)
         deviceType = ComMethods.intOf(doc.deviceType, 0)
-        strip.document = doc
+        // The strip reads four keys; it is given a new document only when
+        // one of them changed.
+        var stripText = JSON.stringify([doc.status, doc.genlock, doc.usbStatus, doc.powerList])
+        if (stripText !== drawnStrip) {
+            drawnStrip = stripText
+            strip.document = doc
+        }
         for (var i = 0; i < slots.count; ++i) {
             var text = i < list.length ? JSON.stringify(list[i]) : ""
             if (text === drawnText[i]) {

@@ -25,20 +25,23 @@ DeviceStatusRowForm {
     readonly property string iconRoot: res_index === 1 ? "qrc:/image/1024x600/device_page/status/"
                                                        : "qrc:/image/device_page/status/"
 
+    function icon(name) {
+        return iconRoot + name + ".png"
+    }
     function stateText(ok) {
         return ok ? TranslatorHelper.translator.tr(qsTr("正常")) : TranslatorHelper.translator.tr(qsTr("异常"))
     }
 
     iconSize: res_index === 1 ? 24 : 32
-    temperatureIcon.source: iconRoot + "temperature.png"
+    temperatureIcon.source: icon("temperature")
     temperatureName.text: TranslatorHelper.translator.tr(qsTr("设备温度："))
     temperatureState.text: stateText(temperatureOk)
     temperatureState.color: temperatureOk ? "#27bc0d" : "#ed3e3e"
-    fanIcon.source: iconRoot + "fan.png"
+    fanIcon.source: icon("fan")
     fanName.text: TranslatorHelper.translator.tr(qsTr("风扇转速："))
     fanState.text: stateText(fanOk)
     fanState.color: fanOk ? "#27bc0d" : "#ed3e3e"
-    voltageIcon.source: iconRoot + "voltage.png"
+    voltageIcon.source: icon("voltage")
     voltageName.text: TranslatorHelper.translator.tr(qsTr("电源电压："))
     voltageState.text: stateText(voltageOk)
     voltageState.color: voltageOk ? "#27bc0d" : "#ed3e3e"

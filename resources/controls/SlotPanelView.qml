@@ -30,7 +30,7 @@ SlotPanelViewForm {
     readonly property bool small: family === "ibis"
     readonly property string cardRoot: (res_index === 1 ? "qrc:/image/1024x600/device_page/card/"
                                                         : "qrc:/image/device_page/card/")
-    readonly property string markSuffix: small ? "_s.png" : ".png"
+    readonly property string markSuffix: (small ? "_s" : "") + ".png"
 
     // Slot tile, title, connector area, marks and sender card per family:
     // [1280x800, 1024x600].
@@ -89,7 +89,7 @@ SlotPanelViewForm {
     titleText.anchors.horizontalCenterOffset: audioBadge.source == "" ? 0 : -audioBadge.width / 2
     titlePicture.source: {
         var root = res_index === 1 ? "qrc:/image/1024x600/ndi&ipc/" : "qrc:/image/ndi&ipc/"
-        var suffix = small ? "_s.png" : ".png"
+        var suffix = (small ? "_s" : "") + ".png"
         if (cardModelId === ComMethods.mODELID_INPUT_NDI)
             return root + "ndi" + suffix
         if (cardModelId === ComMethods.mODELID_INPUT_IPC)

@@ -12,7 +12,8 @@ DeviceInfoWinForm {
 
     readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
     readonly property QtObject firmwareModel: ModelSet.getModel("DeviceFirwareVersionModel")
-    readonly property string designation: detailModel !== null ? detailModel.DeviceType : ""
+    readonly property string designation: detailModel !== null && typeof detailModel.DeviceType === "string"
+                                          ? detailModel.DeviceType : ""
     readonly property string chassisFamily: designation === "Kite" ? "kite"
                                           : designation === "Wren" ? "wren"
                                           : designation === "Ibis" ? "ibis" : ""
@@ -74,10 +75,12 @@ DeviceInfoWinForm {
 
     Connections {
         target: win.detailModel
+        ignoreUnknownSignals: true
         function onDataChanged() { win.readDocument() }
     }
     Connections {
         target: win.firmwareModel
+        ignoreUnknownSignals: true
         function onDataChanged() { win.readFirmware() }
     }
 

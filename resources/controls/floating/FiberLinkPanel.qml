@@ -58,6 +58,7 @@ FiberLinkPanelForm {
 
     Connections {
         target: panel.detailModel
+        ignoreUnknownSignals: true
         function onDataChanged() { panel.followDocument() }
     }
 }

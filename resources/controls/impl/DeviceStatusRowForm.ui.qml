@@ -19,24 +19,24 @@ Item {
 
     Row {
         spacing: 8
-        Image { id: temperatureIcon; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: temperatureName; font.pixelSize: form.fontSize; color: "#e1e1e1"; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: temperatureState; font.pixelSize: form.fontSize; anchors.verticalCenter: parent.verticalCenter }
+        Image { id: temperatureIcon }
+        Text { id: temperatureName; font.pixelSize: form.fontSize; color: "#e1e1e1" }
+        Text { id: temperatureState; font.pixelSize: form.fontSize }
     }
 
     Row {
         x: form.itemSpacing
         spacing: 8
-        Image { id: fanIcon; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: fanName; font.pixelSize: form.fontSize; color: "#e1e1e1"; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: fanState; font.pixelSize: form.fontSize; anchors.verticalCenter: parent.verticalCenter }
+        Image { id: fanIcon }
+        Text { id: fanName; font.pixelSize: form.fontSize; color: "#e1e1e1" }
+        Text { id: fanState; font.pixelSize: form.fontSize }
     }
 
     Row {
         x: form.itemSpacing * 2
         spacing: 8
-        Image { id: voltageIcon; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: voltageName; font.pixelSize: form.fontSize; color: "#e1e1e1"; anchors.verticalCenter: parent.verticalCenter }
-        Text { id: voltageState; font.pixelSize: form.fontSize; anchors.verticalCenter: parent.verticalCenter }
+        Image { id: voltageIcon }
+        Text { id: voltageName; font.pixelSize: form.fontSize; color: "#e1e1e1" }
+        Text { id: voltageState; font.pixelSize: form.fontSize }
     }
 }
