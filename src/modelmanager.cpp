@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
-#include <QTimer>
 
 namespace {
 // The status byte of a successful write with completion functions.
@@ -26,75 +25,18 @@ void onGuiThread(Function function)
     else
         QMetaObject::invokeMethod(application, function, Qt::QueuedConnection);
 }
-} // namespace
 
-ModelManager *ModelManager::getInstance()
+// A model's periodic reload, skipped while the Middleware is not connected
+// (file-backed models included).
+void reload(BaseModel *model)
 {
-    static ModelManager *const __instance = new ModelManager();
-    return __instance;
-}
-
-ModelManager::ModelManager(QObject *parent)
-    : QObject(parent)
-    , m_initStated(false)
-{
-    _workThread.setObjectName(QStringLiteral("ModelManager"));
-}
-
-void ModelManager::registerModelClass(const QString &name, BaseModel *model)
-{
-    modelInfos.insert(name, model);
-    connect(model, &BaseModel::requestLoad, this, &ModelManager::loadModel, Qt::UniqueConnection);
-    connect(model, &BaseModel::sigWriteJsonToMiddleWare, this, &ModelManager::writeJsonToMiddleWare,
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
-    connect(model, &BaseModel::sigWriteJsonToMiddleWareCallBack, this, &ModelManager::writeJsonToMiddleWareCallBack,
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
-    connect(model, &BaseModel::sigflush, this, &ModelManager::flushModel,
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
-}
-
-QStringList ModelManager::modelNames() const
-{
-    return modelInfos.keys();
-}
-
-void ModelManager::init()
-{
-    if (_workThread.isRunning())
-        return;
-    moveToThread(&_workThread);
-    connect(this, &ModelManager::requestInit, this, &ModelManager::_initModelFromFile, Qt::QueuedConnection);
-    ProtocolV4Manager *link = ProtocolV4Manager::getInstance();
-    connect(link, &ProtocolV4Manager::connected, this, &ModelManager::scheduleMiddlewarePass);
-    link->init(&_workThread);
-    _workThread.start(QThread::InheritPriority);
-    QTimer::singleShot(0, this, &ModelManager::_initModelFromFile);
-}
-
-void ModelManager::loadModel()
-{
-    auto *model = qobject_cast<BaseModel *>(sender());
-    if (!model)
-        return;
     model->takeReloadRequest();
-    if (!MiddlewareExchange::isConnected())
-        return;
-    model->load();
+    if (MiddlewareExchange::isConnected())
+        model->load();
 }
 
-bool ModelManager::initStated()
-{
-    return m_initStated;
-}
-
-void ModelManager::setInitStated(bool val)
-{
-    m_initStated = val;
-    onGuiThread([this] { emit initStateChanged(); });
-}
-
-void ModelManager::writeJsonToMiddleWare(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
-                                         QJsonObject json)
+void write(const QString &requester, int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
+           const QJsonObject &json)
 {
     const unsigned char argumentBytes[4] = {static_cast<unsigned char>(arg1), static_cast<unsigned char>(arg2),
                                             static_cast<unsigned char>(arg3), static_cast<unsigned char>(arg4)};
@@ -102,26 +44,19 @@ void ModelManager::writeJsonToMiddleWare(int baseCode, int funcCode, int arg1, i
         MiddlewareExchange::request(MiddlewareExchange::Kind::Write, (baseCode << 8) + funcCode, argumentBytes,
                                     json, MiddlewareExchange::NormalReplyWaitMs);
     if (!reply.sent) {
-        qWarning("send %s failure", qUtf8Printable(requesterName()));
+        qWarning("send %s failure", qUtf8Printable(requester));
         return;
     }
     if (!reply.valid)
-        qWarning("recv %s failure", qUtf8Printable(requesterName()));
+        qWarning("recv %s failure", qUtf8Printable(requester));
     else if (reply.status != 0)
         LOG_WARN("write %d/%d answered with status %d", baseCode, funcCode, reply.status);
 }
 
-void ModelManager::writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int arg1, int arg2, int arg3,
-                                                 int arg4, QJsonObject json, QObject *callBackFunctions)
+void writeWithCompletion(const QString &requester, int baseCode, int funcCode, int arg1, int arg2, int arg3,
+                         int arg4, const QJsonObject &json, CallBackFunctions::Function success,
+                         CallBackFunctions::Function failure)
 {
-    CallBackFunctions::Function success = nullptr;
-    CallBackFunctions::Function failure = nullptr;
-    if (auto *functions = qobject_cast<CallBackFunctions *>(callBackFunctions)) {
-        success = functions->success();
-        failure = functions->failure();
-    }
-    delete callBackFunctions;
-
     const unsigned char argumentBytes[4] = {static_cast<unsigned char>(arg1), static_cast<unsigned char>(arg2),
                                             static_cast<unsigned char>(arg3), static_cast<unsigned char>(arg4)};
     // Only this write gets the long wait; the exchange puts the normal wait back.
@@ -129,7 +64,7 @@ void ModelManager::writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int
         MiddlewareExchange::request(MiddlewareExchange::Kind::Write, (baseCode << 8) + funcCode, argumentBytes,
                                     json, MiddlewareExchange::LongReplyWaitMs);
     if (!reply.sent) {
-        qWarning("send %s failure", qUtf8Printable(requesterName()));
+        qWarning("send %s failure", qUtf8Printable(requester));
         return;
     }
     if (reply.valid) {
@@ -150,13 +85,104 @@ void ModelManager::writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int
     }
     if (failure)
         onGuiThread([failure] { failure(nullptr); });
-    qWarning("recv %s failure", qUtf8Printable(requesterName()));
+    qWarning("recv %s failure", qUtf8Printable(requester));
+}
+} // namespace
+
+ModelManager *ModelManager::getInstance()
+{
+    static ModelManager *const __instance = new ModelManager();
+    return __instance;
+}
+
+ModelManager::ModelManager(QObject *parent)
+    : QObject(parent)
+    , m_initStated(false)
+{
+    _workThread.setObjectName(QStringLiteral("ModelManager"));
+}
+
+void ModelManager::registerModelClass(const QString &name, BaseModel *model)
+{
+    modelInfos.insert(name, model);
+    disconnect(model, nullptr, this, nullptr);
+    // Each request is handed to the worker thread as it is made, so reloads,
+    // flushes and writes run there in the order the model asked for them.
+    connect(model, &BaseModel::requestLoad, this, &ModelManager::loadModel, Qt::DirectConnection);
+    connect(model, &BaseModel::sigWriteJsonToMiddleWare, this, &ModelManager::writeJsonToMiddleWare,
+            Qt::DirectConnection);
+    connect(model, &BaseModel::sigWriteJsonToMiddleWareCallBack, this, &ModelManager::writeJsonToMiddleWareCallBack,
+            Qt::DirectConnection);
+    connect(model, &BaseModel::sigflush, this, &ModelManager::flushModel, Qt::DirectConnection);
+}
+
+QStringList ModelManager::modelNames() const
+{
+    return modelInfos.keys();
+}
+
+void ModelManager::init()
+{
+    if (_workThread.isRunning())
+        return;
+    _worker.moveToThread(&_workThread);
+    connect(this, &ModelManager::requestInit, &_worker, [this] { _initModelFromFile(); }, Qt::QueuedConnection);
+    ProtocolV4Manager *link = ProtocolV4Manager::getInstance();
+    connect(link, &ProtocolV4Manager::connected, &_worker, [this] { scheduleMiddlewarePass(); });
+    link->init(&_workThread);
+    _workThread.start(QThread::InheritPriority);
+    QMetaObject::invokeMethod(&_worker, [this] { _initModelFromFile(); }, Qt::QueuedConnection);
+}
+
+void ModelManager::loadModel()
+{
+    if (auto *model = qobject_cast<BaseModel *>(sender()))
+        QMetaObject::invokeMethod(&_worker, [model] { reload(model); }, Qt::QueuedConnection);
+}
+
+bool ModelManager::initStated()
+{
+    return m_initStated;
+}
+
+void ModelManager::setInitStated(bool val)
+{
+    m_initStated = val;
+    onGuiThread([this] { emit initStateChanged(); });
+}
+
+void ModelManager::writeJsonToMiddleWare(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
+                                         QJsonObject json)
+{
+    const QString requester = requesterName();
+    QMetaObject::invokeMethod(
+        &_worker, [=] { write(requester, baseCode, funcCode, arg1, arg2, arg3, arg4, json); }, Qt::QueuedConnection);
+}
+
+void ModelManager::writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int arg1, int arg2, int arg3,
+                                                 int arg4, QJsonObject json, QObject *callBackFunctions)
+{
+    CallBackFunctions::Function success = nullptr;
+    CallBackFunctions::Function failure = nullptr;
+    if (auto *functions = qobject_cast<CallBackFunctions *>(callBackFunctions)) {
+        success = functions->success();
+        failure = functions->failure();
+    }
+    // Later, on its own thread: whoever handed it over may still hold it
+    // until the signal has reached everyone.
+    if (callBackFunctions)
+        callBackFunctions->deleteLater();
+    const QString requester = requesterName();
+    QMetaObject::invokeMethod(
+        &_worker,
+        [=] { writeWithCompletion(requester, baseCode, funcCode, arg1, arg2, arg3, arg4, json, success, failure); },
+        Qt::QueuedConnection);
 }
 
 void ModelManager::flushModel(QObject *model)
 {
     if (auto *baseModel = qobject_cast<BaseModel *>(model))
-        baseModel->_flush();
+        QMetaObject::invokeMethod(&_worker, [baseModel] { baseModel->_flush(); }, Qt::QueuedConnection);
 }
 
 void ModelManager::_initModelFromFile()
@@ -177,7 +203,7 @@ void ModelManager::scheduleMiddlewarePass()
     if (_middlewarePassPending)
         return;
     _middlewarePassPending = true;
-    QMetaObject::invokeMethod(this, &ModelManager::_initModelFromMiddleWare, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&_worker, [this] { _initModelFromMiddleWare(); }, Qt::QueuedConnection);
 }
 
 void ModelManager::_initModelFromMiddleWare()

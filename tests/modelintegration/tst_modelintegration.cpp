@@ -84,7 +84,8 @@ void TestModelIntegration::reloadRound()
 
 void TestModelIntegration::drain()
 {
-    QMetaObject::invokeMethod(m_manager, [] {}, Qt::BlockingQueuedConnection);
+    // The connection lives on the registry's worker thread.
+    QMetaObject::invokeMethod(ProtocolV4Manager::getInstance(), [] {}, Qt::BlockingQueuedConnection);
     QCoreApplication::processEvents();
 }
 

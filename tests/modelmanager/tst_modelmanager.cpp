@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,6 +71,27 @@ public:
     }
 };
 
+// Records the threads a declarative handler calls it on.
+class ThreadProbe : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void record()
+    {
+        QMutexLocker locker(&m_lock);
+        m_threads.append(QThread::currentThread());
+    }
+    QList<QThread *> threads() const
+    {
+        QMutexLocker locker(&m_lock);
+        return m_threads;
+    }
+
+private:
+    mutable QMutex m_lock;
+    QList<QThread *> m_threads;
+};
+
 class TestModelManager : public QObject
 {
     Q_OBJECT
@@ -82,6 +105,7 @@ private slots:
     void catalogueModelStores();
     void beforeMiddlewareIsReachable();
     void firstPassReadsOnlyEarlyModels();
+    void initStateChangedReachesQmlOnTheGuiThread();
     void initCompleteLetsEveryModelRead();
     void exchangeOffTheWorkerThreadRefused();
     void plainWrite();
@@ -106,6 +130,9 @@ private:
     ProbeModel m_earlyProbe{1, EarlyCommandWord, true};
     ProbeModel m_lateProbe{1, LateCommandWord, false};
     QSignalSpy *m_initStateChanges = nullptr;
+    QQmlEngine m_engine;
+    ThreadProbe m_probe;
+    QScopedPointer<QObject> m_qmlObserver;
 };
 
 void TestModelManager::initTestCase()
@@ -128,12 +155,23 @@ void TestModelManager::initTestCase()
     m_manager->registerModelClass(QStringLiteral("EarlyProbe"), &m_earlyProbe);
     m_manager->registerModelClass(QStringLiteral("LateProbe"), &m_lateProbe);
     m_initStateChanges = new QSignalSpy(m_manager, &ModelManager::initStateChanged);
+    // As at start-up, the screens connect to the registry before init() runs.
+    m_engine.rootContext()->setContextProperty("ModelManager", m_manager);
+    m_engine.rootContext()->setContextProperty("probe", &m_probe);
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQml 2.15\n"
+                      "Connections { target: ModelManager; function onInitStateChanged() { probe.record() } }\n",
+                      QUrl());
+    m_qmlObserver.reset(component.create());
+    QVERIFY2(m_qmlObserver, qPrintable(component.errorString()));
+
     m_manager->init();
 }
 
 void TestModelManager::drain()
 {
-    QMetaObject::invokeMethod(m_manager, [] {}, Qt::BlockingQueuedConnection);
+    // The connection lives on the registry's worker thread.
+    QMetaObject::invokeMethod(ProtocolV4Manager::getInstance(), [] {}, Qt::BlockingQueuedConnection);
     QCoreApplication::processEvents();
 }
 
@@ -280,6 +318,15 @@ void TestModelManager::initCompleteLetsEveryModelRead()
     QTRY_COMPARE(m_lateProbe.json(), QJsonObject({{"late", true}}));
 }
 
+void TestModelManager::initStateChangedReachesQmlOnTheGuiThread()
+{
+    QVERIFY(m_qmlObserver);
+    const QList<QThread *> threads = m_probe.threads();
+    QVERIFY(!threads.isEmpty());
+    for (QThread *thread : threads)
+        QCOMPARE(thread, QThread::currentThread());
+}
+
 void TestModelManager::exchangeOffTheWorkerThreadRefused()
 {
     // The connection's socket belongs to the worker thread; a screen calling
@@ -374,7 +421,8 @@ void TestModelManager::writeWithCompletion()
     // The long wait belonged to that write only; reads are back at the normal wait.
     int replyWait = 0;
     QMetaObject::invokeMethod(
-        m_manager, [&replyWait] { replyWait = ProtocolV4Manager::getInstance()->pkg.instructTimout; },
+        ProtocolV4Manager::getInstance(),
+        [&replyWait] { replyWait = ProtocolV4Manager::getInstance()->pkg.instructTimout; },
         Qt::BlockingQueuedConnection);
     QCOMPARE(replyWait, 3000);
 
@@ -435,7 +483,7 @@ void TestModelManager::writeWhileDisconnected()
 
     QCOMPARE(successArgument.load(), NotCalled);
     QCOMPARE(failureArgument.load(), NotCalled);
-    QVERIFY(functions.isNull());
+    QTRY_VERIFY(functions.isNull());
 }
 
 void TestModelManager::restartRerunsPassAndFlushWritesEditMadeWhileDown()
