@@ -201,7 +201,10 @@ void TestPlayerMCastJpeg::multicastGroupInNetworkNamespace()
     child.start(unshare, namespaceOptions + QStringList{"--", QCoreApplication::applicationFilePath()});
     QVERIFY(child.waitForFinished(30000));
     const QByteArray errors = child.readAllStandardError();
-    if (errors.contains("unshare failed") || child.exitCode() == kSkipExitCode)
+    // "failed to execute": the kernel cannot run this program itself, as in a
+    // cross build whose tests run under a user-mode emulator.
+    if (errors.contains("unshare failed") || errors.contains("failed to execute")
+        || child.exitCode() == kSkipExitCode)
         QSKIP(qPrintable("cannot run inside a new network namespace: " + QString::fromLocal8Bit(errors)));
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, errors.constData());
 }
