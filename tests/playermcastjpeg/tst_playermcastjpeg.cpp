@@ -256,7 +256,10 @@ void TestPlayerMCastJpeg::multicastGroupInNetworkNamespace()
     child.setProcessEnvironment(env);
     // Without root, a user namespace grants the rights over the new network namespace.
     const QStringList namespaceOptions = geteuid() == 0 ? QStringList{"-n"} : QStringList{"-r", "-n"};
-    child.start(unshare, namespaceOptions + QStringList{"--", QCoreApplication::applicationFilePath()});
+    // In a cross build the kernel cannot run this program itself: PANEL_EMULATOR names the emulator.
+    const QStringList self = QString(PANEL_EMULATOR).split(' ', Qt::SkipEmptyParts)
+                             << QCoreApplication::applicationFilePath();
+    child.start(unshare, namespaceOptions + QStringList{"--"} + self);
     QVERIFY(child.waitForFinished(30000));
     const QByteArray errors = child.readAllStandardError();
     if (errors.contains("unshare failed") || child.exitCode() == kSkipExitCode)
