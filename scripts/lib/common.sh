@@ -53,6 +53,7 @@ panel_install_cross_packages() {
     local pkg
     for pkg in "${PANEL_PACKAGES[@]}"; do
         case "$pkg" in
+            *-tools) ;;
             qml-module-*|qt*-dev|libqt5*-dev) wanted+=("$pkg:$arch") ;;
         esac
     done
