@@ -2,7 +2,7 @@
 // Middleware and saves one PNG per state. See README.md.
 //
 //   panel-gallery --chassis kite|wren|ibis|ibis-pro|lark --out DIR
-//                 [--state NAME]... [--states DIR] [--simulator PATH] [--timeout MS]
+//                 [--state NAME]... [--states DIR] [--simulator PATH] [--timeout MS] [--boot-ms MS]
 //
 // The screen size is the display's (run it under Xvfb with the size wanted).
 // Exit status 0 when every state came up, drew something and made the QML
@@ -36,7 +36,8 @@
 
 namespace {
 
-// Long enough for the boot window to be seen at a middle rate.
+// Long enough for the boot window to be seen at a middle rate (a slower host,
+// such as an emulator, passes a longer one).
 constexpr int kBootMs = 8000;
 
 int failStart(const QString &message)
@@ -102,7 +103,9 @@ int main(int argc, char *argv[])
                                              QStringLiteral("path"), QStringLiteral(GALLERY_MIDDLEWARE_SIM));
     const QCommandLineOption timeoutOption(QStringLiteral("timeout"), QStringLiteral("Longest wait for a state, ms"),
                                            QStringLiteral("ms"), QStringLiteral("15000"));
-    parser.addOptions({chassisOption, outOption, stateOption, statesOption, simulatorOption, timeoutOption});
+    const QCommandLineOption bootOption(QStringLiteral("boot-ms"), QStringLiteral("The simulated start-up's length, ms"),
+                                        QStringLiteral("ms"), QString::number(kBootMs));
+    parser.addOptions({chassisOption, outOption, stateOption, statesOption, simulatorOption, timeoutOption, bootOption});
     parser.process(app);
 
     static const QHash<QString, QByteArray> modelIds = {
@@ -123,7 +126,7 @@ int main(int argc, char *argv[])
         return failStart(QStringLiteral("cannot prepare a device root in %1").arg(scratch.path()));
     SimulatorProcess simulator;
     QString error;
-    if (!simulator.start(parser.value(simulatorOption), chassis, kBootMs, &error))
+    if (!simulator.start(parser.value(simulatorOption), chassis, parser.value(bootOption).toInt(), &error))
         return failStart(error);
     qputenv("PANEL_SYSROOT", QFile::encodeName(root.path()));
     qputenv("PANEL_MIDDLEWARE", simulator.endpoint().toUtf8());
