@@ -255,7 +255,7 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>FloatingContainer</name>
     <message>
         <source>是否恢复出厂设置？</source>
         <translation>Are you sure you want to reset to factory settings?</translation>
