@@ -165,6 +165,28 @@ GuardedTestCase {
         compare(String(home.badge.source), data.badge)
     }
 
+    function test_brandingLogo_data() {
+        var picture = brandingFiles.picture()
+        return [
+            { tag: "custom icon", json: { nomarkMode: 2, icon: picture, logo: picture }, logo: "file://" + picture },
+            { tag: "custom icon missing", json: { nomarkMode: 2, icon: picture + ".gone" }, logo: "" },
+            { tag: "custom without icon", json: { nomarkMode: 2 }, logo: "" },
+            { tag: "custom icon not a path", json: { nomarkMode: 2, icon: 7 }, logo: "" },
+            { tag: "neutral", json: { nomarkMode: 1, icon: picture }, logo: "" },
+            { tag: "standard", json: { nomarkMode: 0, icon: picture }, logo: "qrc:/image/main_page/Kite_LOGO.png" }
+        ]
+    }
+
+    function test_brandingLogo(data) {
+        DeviceNoMarkModel.setFileName(brandingFiles.write("home.json", JSON.stringify(data.json)))
+        compare(String(home.logo.source), data.logo)
+    }
+
+    function tidy() {
+        if (DeviceNoMarkModel.getFileName() !== brandingFiles.standard())
+            DeviceNoMarkModel.setFileName(brandingFiles.standard())
+    }
+
     function test_addressLabel() {
         var label = home.addressLabel
         verify(!label.reminder.visible)
