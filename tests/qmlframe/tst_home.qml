@@ -205,6 +205,16 @@ GuardedTestCase {
         compare(String(label.icon.source), "qrc:/image/main_page/no_ip_icon.png")
     }
 
+    function test_addressRotatesOnlyWhileShown() {
+        var timer = home.addressLabel.rotationTimer
+        compare(timer.interval, 3000)
+        verify(timer.running)
+        Locator.showWin("AboutWinTop")
+        verify(!timer.running, "a hidden label costs no repaints")
+        Locator.hideWin()
+        verify(timer.running)
+    }
+
     function test_screenSaverGoesHome() {
         Locator.showWin("ConfigurationWin")
         Utility.screenSaverTrigger()
