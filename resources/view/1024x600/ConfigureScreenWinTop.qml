@@ -13,8 +13,8 @@ ConfigureScreenPanel {
     sectionTop: 134
     presetButtonWidth: 300
     presetButtonHeight: 44
-    settingsX: 380
-    settingsLabelWidth: 170
+    settingsX: 350
+    settingsLabelWidth: 150
     settingsRowHeight: 50
     sliderWidth: 200
     cmdButtonWidth: 180

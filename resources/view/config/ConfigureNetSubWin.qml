@@ -24,6 +24,9 @@ ConfigureNetSubWinForm {
     // value is not in the list), the wait time as text, and the device's own
     // values, which stay when a drop-down shows nothing.
     property var portDrafts: [({}), ({})]
+    // False until the fields have been filled from the device's answers:
+    // settings that arrive after the pane showed must still reach it.
+    property bool filledFromDevice: false
 
     PanelNotices {
         id: notices
@@ -86,6 +89,8 @@ ConfigureNetSubWinForm {
     }
 
     function reload() {
+        filledFromDevice = ipModel !== null && comModel !== null && ipModel.json.ip !== undefined
+                           && comModel.json.comIn !== undefined
         if (ipModel) {
             var ip = ipModel.json
             manualMode = ip.dhcp === 0
@@ -238,8 +243,23 @@ ConfigureNetSubWinForm {
     }
 
     Connections {
+        target: pane.comModel
+        enabled: !pane.filledFromDevice
+        ignoreUnknownSignals: true
+
+        function onDataChanged() {
+            pane.reload()
+        }
+    }
+
+    Connections {
         target: pane.ipModel
         ignoreUnknownSignals: true
+
+        function onDataChanged() {
+            if (!pane.filledFromDevice)
+                pane.reload()
+        }
 
         function onSigIpModelSuccess() {
             notices.show(qsTr(" IP设置成功。"), "", qsTr("确定"), notices.closeOnly)

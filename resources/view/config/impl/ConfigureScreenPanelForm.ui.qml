@@ -20,8 +20,8 @@ Item {
     property int sectionTop: 190
     property int presetButtonWidth: 375
     property int presetButtonHeight: 52
-    property int settingsX: 500
-    property int settingsLabelWidth: 230
+    property int settingsX: 440
+    property int settingsLabelWidth: 190
     property int settingsRowHeight: 62
     property int sliderWidth: 260
     property int cmdButtonWidth: 230
@@ -225,7 +225,7 @@ Item {
             Row {
                 id: stereoRow
                 height: root.settingsRowHeight
-                spacing: 24
+                spacing: 16
                 Text {
                     id: stereoLabel
                     width: root.settingsLabelWidth
