@@ -68,7 +68,7 @@ Item {
                     id: returnSlider
                     objectName: "returnSlider"
                     width: root.sliderWidth
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (root.rowHeight - height) / 2
                     from: 30
                     to: 4200
                     stepSize: 10
@@ -89,7 +89,7 @@ Item {
                 }
                 Text {
                     id: returnMarkNever
-                    anchors.right: parent.right
+                    x: root.sliderWidth - width
                     anchors.top: returnSlider.bottom
                     font.pixelSize: root.markFontPx
                     color: "#8ea0c0"
@@ -124,7 +124,7 @@ Item {
                     id: brightnessSlider
                     objectName: "brightnessSlider"
                     width: root.sliderWidth
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (root.rowHeight - height) / 2
                     from: 20
                     to: 100
                     stepSize: 2
@@ -138,7 +138,7 @@ Item {
                 }
                 Text {
                     id: brightnessMarkMax
-                    anchors.right: parent.right
+                    x: root.sliderWidth - width
                     anchors.top: brightnessSlider.bottom
                     font.pixelSize: root.markFontPx
                     color: "#8ea0c0"
@@ -163,35 +163,35 @@ Item {
                 objectName: "lcdOff30"
                 width: root.lcdButtonWidth
                 height: root.lcdButtonHeight
-                anchors.verticalCenter: parent.verticalCenter
+                y: (root.rowHeight - height) / 2
             }
             PushButton {
                 id: lcdOff60
                 objectName: "lcdOff60"
                 width: root.lcdButtonWidth
                 height: root.lcdButtonHeight
-                anchors.verticalCenter: parent.verticalCenter
+                y: (root.rowHeight - height) / 2
             }
             PushButton {
                 id: lcdOff120
                 objectName: "lcdOff120"
                 width: root.lcdButtonWidth
                 height: root.lcdButtonHeight
-                anchors.verticalCenter: parent.verticalCenter
+                y: (root.rowHeight - height) / 2
             }
             PushButton {
                 id: lcdOff300
                 objectName: "lcdOff300"
                 width: root.lcdButtonWidth
                 height: root.lcdButtonHeight
-                anchors.verticalCenter: parent.verticalCenter
+                y: (root.rowHeight - height) / 2
             }
             PushButton {
                 id: lcdOff0
                 objectName: "lcdOff0"
                 width: root.lcdButtonWidth
                 height: root.lcdButtonHeight
-                anchors.verticalCenter: parent.verticalCenter
+                y: (root.rowHeight - height) / 2
             }
         }
     }

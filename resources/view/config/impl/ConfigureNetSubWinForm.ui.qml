@@ -73,12 +73,12 @@ Item {
             MyRadioButton {
                 id: autoRadio
                 objectName: "autoRadio"
-                anchors.verticalCenter: parent.verticalCenter
+                y: (root.rowHeight - height) / 2
             }
             MyRadioButton {
                 id: manualRadio
                 objectName: "manualRadio"
-                anchors.verticalCenter: parent.verticalCenter
+                y: (root.rowHeight - height) / 2
             }
         }
 
@@ -101,7 +101,7 @@ Item {
                 NetAddrInput {
                     id: ipField
                     objectName: "ipField"
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (root.rowHeight - height) / 2
                 }
             }
             Row {
@@ -119,7 +119,7 @@ Item {
                 NetAddrInput {
                     id: maskField
                     objectName: "maskField"
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (root.rowHeight - height) / 2
                 }
             }
             Row {
@@ -137,7 +137,7 @@ Item {
                 NetAddrInput {
                     id: gatewayField
                     objectName: "gatewayField"
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (root.rowHeight - height) / 2
                 }
             }
         }
@@ -164,12 +164,12 @@ Item {
             MyRadioButton {
                 id: inRadio
                 objectName: "inRadio"
-                anchors.verticalCenter: parent.verticalCenter
+                y: (root.rowHeight - height) / 2
             }
             MyRadioButton {
                 id: outRadio
                 objectName: "outRadio"
-                anchors.verticalCenter: parent.verticalCenter
+                y: (root.rowHeight - height) / 2
             }
         }
 

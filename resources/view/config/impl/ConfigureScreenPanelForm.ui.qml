@@ -130,12 +130,12 @@ Item {
             HollowButton {
                 id: switchButton
                 objectName: "presetSwitch"
-                anchors.verticalCenter: parent.verticalCenter
+                y: (root.presetButtonHeight - height) / 2
                 buttonType: 1
             }
             Image {
                 id: playingIcon
-                anchors.verticalCenter: parent.verticalCenter
+                y: (root.presetButtonHeight - height) / 2
                 width: 28
                 height: 28
                 sourceSize.width: 28
@@ -203,7 +203,7 @@ Item {
                 SwitchButton {
                     id: textOsdSwitch
                     objectName: "textOsdSwitch"
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (root.settingsRowHeight - height) / 2
                 }
             }
             Row {
@@ -219,7 +219,7 @@ Item {
                 SwitchButton {
                     id: imageOsdSwitch
                     objectName: "imageOsdSwitch"
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (root.settingsRowHeight - height) / 2
                 }
             }
             Row {
@@ -237,12 +237,12 @@ Item {
                 MyRadioButton {
                     id: leftEyeRadio
                     objectName: "leftEyeRadio"
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (root.settingsRowHeight - height) / 2
                 }
                 MyRadioButton {
                     id: rightEyeRadio
                     objectName: "rightEyeRadio"
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (root.settingsRowHeight - height) / 2
                 }
             }
             Row {
@@ -259,7 +259,7 @@ Item {
                 CustomizingSlider {
                     id: brightnessSlider
                     objectName: "screenBrightnessSlider"
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (root.settingsRowHeight - height) / 2
                     width: root.sliderWidth
                     from: 0
                     to: 100
