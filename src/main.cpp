@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     auto *engine = new QQmlApplicationEngine();
     panelContext->publish(engine);
 
-    auto *widgetManager = new WidgetManager(nullptr);
+    auto *widgetManager = new WidgetManager(nullptr, panelContext->deviceNoMarkModel());
     if (uiSelector == QLatin1String("lark") || uiSelector == QLatin1String("Lark")) {
         SysfsFile::writeValue(QStringLiteral("/sys/class/backlight/gpio-backlight.0/brightness"), "10");
         widgetManager->show();

@@ -6,13 +6,88 @@
 #include "protocolv4manager.h"
 #include "qtlog2.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
-#include <QTimer>
 
 namespace {
 // The status byte of a successful write with completion functions.
 constexpr int WriteSucceededStatus = 0;
+
+// The screens connect JavaScript handlers to the registry's signals and to the
+// model signals that completion functions emit. A handler runs on the thread
+// that emits, and the declarative engine must only ever run on the GUI thread.
+template <typename Function>
+void onGuiThread(Function function)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (QThread::currentThread() == application->thread())
+        function();
+    else
+        QMetaObject::invokeMethod(application, function, Qt::QueuedConnection);
 }
+
+// A model's periodic reload, skipped while the Middleware is not connected
+// (file-backed models included).
+void reload(BaseModel *model)
+{
+    model->takeReloadRequest();
+    if (MiddlewareExchange::isConnected())
+        model->load();
+}
+
+void write(const QString &requester, int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
+           const QJsonObject &json)
+{
+    const unsigned char argumentBytes[4] = {static_cast<unsigned char>(arg1), static_cast<unsigned char>(arg2),
+                                            static_cast<unsigned char>(arg3), static_cast<unsigned char>(arg4)};
+    const MiddlewareExchange::Reply reply =
+        MiddlewareExchange::request(MiddlewareExchange::Kind::Write, (baseCode << 8) + funcCode, argumentBytes,
+                                    json, MiddlewareExchange::NormalReplyWaitMs);
+    if (!reply.sent) {
+        qWarning("send %s failure", qUtf8Printable(requester));
+        return;
+    }
+    if (!reply.valid)
+        qWarning("recv %s failure", qUtf8Printable(requester));
+    else if (reply.status != 0)
+        LOG_WARN("write %d/%d answered with status %d", baseCode, funcCode, reply.status);
+}
+
+void writeWithCompletion(const QString &requester, int baseCode, int funcCode, int arg1, int arg2, int arg3,
+                         int arg4, const QJsonObject &json, CallBackFunctions::Function success,
+                         CallBackFunctions::Function failure)
+{
+    const unsigned char argumentBytes[4] = {static_cast<unsigned char>(arg1), static_cast<unsigned char>(arg2),
+                                            static_cast<unsigned char>(arg3), static_cast<unsigned char>(arg4)};
+    // Only this write gets the long wait; the exchange puts the normal wait back.
+    const MiddlewareExchange::Reply reply =
+        MiddlewareExchange::request(MiddlewareExchange::Kind::Write, (baseCode << 8) + funcCode, argumentBytes,
+                                    json, MiddlewareExchange::LongReplyWaitMs);
+    if (!reply.sent) {
+        qWarning("send %s failure", qUtf8Printable(requester));
+        return;
+    }
+    if (reply.valid) {
+        const int status = reply.status;
+        if (status == WriteSucceededStatus) {
+            if (success)
+                onGuiThread([success] { success(nullptr); });
+            return;
+        }
+        LOG_WARN("write %d/%d refused with status %d", baseCode, funcCode, status);
+        if (failure) {
+            onGuiThread([failure, status] {
+                int refused = status;
+                failure(&refused);
+            });
+        }
+        return;
+    }
+    if (failure)
+        onGuiThread([failure] { failure(nullptr); });
+    qWarning("recv %s failure", qUtf8Printable(requester));
+}
+} // namespace
 
 ModelManager *ModelManager::getInstance()
 {
@@ -30,13 +105,15 @@ ModelManager::ModelManager(QObject *parent)
 void ModelManager::registerModelClass(const QString &name, BaseModel *model)
 {
     modelInfos.insert(name, model);
-    connect(model, &BaseModel::requestLoad, this, &ModelManager::loadModel, Qt::UniqueConnection);
+    disconnect(model, nullptr, this, nullptr);
+    // Each request is handed to the worker thread as it is made, so reloads,
+    // flushes and writes run there in the order the model asked for them.
+    connect(model, &BaseModel::requestLoad, this, &ModelManager::loadModel, Qt::DirectConnection);
     connect(model, &BaseModel::sigWriteJsonToMiddleWare, this, &ModelManager::writeJsonToMiddleWare,
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+            Qt::DirectConnection);
     connect(model, &BaseModel::sigWriteJsonToMiddleWareCallBack, this, &ModelManager::writeJsonToMiddleWareCallBack,
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
-    connect(model, &BaseModel::sigflush, this, &ModelManager::flushModel,
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+            Qt::DirectConnection);
+    connect(model, &BaseModel::sigflush, this, &ModelManager::flushModel, Qt::DirectConnection);
 }
 
 QStringList ModelManager::modelNames() const
@@ -48,25 +125,19 @@ void ModelManager::init()
 {
     if (_workThread.isRunning())
         return;
-    moveToThread(&_workThread);
-    connect(this, &ModelManager::requestInit, this, &ModelManager::_initModelFromFile, Qt::QueuedConnection);
+    _worker.moveToThread(&_workThread);
+    connect(this, &ModelManager::requestInit, &_worker, [this] { _initModelFromFile(); }, Qt::QueuedConnection);
     ProtocolV4Manager *link = ProtocolV4Manager::getInstance();
-    connect(link, &ProtocolV4Manager::connected, this, &ModelManager::_initModelFromMiddleWare,
-            Qt::QueuedConnection);
+    connect(link, &ProtocolV4Manager::connected, &_worker, [this] { scheduleMiddlewarePass(); });
     link->init(&_workThread);
     _workThread.start(QThread::InheritPriority);
-    QTimer::singleShot(0, this, &ModelManager::_initModelFromFile);
+    QMetaObject::invokeMethod(&_worker, [this] { _initModelFromFile(); }, Qt::QueuedConnection);
 }
 
 void ModelManager::loadModel()
 {
-    auto *model = qobject_cast<BaseModel *>(sender());
-    if (!model)
-        return;
-    model->takeReloadRequest();
-    if (!MiddlewareExchange::isConnected())
-        return;
-    model->load();
+    if (auto *model = qobject_cast<BaseModel *>(sender()))
+        QMetaObject::invokeMethod(&_worker, [model] { reload(model); }, Qt::QueuedConnection);
 }
 
 bool ModelManager::initStated()
@@ -77,23 +148,15 @@ bool ModelManager::initStated()
 void ModelManager::setInitStated(bool val)
 {
     m_initStated = val;
-    emit initStateChanged();
+    onGuiThread([this] { emit initStateChanged(); });
 }
 
 void ModelManager::writeJsonToMiddleWare(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
                                          QJsonObject json)
 {
-    const unsigned char argumentBytes[4] = {static_cast<unsigned char>(arg1), static_cast<unsigned char>(arg2),
-                                            static_cast<unsigned char>(arg3), static_cast<unsigned char>(arg4)};
-    const MiddlewareExchange::Reply reply =
-        MiddlewareExchange::request(MiddlewareExchange::Kind::Write, (baseCode << 8) + funcCode, argumentBytes,
-                                    json, MiddlewareExchange::NormalReplyWaitMs);
-    if (!reply.sent) {
-        qWarning("send %s failure", qUtf8Printable(requesterName()));
-        return;
-    }
-    if (!reply.valid)
-        qWarning("recv %s failure", qUtf8Printable(requesterName()));
+    const QString requester = requesterName();
+    QMetaObject::invokeMethod(
+        &_worker, [=] { write(requester, baseCode, funcCode, arg1, arg2, arg3, arg4, json); }, Qt::QueuedConnection);
 }
 
 void ModelManager::writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int arg1, int arg2, int arg3,
@@ -105,37 +168,21 @@ void ModelManager::writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int
         success = functions->success();
         failure = functions->failure();
     }
-    delete callBackFunctions;
-
-    const unsigned char argumentBytes[4] = {static_cast<unsigned char>(arg1), static_cast<unsigned char>(arg2),
-                                            static_cast<unsigned char>(arg3), static_cast<unsigned char>(arg4)};
-    // Only this write gets the long wait; the exchange puts the normal wait back.
-    const MiddlewareExchange::Reply reply =
-        MiddlewareExchange::request(MiddlewareExchange::Kind::Write, (baseCode << 8) + funcCode, argumentBytes,
-                                    json, MiddlewareExchange::LongReplyWaitMs);
-    if (!reply.sent) {
-        qWarning("send %s failure", qUtf8Printable(requesterName()));
-        return;
-    }
-    if (reply.valid) {
-        int status = reply.status;
-        if (status == WriteSucceededStatus) {
-            if (success)
-                success(nullptr);
-        } else if (failure) {
-            failure(&status);
-        }
-        return;
-    }
-    if (failure)
-        failure(nullptr);
-    qWarning("recv %s failure", qUtf8Printable(requesterName()));
+    // Later, on its own thread: whoever handed it over may still hold it
+    // until the signal has reached everyone.
+    if (callBackFunctions)
+        callBackFunctions->deleteLater();
+    const QString requester = requesterName();
+    QMetaObject::invokeMethod(
+        &_worker,
+        [=] { writeWithCompletion(requester, baseCode, funcCode, arg1, arg2, arg3, arg4, json, success, failure); },
+        Qt::QueuedConnection);
 }
 
 void ModelManager::flushModel(QObject *model)
 {
     if (auto *baseModel = qobject_cast<BaseModel *>(model))
-        baseModel->_flush();
+        QMetaObject::invokeMethod(&_worker, [baseModel] { baseModel->_flush(); }, Qt::QueuedConnection);
 }
 
 void ModelManager::_initModelFromFile()
@@ -149,8 +196,19 @@ void ModelManager::_initModelFromFile()
     LOG_INFO("ModelManager::init file completed.");
 }
 
+void ModelManager::scheduleMiddlewarePass()
+{
+    // A pass that meets a missed reply reconnects, which asks for another
+    // pass; one waiting is enough.
+    if (_middlewarePassPending)
+        return;
+    _middlewarePassPending = true;
+    QMetaObject::invokeMethod(&_worker, [this] { _initModelFromMiddleWare(); }, Qt::QueuedConnection);
+}
+
 void ModelManager::_initModelFromMiddleWare()
 {
+    _middlewarePassPending = false;
     for (auto it = modelInfos.cbegin(); it != modelInfos.cend(); ++it) {
         if (!it.value()->isFromMiddleWare())
             continue;

@@ -16,11 +16,17 @@ class BaseModel;
 // Middleware exchange happens. Models register themselves by class name during
 // static initialisation (see modelregistrar.h); the screens fetch them by name.
 //
-// init() moves the registry and the Middleware connection to the worker thread
-// and connects. File-backed models are filled once at start; after every
+// init() starts the worker thread, moves the Middleware connection there and
+// connects. File-backed models are filled once at start; after every
 // successful (re)connection every Middleware-backed model is read once and
-// initStated becomes true. Reloads, flushes and writes the models ask for run
-// on the worker thread one after the other, so exchanges never interleave.
+// initStated becomes true. Reloads, flushes and writes the models ask for are
+// handed to the worker thread as they are asked for and run there one after
+// the other, so exchanges never interleave.
+//
+// The registry itself stays on the GUI thread: it is published to the screens,
+// and the declarative engine runs a handler of an object's signal on that
+// object's thread. Its signals are emitted there, and completion functions of
+// writes run there too.
 class ModelManager : public QObject
 {
     Q_OBJECT
@@ -44,17 +50,22 @@ signals:
 public slots:
     // Starts the worker thread and the connection; runs once, on the main thread.
     void init();
-    // Reloads the model that emitted requestLoad, while the Middleware is connected.
+    // Has the worker thread reload the model that emitted requestLoad, if the
+    // Middleware is connected by then.
     void loadModel();
     bool initStated();
+    // Sets the flag at once; initStateChanged follows on the GUI thread.
     void setInitStated(bool val);
+    // These three hand the work to the worker thread.
     void writeJsonToMiddleWare(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4, QJsonObject json);
     // As writeJsonToMiddleWare, with the long reply wait, then the success
-    // function (status 0) or the failure function (other status, or no reply).
-    // Deletes callBackFunctions. When the request cannot be sent neither runs.
+    // function (status 0) or the failure function (other status, or no reply),
+    // queued to the GUI thread. Deletes callBackFunctions. When the request
+    // cannot be sent neither runs.
     void writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
                                        QJsonObject json, QObject *callBackFunctions);
     void flushModel(QObject *model);
+    // The two passes; init() and every (re)connection run them on the worker thread.
     void _initModelFromFile();
     void _initModelFromMiddleWare();
 
@@ -66,11 +77,17 @@ private:
     explicit ModelManager(QObject *parent = nullptr);
     // The _className of the model whose signal is being handled, for messages.
     QString requesterName() const;
+    // Queues a Middleware pass on the worker thread unless one is queued already.
+    void scheduleMiddlewarePass();
 
     // Set on the worker thread, read by the screens on the main thread.
     std::atomic_bool m_initStated;
+    // Used on the worker thread only.
+    bool _middlewarePassPending = false;
     QHash<QString, BaseModel *> modelInfos;
     QThread _workThread;
+    // Lives on _workThread: the context of everything that runs there.
+    QObject _worker;
 };
 
 #endif

@@ -7,20 +7,32 @@
 #include <QNetworkInterface>
 #include <QUdpSocket>
 
+#include <sys/socket.h>
+
+namespace {
+// Largest UDP payload over IPv4: every datagram fits whole.
+const int kMaxDatagramSize = 65536;
+} // namespace
+
 const char *const PlayerMCastJpeg::kDefaultGroup = "239.255.43.21";
 
 PlayerMCastJpeg::PlayerMCastJpeg(QObject *parent, quint16 port)
     : PlayerBase(parent)
     , udpSocket(new QUdpSocket(this))
     , groupAddress(configuredGroup())
+    , m_datagram(kMaxDatagramSize, Qt::Uninitialized)
+    , m_receiveBufferSize(0)
+    , m_deliveredPictures(0)
 {
     // A loopback "group" only ever receives from this machine.
     const QHostAddress bindAddress =
         groupAddress.isLoopback() ? groupAddress : QHostAddress(QHostAddress::AnyIPv4);
     if (!udpSocket->bind(bindAddress, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
         LOG_ERROR("bind preview port %d failure: %s", int(port), qUtf8Printable(udpSocket->errorString()));
-    } else if (!groupAddress.isLoopback()) {
-        joinGroup();
+    } else {
+        enlargeReceiveBuffer();
+        if (!groupAddress.isLoopback())
+            joinGroup();
     }
     connect(udpSocket, &QUdpSocket::readyRead, this, &PlayerMCastJpeg::processPendingDatagrams);
 }
@@ -28,6 +40,30 @@ PlayerMCastJpeg::PlayerMCastJpeg(QObject *parent, quint16 port)
 QHostAddress PlayerMCastJpeg::group() const
 {
     return groupAddress;
+}
+
+int PlayerMCastJpeg::receiveBufferSize() const
+{
+    return m_receiveBufferSize;
+}
+
+quint64 PlayerMCastJpeg::deliveredPictures() const
+{
+    return m_deliveredPictures;
+}
+
+void PlayerMCastJpeg::enlargeReceiveBuffer()
+{
+    // The board runs the panel as root: the privileged form is not capped by
+    // the system's limit for ordinary processes (net.core.rmem_max), which is
+    // the default size itself on many systems. Elsewhere the capped form
+    // gets what the limit allows.
+    const int asked = kReceiveBufferSize;
+    const int fd = int(udpSocket->socketDescriptor());
+    if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &asked, sizeof asked) != 0)
+        udpSocket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, asked);
+    m_receiveBufferSize = udpSocket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+    LOG_INFO("preview receive buffer: asked %d bytes, granted %d", asked, m_receiveBufferSize);
 }
 
 QHostAddress PlayerMCastJpeg::configuredGroup()
@@ -67,14 +103,19 @@ void PlayerMCastJpeg::joinGroup()
 
 void PlayerMCastJpeg::processPendingDatagrams()
 {
+    // A picture is taken as soon as it completes: the next picture's first
+    // chunk in the same batch must not discard it. When the GUI thread fell
+    // behind and several completed, only the newest is worth decoding.
+    QByteArray newest;
     while (udpSocket->hasPendingDatagrams()) {
-        const qint64 size = udpSocket->pendingDatagramSize();
-        m_datagram.resize(int(qMax<qint64>(size, 0)));
         const qint64 read = udpSocket->readDatagram(m_datagram.data(), m_datagram.size());
         if (read < 0)
             break;
-        m_assembler.addDatagram(m_datagram.constData(), read);
+        if (m_assembler.addDatagram(m_datagram.constData(), read))
+            newest = m_assembler.takePicture();
     }
-    if (m_assembler.hasCompletePicture())
-        dispatchFrame(QImage::fromData(m_assembler.picture()));
+    if (newest.isEmpty())
+        return;
+    ++m_deliveredPictures;
+    dispatchFrame(QImage::fromData(newest));
 }

@@ -1,9 +1,12 @@
 #ifndef POWERMANAGER_H
 #define POWERMANAGER_H
 
+#include <QFile>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include <sys/types.h>
 
 // Watches the front-panel power button and the device's power state, both
 // polled every 10 ms once the model registry has initialised.
@@ -15,6 +18,11 @@
 //
 // Power state: going from "on" to anything else switches the backlight off;
 // coming back to "on" restarts the panel program through a small script.
+//
+// A tick runs a hundred times a second for the panel's whole life, so it
+// costs two system calls: the GPIO value stays open and is re-read in place,
+// and the power-state file (which its writer replaces) is only read again
+// when its identity or change stamp differs from the last read.
 class PowerManager : public QObject
 {
     Q_OBJECT
@@ -40,12 +48,32 @@ public slots:
     void checkoutPowerPush();
 
 private:
-    int readButtonLevel() const;
-    QString readPowerState() const;
+    // What identifies one content of the power-state file: which file sits at
+    // the path, and its size and change times.
+    struct FileStamp {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        bool operator==(const FileStamp &other) const;
+    };
+    static FileStamp stampOf(const QByteArray &nativePath);
+
+    int readButtonLevel();
+    QString readPowerState();
     void followButton(int level);
     void followPowerState(const QString &state);
     // Writes the restart script afresh and starts it detached.
     void restartPanel();
+
+    // Both paths are fixed for the process's life: built once, not on every tick.
+    QFile m_buttonFile;
+    const QByteArray m_powerStatePath;
+    bool m_powerStateKnown;
+    FileStamp m_powerStateStamp;
+    QString m_powerStateRead;
 
     QString m_pw_state;
     int m_internal;

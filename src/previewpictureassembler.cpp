@@ -3,18 +3,19 @@
 #include "previewdatagram.h"
 
 #include <cstring>
+#include <utility>
 
-void PreviewPictureAssembler::addDatagram(const char *data, qint64 size)
+bool PreviewPictureAssembler::addDatagram(const char *data, qint64 size)
 {
     PreviewDatagram::Header header;
     if (!PreviewDatagram::parseHeader(data, size, &header))
-        return;
+        return false;
     if (header.totalSize < 0 || header.totalSize > kMaxPictureSize)
-        return;
+        return false;
 
     const qint64 payloadSize = size - PreviewDatagram::kHeaderSize;
     if (header.chunkOffset < 0 || qint64(header.chunkOffset) + payloadSize > header.totalSize)
-        return;
+        return false;
 
     if (header.sequence != m_lastSequence) {
         m_lastSequence = header.sequence;
@@ -24,11 +25,12 @@ void PreviewPictureAssembler::addDatagram(const char *data, qint64 size)
         m_picture.resize(header.totalSize);
     }
 
-    if (header.totalSize != m_picture.size() || header.chunkOffset != m_filled)
-        return;
+    if (header.totalSize != m_picture.size() || header.chunkOffset != m_filled || hasCompletePicture())
+        return false;
     if (payloadSize > 0)
         std::memcpy(m_picture.data() + m_filled, data + PreviewDatagram::kHeaderSize, size_t(payloadSize));
     m_filled += payloadSize;
+    return payloadSize > 0 && hasCompletePicture();
 }
 
 bool PreviewPictureAssembler::hasCompletePicture() const
@@ -39,4 +41,12 @@ bool PreviewPictureAssembler::hasCompletePicture() const
 const QByteArray &PreviewPictureAssembler::picture() const
 {
     return m_picture;
+}
+
+QByteArray PreviewPictureAssembler::takePicture()
+{
+    if (!hasCompletePicture())
+        return QByteArray();
+    m_filled = 0;
+    return std::exchange(m_picture, QByteArray());
 }

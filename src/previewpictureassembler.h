@@ -16,15 +16,20 @@ public:
     // the network and sizes the picture buffer; a preview JPEG stays far below.
     static constexpr qint32 kMaxPictureSize = 4 * 1024 * 1024;
 
-    // Takes one whole datagram. Datagrams shorter than the header, announcing
-    // a size outside 0..kMaxPictureSize or carrying more bytes than the
-    // announced size leaves room for are dropped without touching the state.
-    void addDatagram(const char *data, qint64 size);
+    // Takes one whole datagram; true when it completed the current picture.
+    // Datagrams shorter than the header, announcing a size outside
+    // 0..kMaxPictureSize or carrying more bytes than the announced size
+    // leaves room for are dropped without touching the state.
+    bool addDatagram(const char *data, qint64 size);
 
     // True once every byte of the current picture has arrived. The picture
-    // stays complete until a datagram with a new sequence arrives.
+    // stays complete until a datagram with a new sequence arrives or it is taken.
     bool hasCompletePicture() const;
     const QByteArray &picture() const;
+    // Hands the complete picture over (empty when there is none), so that the
+    // first chunk of the next picture cannot discard it; later chunks of the
+    // same sequence are then dropped.
+    QByteArray takePicture();
 
 private:
     quint32 m_lastSequence = 0xFFFFFFFFu;

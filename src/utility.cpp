@@ -26,6 +26,8 @@ Utility::Utility(QObject *parent)
     , screenOffTimer(new QTimer(this))
     , m_lcdTimeoutFlag(0)
     , n_lcdResetFlag(0)
+    , m_screenSaverNever(false)
+    , m_screenOffNever(false)
 {
     screenSaverTimer->setObjectName(QStringLiteral("screenSaverTimer"));
     screenOffTimer->setObjectName(QStringLiteral("screenOffTimer"));
@@ -86,8 +88,8 @@ void Utility::unLock(quint64 lock)
 
 void Utility::lcdTimeoutStart()
 {
-    screenSaverTimer->start();
-    screenOffTimer->start();
+    restartUnlessNever(screenSaverTimer, m_screenSaverNever);
+    restartUnlessNever(screenOffTimer, m_screenOffNever);
     m_lcdTimeoutFlag = 0;
 }
 
@@ -108,7 +110,8 @@ void Utility::screenOffTimeoutStop()
 void Utility::updateScreenSaverTimeout()
 {
     if (ConfigModel *config = configModel())
-        startForSeconds(screenSaverTimer, config->getValue(QStringLiteral("ScreenSaverTimeout")).toInt());
+        m_screenSaverNever =
+            !startForSeconds(screenSaverTimer, config->getValue(QStringLiteral("ScreenSaverTimeout")).toInt());
 }
 
 void Utility::updateScreenBrightness()
@@ -125,10 +128,11 @@ void Utility::updateScreenOffTimeout()
     const QJsonValue value = config->getValue(QStringLiteral("lcdOffTimeOut"));
     if (value.isUndefined()) {
         screenOffTimer->start(kIdleNeverMs);
+        m_screenOffNever = false;
         return;
     }
     LOG_INFO("ConfigModel lcdOffTimeOut: %d", value.toInt());
-    startForSeconds(screenOffTimer, value.toInt());
+    m_screenOffNever = !startForSeconds(screenOffTimer, value.toInt());
 }
 
 void Utility::slotResetScreen()
@@ -136,13 +140,13 @@ void Utility::slotResetScreen()
     ConfigModel *config = configModel();
     if (!config || m_lcdTimeoutFlag != 0)
         return;
-    startForSeconds(screenOffTimer, config->getValue(QStringLiteral("lcdOffTimeOut")).toInt());
+    m_screenOffNever = !startForSeconds(screenOffTimer, config->getValue(QStringLiteral("lcdOffTimeOut")).toInt());
     writeBacklight(config->getValue(QStringLiteral("ScreenBrightness")).toInt());
 }
 
 void Utility::slotResetScreenSaverTimer()
 {
-    screenSaverTimer->start();
+    restartUnlessNever(screenSaverTimer, m_screenSaverNever);
 }
 
 ConfigModel *Utility::configModel()
@@ -155,12 +159,19 @@ void Utility::writeBacklight(int percent)
     SysfsFile::writeValue(QString::fromLatin1(kBacklightFile), QByteArray::number(percent * kBacklightFullScale / 100));
 }
 
-void Utility::startForSeconds(QTimer *timer, qint64 seconds)
+bool Utility::startForSeconds(QTimer *timer, qint64 seconds)
 {
     const qint64 ms = seconds * 1000;
     if (ms <= 0 || ms > std::numeric_limits<int>::max()) {
         timer->stop();
-        return;
+        return false;
     }
     timer->start(int(ms));
+    return true;
+}
+
+void Utility::restartUnlessNever(QTimer *timer, bool never)
+{
+    if (!never)
+        timer->start();
 }

@@ -42,7 +42,8 @@ public:
     // Unlocks only a mutex that tryLock() locked.
     Q_INVOKABLE void unLock(quint64 lock);
 
-    // Restarts both idle timers (resume).
+    // Restarts both idle timers (resume); a timer whose time-out means
+    // "never" stays stopped.
     Q_INVOKABLE void lcdTimeoutStart();
     // Stops both idle timers (suspend); touches then only restart the screen saver.
     Q_INVOKABLE void lcdTimeoutStop();
@@ -66,14 +67,21 @@ public slots:
 private:
     static ConfigModel *configModel();
     // Starts the timer with seconds x 1000 ms; stops it when that is not a
-    // positive interval a timer can hold.
-    static void startForSeconds(QTimer *timer, qint64 seconds);
+    // positive interval a timer can hold (the "never" time-outs). False when
+    // the timer was stopped.
+    static bool startForSeconds(QTimer *timer, qint64 seconds);
+    // Restarts the timer with its interval unless its time-out is "never":
+    // a stopped timer keeps its old interval, which must not come back.
+    static void restartUnlessNever(QTimer *timer, bool never);
 
     MouseProcess *mouseProcess;
     QTimer *screenSaverTimer;
     QTimer *screenOffTimer;
     int m_lcdTimeoutFlag;
     int n_lcdResetFlag;
+    // The configured time-out means "never": touches and resuming leave the timer stopped.
+    bool m_screenSaverNever;
+    bool m_screenOffNever;
     std::vector<std::unique_ptr<QMutex>> m_mutexes;
     QSet<quint64> m_heldMutexes;
 };

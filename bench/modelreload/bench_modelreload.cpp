@@ -10,6 +10,7 @@
 #include "devicegeneralmodel.h"
 #include "deviceinitstatusmodel.h"
 #include "modelmanager.h"
+#include "protocolv4manager.h"
 #include "protocolv4pkg.h"
 #include "simulatedmiddleware.h"
 
@@ -118,7 +119,7 @@ QList<BaseModel *> registeredModels()
 
 void drainWorker()
 {
-    QMetaObject::invokeMethod(ModelManager::getInstance(), [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(ProtocolV4Manager::getInstance(), [] {}, Qt::BlockingQueuedConnection);
 }
 
 // One tick of every Middleware-backed model, as their reload timers give it.

@@ -1,10 +1,12 @@
 // Costs of the Middleware packet against the work it wraps, as ratios
 // measured in one run:
-//  1. one exchange as the models make it (build, send, receive, parse through
-//     ProtocolV4Manager) against a raw loopback echo of the same bytes;
+//  1. one exchange as the models make it (MiddlewareExchange: build, send,
+//     receive through ProtocolV4Manager) against a raw loopback echo of the
+//     same bytes;
 //  2. building and parsing a packet around a large chassis status document
 //     against serialising and parsing that JSON alone.
 
+#include "middlewareexchange.h"
 #include "protocolv4manager.h"
 #include "scratchsysroot.h"
 
@@ -242,9 +244,6 @@ int benchmarkExchanges()
         std::printf("could not connect to the loopback echo server\n");
         return 1;
     }
-    ProtocolV4Manager *manager = ProtocolV4Manager::getInstance();
-    manager->pkg.instructTimout = 3000;
-
     QTcpSocket raw;
     raw.connectToHost(QHostAddress::LocalHost, echo.port());
     if (!raw.waitForConnected(3000))
@@ -261,16 +260,19 @@ int benchmarkExchanges()
             request.json = settingsObject();
         }
         const QByteArray bytes = request.getBuff();
-        QJsonObject received;
+        const MiddlewareExchange::Kind kind = write ? MiddlewareExchange::Kind::Write : MiddlewareExchange::Kind::Read;
+        QByteArray received;
         const auto times = compare([&] { ok = rawEcho(&raw, bytes) && ok; },
                                    [&] {
-                                       ok = manager->sendPkg(request) == 0 && ok;
-                                       const ProtocolV4Pkg &reply = manager->recvPkg();
-                                       ok = reply.isValid && ok;
-                                       received = reply.json;
+                                       const MiddlewareExchange::Reply reply = MiddlewareExchange::request(
+                                           kind, request.Arg1, request.Arg2, request.json,
+                                           MiddlewareExchange::NormalReplyWaitMs);
+                                       ok = reply.valid && ok;
+                                       received = reply.body;
                                    },
                                    200);
-        ok = ok && received == request.json;
+        // The echo hands the request back: its body is the reply's.
+        ok = ok && received == bytes.mid(ProtocolV4Pkg::HeaderSize, bytes.size() - ProtocolV4Pkg::MinimumSize);
         const QByteArray what = QByteArray("exchange, ") + (write ? "write request" : "read request") + " ("
                                 + QByteArray::number(bytes.size()) + " bytes) vs raw echo";
         report(what.constData(), times, 1.3);

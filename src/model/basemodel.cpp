@@ -2,8 +2,11 @@
 
 #include "middlewareexchange.h"
 #include "protocolv4pkg.h"
+#include "qtlog2.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QSaveFile>
@@ -14,7 +17,25 @@ std::atomic_bool BaseModel::initCompleted{false};
 namespace {
 // A Middleware read reply with this status carries a valid empty state.
 constexpr int EmptyStateStatus = 16;
+
+// Counts the values of a document, stopping once past limit.
+int countValues(const QJsonValue &value, int limit)
+{
+    int count = 1;
+    if (value.isArray()) {
+        for (const QJsonValue &element : value.toArray()) {
+            count += countValues(element, limit - count);
+            if (count > limit)
+                break;
+        }
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end() && count <= limit; ++it)
+            count += countValues(it.value(), limit - count);
+    }
+    return count;
 }
+} // namespace
 
 BaseModel::BaseModel(QObject *parent)
     : QObject(parent)
@@ -31,6 +52,12 @@ BaseModel::BaseModel(QObject *parent)
     , _defaultFilePath(":/test-json/")
     , _reloadQueued(false)
     , _readAnswered(false)
+    , _readStatus(0)
+    , _rawAck(0)
+    , _reportedStatus(0)
+    , _reportedUnreadableBody(false)
+    , _reportedUnreadableFile(false)
+    , _lastReplyOversized(false)
 {
     connect(this, &BaseModel::completed, this, &BaseModel::onCompleted, Qt::QueuedConnection);
     connect(this, &BaseModel::closeLoad, this, &BaseModel::onCloseLoad, Qt::QueuedConnection);
@@ -143,6 +170,8 @@ void BaseModel::revert()
             adopted = _buffJson;
             replaced = true;
         }
+        // The status travels with the document it came with.
+        ack = _rawAck;
     }
     if (replaced)
         loadModel(adopted);
@@ -221,18 +250,20 @@ int BaseModel::load()
 {
     QMutexLocker loadLocker(&loadLock());
     _readAnswered = false;
+    _readStatus = 0;
     const QJsonObject state = readLowLevel();
-    const bool emptyStateAnswered = _readAnswered && ack == EmptyStateStatus;
+    const bool emptyStateAnswered = _readAnswered && _readStatus == EmptyStateStatus;
     if (state.isEmpty() && !emptyStateAnswered)
         return 0;
 
     bool changed = false;
     {
         QMutexLocker locker(&_copyLock);
-        changed = state != _rawJson;
+        changed = state != _rawJson || _readStatus != _rawAck;
         // An equal state is taken too: sharing the data of the object the
         // next identical reply hands back makes that comparison a pointer check.
         _rawJson = state;
+        _rawAck = _readStatus;
     }
     if (changed && _syncFlag)
         emit revertSignal();
@@ -278,9 +309,53 @@ QJsonObject BaseModel::readFromFile()
         qWarning("open the json file(%s) for read failure", qUtf8Printable(path));
         return QJsonObject();
     }
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    const QByteArray text = file.readAll();
     file.close();
-    return object;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error == QJsonParseError::NoError && document.isObject()) {
+        _reportedUnreadableFile = false;
+        return document.object();
+    }
+    // Read as an empty object, a truncated file would leave the model empty
+    // and the next flush would write only the keys edited since, losing every
+    // other setting for good.
+    if (!replaceUnreadableFile(path, error.error == QJsonParseError::NoError
+                                         ? QStringLiteral("not a JSON object")
+                                         : error.errorString()))
+        return QJsonObject();
+    QFile replacement(path);
+    if (!replacement.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(replacement.readAll()).object();
+}
+
+bool BaseModel::replaceUnreadableFile(const QString &path, const QString &problem)
+{
+    // Kept under a name that says what is wrong with it, so the settings it
+    // may still hold can be recovered by hand; a number keeps earlier ones.
+    const QString stem = path + QStringLiteral(".unreadable-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QString aside = stem;
+    for (int n = 1; QFile::exists(aside); ++n)
+        aside = stem + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(path, aside)) {
+        if (!_reportedUnreadableFile)
+            LOG_ERROR("model file %s is unreadable (%s) and cannot be moved aside", qUtf8Printable(path),
+                      qUtf8Printable(problem));
+        _reportedUnreadableFile = true;
+        return false;
+    }
+    LOG_WARN("model file %s is unreadable (%s); kept as %s", qUtf8Printable(path), qUtf8Printable(problem),
+             qUtf8Printable(aside));
+    const QString defaultPath = QString::fromUtf8(_defaultFilePath) + _fileName;
+    if (!QFile::copy(defaultPath, path)) {
+        LOG_WARN("model file %s has no default; it is written again at the next change", qUtf8Printable(path));
+        return false;
+    }
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    LOG_WARN("model file %s replaced by its default", qUtf8Printable(path));
+    return true;
 }
 
 int BaseModel::writeToFile(const QJsonObject &json)
@@ -320,16 +395,46 @@ QJsonObject BaseModel::readFromMiddleWare()
         qWarning("recv %s failure", qUtf8Printable(_className));
         return QJsonObject();
     }
-    ack = reply.status;
-    _readAnswered = true;
+    _readStatus = reply.status;
+    reportReadStatus(reply.status);
     // In steady state the Middleware sends the same bytes again and again;
     // handing back the object decoded last time also lets load() find it
     // unchanged without a deep comparison, as it shares the store copy's data.
     if (reply.body != _lastReplyBody) {
         _lastReplyBody = reply.body;
-        _lastReplyState = ProtocolV4Pkg::parseBody(reply.body);
+        bool isJson = true;
+        _lastReplyState = ProtocolV4Pkg::parseBody(reply.body, &isJson);
+        if (!isJson && !_reportedUnreadableBody)
+            LOG_WARN("%s: reply body of %d bytes is not JSON", qUtf8Printable(_className), reply.body.size());
+        _reportedUnreadableBody = !isJson;
+        // Dense JSON takes several times its text size once decoded, and the
+        // model keeps up to two decoded copies.
+        const bool oversized = countValues(_lastReplyState, MaxDocumentValues) > MaxDocumentValues;
+        if (oversized) {
+            if (!_lastReplyOversized)
+                LOG_WARN("%s: document of more than %d values refused", qUtf8Printable(_className),
+                         MaxDocumentValues);
+            _lastReplyState = QJsonObject();
+        }
+        _lastReplyOversized = oversized;
     }
+    // A refused document is no answer, whatever its status.
+    _readAnswered = !_lastReplyOversized;
     return _lastReplyState;
+}
+
+void BaseModel::reportReadStatus(int status)
+{
+    // Read every few seconds: only a change is worth a record. An empty topic
+    // (status 16) is a normal state, not a refusal.
+    const int normalised = status == EmptyStateStatus ? 0 : status;
+    if (normalised == _reportedStatus)
+        return;
+    if (normalised != 0)
+        LOG_WARN("%s: read answered with status %d", qUtf8Printable(_className), status);
+    else
+        LOG_INFO("%s: read answered normally again", qUtf8Printable(_className));
+    _reportedStatus = normalised;
 }
 
 int BaseModel::writeToMiddleWare(const QJsonObject &json)
@@ -346,6 +451,8 @@ int BaseModel::writeToMiddleWare(const QJsonObject &json)
         qWarning("recv %s failure", qUtf8Printable(_className));
         return -1;
     }
+    if (reply.status != 0)
+        LOG_WARN("%s: write answered with status %d", qUtf8Printable(_className), reply.status);
     return 0;
 }
 

@@ -20,6 +20,12 @@
 // working copy through a queued revert on the model's own thread; flush()
 // writes an edited working copy back through the registry's worker thread.
 //
+// A model file that does not parse as a JSON object is moved aside (renamed
+// with an ".unreadable-<time>" suffix) and replaced by its default, and both
+// steps are logged: a broken file never turns into an empty state that a later
+// flush would write back. Read replies with a status other than 0 or 16, or a
+// body that is not JSON, are logged once per change.
+//
 // Subclasses set their parameters in their constructor (_className, Arg1,
 // Arg2, fromWhere, canWork, _fileName, the reload period) and add typed
 // properties. They touch the copies through json()/setJson()/getValue()/
@@ -31,6 +37,13 @@ class BaseModel : public QObject
     Q_PROPERTY(QJsonObject json READ json WRITE setJson NOTIFY dataChanged)
 
 public:
+    // The most JSON values a model takes from one Middleware reply; a larger
+    // document is refused (and logged) and the model keeps its state. The
+    // largest real document, the status document of a 49-slot chassis, has
+    // about 3900; the bound keeps what a model holds to a few MiB whatever
+    // a peer sends within the reply length bound.
+    static constexpr int MaxDocumentValues = 65536;
+
     explicit BaseModel(QObject *parent = nullptr);
 
     // The current state of the store; an empty object when it cannot be read.
@@ -78,7 +91,7 @@ signals:
 
 public slots:
     // Brings the store state into the working copy when they differ (calling
-    // loadModel); emits dataChanged in every case.
+    // loadModel), and its reply status into ack; emits dataChanged in every case.
     void revert();
     QJsonObject json() const;
     // Replaces the working copy; emits nothing.
@@ -112,6 +125,8 @@ protected:
     int Arg1;
     unsigned char Arg2[4];
     int fromWhere;
+    // Status byte of the Middleware reply that brought the working copy's
+    // document. Set together with the working copy, on the model's thread.
     int ack;
     // Set once the boot screen has declared initialisation complete; shared by
     // all models and never cleared.
@@ -125,6 +140,10 @@ private:
     static QMutex &loadLock();
 
     QJsonObject readFromFile();
+    // Moves an unreadable model file aside and puts the default in its place;
+    // true when the default is there to be read.
+    bool replaceUnreadableFile(const QString &path, const QString &problem);
+    void reportReadStatus(int status);
     int writeToFile(const QJsonObject &json);
     QJsonObject readFromMiddleWare();
     int writeToMiddleWare(const QJsonObject &json);
@@ -141,11 +160,23 @@ private:
     // True when the read of the current load got a reply from the Middleware, so
     // that status 16 counts only for an answer, not for an unreachable store.
     bool _readAnswered;
+    // Status of the current load's reply (worker thread, under the load lock).
+    int _readStatus;
+    // Status that came with _rawJson; becomes ack when the working copy takes
+    // _rawJson. Guarded by _copyLock.
+    int _rawAck;
+    // What has been logged about this model's replies and file, so that a
+    // lasting problem is recorded once, not at every reload.
+    int _reportedStatus;
+    bool _reportedUnreadableBody;
+    bool _reportedUnreadableFile;
     // The body of the last Middleware read reply and its decoded object: a
     // reply with the same bytes is not decoded again. Used on the connection's
     // thread only.
     QByteArray _lastReplyBody;
     QJsonObject _lastReplyState;
+    // Whether _lastReplyBody held a document past MaxDocumentValues.
+    bool _lastReplyOversized;
 };
 
 #endif

@@ -18,26 +18,37 @@ DeviceUDiskModel::DeviceUDiskModel(QObject *parent)
 int DeviceUDiskModel::uDiskSearch()
 {
     QByteArray listing;
-    m_uDisk = UsbMountListing::read(&listing) ? UsbMountListing::disksFromListing(listing) : QJsonArray();
-    emit uDiskListChanged();
-    emit zipFileListChanged();
+    setDiskList(UsbMountListing::read(&listing) ? UsbMountListing::disksFromListing(listing) : QJsonArray());
     return m_uDisk.size();
 }
 
 int DeviceUDiskModel::deviceSearchFile()
 {
     int total = 0;
-    for (int i = 0; i < m_uDisk.size(); ++i) {
-        QJsonObject disk = m_uDisk.at(i).toObject();
+    QJsonArray disks = m_uDisk;
+    for (int i = 0; i < disks.size(); ++i) {
+        QJsonObject disk = disks.at(i).toObject();
         const QJsonArray files =
             UsbDiskArchives::zipFiles(disk.value("name").toString(), disk.value("path").toString());
         disk.insert("fileList", files);
-        m_uDisk.replace(i, disk);
+        disks.replace(i, disk);
         total += files.size();
     }
-    emit uDiskListChanged();
-    emit zipFileListChanged();
+    setDiskList(disks);
     return total;
+}
+
+void DeviceUDiskModel::setDiskList(const QJsonArray &disks)
+{
+    // The screens may search every few seconds; bindings re-evaluate only
+    // when a disk or an archive came or went.
+    if (disks == m_uDisk)
+        return;
+    const QJsonArray filesBefore = zipFileList();
+    m_uDisk = disks;
+    emit uDiskListChanged();
+    if (zipFileList() != filesBefore)
+        emit zipFileListChanged();
 }
 
 QJsonArray DeviceUDiskModel::uDiskList() const

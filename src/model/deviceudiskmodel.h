@@ -42,10 +42,13 @@ public:
     QString filePathForName(const QString &fileName) const;
 
 signals:
+    // Emitted only when the list differs from the one before.
     void uDiskListChanged();
     void zipFileListChanged();
 
 private:
+    void setDiskList(const QJsonArray &disks);
+
     QJsonArray m_uDisk;
 };
 

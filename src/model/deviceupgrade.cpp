@@ -6,6 +6,7 @@
 #include "qtlog2.h"
 #include "upgraderequestbuilder.h"
 
+#include <QDir>
 #include <QJsonDocument>
 
 REGISTER_MODEL(DeviceUpgrade)
@@ -57,6 +58,7 @@ int DeviceUpgrade::upgrade(QString path)
     QJsonObject request;
     if (upgradeRequestJsonMake(request) != 0) {
         LOG_ERROR("request json make error");
+        discardUnpackedPackage();
         return -1;
     }
     // Set without a change signal: the screen shows its progress panel from
@@ -79,6 +81,14 @@ int DeviceUpgrade::unzipUpgradeFile(QString &name)
     const bool unpacked = unpacker.unpack(firmwareFilePath);
     upgradeFileMap = unpacker.index();
     return unpacked ? 0 : -1;
+}
+
+void DeviceUpgrade::discardUnpackedPackage()
+{
+    // The files serve only the upgrade that did not start; on the board they
+    // take room on the root file system.
+    QDir(DevicePath::fixed(extractPath)).removeRecursively();
+    upgradeFileMap.clear();
 }
 
 int DeviceUpgrade::upgradeRequestJsonMake(QJsonObject &request)

@@ -25,8 +25,9 @@ public:
     explicit DeviceUpgrade(QObject *parent = nullptr);
 
     // path: a file "name" of DeviceUDiskModel's zipFileList. 0 when the request
-    // was sent; -1 when the package could not be unpacked or nothing in it
-    // fits this chassis (nothing is sent then).
+    // was sent; -1 when the package could not be unpacked (it does not fit on
+    // the board, say) or nothing in it fits this chassis. Nothing is sent then,
+    // and nothing of the package is left in the work directory.
     Q_INVOKABLE int upgrade(QString path);
 
     // Finds the package of a zipFileList name, unpacks it into extractPath and
@@ -44,6 +45,8 @@ signals:
     void userChanged();
 
 private:
+    void discardUnpackedPackage();
+
     int m_user;
     UpgradeFileIndex upgradeFileMap;
     QString firmwareFilePath;

@@ -7,8 +7,10 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -28,6 +30,16 @@ bool leavesFolder(const QString &entryName)
 bool isInside(const QString &path, const QString &folder)
 {
     return !path.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
+}
+
+// The work directory may not exist yet; its file system is that of its
+// nearest existing parent.
+QStorageInfo storageOf(const QString &path)
+{
+    QFileInfo folder(path);
+    while (!folder.exists() && !folder.isRoot())
+        folder.setFile(folder.absolutePath());
+    return QStorageInfo(folder.absoluteFilePath());
 }
 
 } // namespace
@@ -60,7 +72,7 @@ bool FirmwarePackageUnpacker::unpack(const QString &packagePath)
         LOG_ERROR("no package file at %s", qUtf8Printable(packagePath));
         return false;
     }
-    if (!entriesStayInside(packagePath))
+    if (!entriesStayInside(packagePath) || !fitsOnTarget(packagePath))
         return false;
     if (!QDir().mkpath(m_workDirectory)) {
         LOG_ERROR("cannot create %s", qUtf8Printable(m_workDirectory));
@@ -87,6 +99,33 @@ bool FirmwarePackageUnpacker::entriesStayInside(const QString &packagePath) cons
             LOG_ERROR("package refused, entry leaves the work folder: %s", qUtf8Printable(entryName));
             return false;
         }
+    }
+    return true;
+}
+
+bool FirmwarePackageUnpacker::fitsOnTarget(const QString &packagePath) const
+{
+    // The archive's summary line: "N files, X bytes uncompressed, Y bytes compressed: Z%".
+    QByteArray summary;
+    static const QRegularExpression unpackedSize(QStringLiteral("(\\d+) bytes uncompressed"));
+    const QRegularExpressionMatch match =
+        CommandRunner::instance()->run("unzip", {"-Zt", packagePath}, &summary) == 0
+            ? unpackedSize.match(QString::fromLatin1(summary))
+            : QRegularExpressionMatch();
+    bool ok = false;
+    const qint64 size = match.hasMatch() ? match.captured(1).toLongLong(&ok) : 0;
+    if (!ok) {
+        LOG_ERROR("cannot tell the unpacked size of package %s", qUtf8Printable(packagePath));
+        return false;
+    }
+    const qint64 available = storageOf(m_workDirectory).bytesAvailable();
+    // No file system holds half of what a 64-bit size can say; above that the sum would overflow.
+    const bool fits = size < std::numeric_limits<qint64>::max() / 2
+                      && available >= size + size / 20 + kFreeSpaceReserve;
+    if (!fits) {
+        LOG_ERROR("package refused, %lld bytes unpacked do not fit in the %lld bytes free at %s",
+                  static_cast<long long>(size), static_cast<long long>(available), qUtf8Printable(m_workDirectory));
+        return false;
     }
     return true;
 }

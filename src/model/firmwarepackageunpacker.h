@@ -15,15 +15,24 @@ using UpgradeFileIndex = QMap<QString, QMap<QString, QString>>;
 // the whole package refused before anything is unpacked, and a package that
 // brings symbolic links leading out of the work directory is refused and
 // removed after unpacking. unzip always runs with an argument vector.
+//
+// The work directory lies on the board's small root file system: a package
+// whose files would not fit there, with room to spare, is refused before
+// anything is unpacked.
 class FirmwarePackageUnpacker
 {
 public:
     // workDirectory: the real path of the work directory; it is emptied by every unpack().
     explicit FirmwarePackageUnpacker(const QString &workDirectory);
 
+    // Space kept free on the work directory's file system on top of the
+    // package's unpacked size: this much, plus one twentieth of that size.
+    static constexpr qint64 kFreeSpaceReserve = 16 * 1024 * 1024;
+
     // Empties the work directory, unpacks the package (an absolute path) and
     // indexes the first top-level entry (in name order). False when the
-    // package is refused, unzip fails or the package unpacks to nothing.
+    // package is refused (also when it does not fit), unzip fails or the
+    // package unpacks to nothing; nothing is left in the work directory then.
     bool unpack(const QString &packagePath);
 
     // The work directory followed by "/" and the top folder's name; empty before a successful unpack().
@@ -33,6 +42,7 @@ public:
 
 private:
     bool entriesStayInside(const QString &packagePath) const;
+    bool fitsOnTarget(const QString &packagePath) const;
     bool linksStayInside() const;
     bool extract(const QString &packagePath) const;
     bool indexTopFolder();

@@ -20,6 +20,30 @@ QList<QByteArray> blankSeparatedFields(const QByteArray &line)
     return line.simplified().split(' ');
 }
 
+// The mount table writes a blank, tab, line feed or backslash in a mount
+// point as a backslash and three octal digits ("\040" for a blank).
+bool isOctalDigit(char c)
+{
+    return c >= '0' && c <= '7';
+}
+
+QByteArray unescapeMountField(const QByteArray &field)
+{
+    QByteArray decoded;
+    decoded.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        if (field.at(i) == '\\' && i + 3 < field.size() && isOctalDigit(field.at(i + 1))
+            && isOctalDigit(field.at(i + 2)) && isOctalDigit(field.at(i + 3))) {
+            const int value = ((field.at(i + 1) - '0') << 6) | ((field.at(i + 2) - '0') << 3) | (field.at(i + 3) - '0');
+            decoded.append(char(value));
+            i += 3;
+        } else {
+            decoded.append(field.at(i));
+        }
+    }
+    return decoded;
+}
+
 QString decodeLabel(const QByteArray &label, const QByteArray &fileSystemType)
 {
     // FAT volume labels are stored in the GB2312 code page.
@@ -57,7 +81,7 @@ QJsonArray UsbMountListing::disksFromListing(const QByteArray &listing)
         const QList<QByteArray> fields = blankSeparatedFields(line);
         if (fields.size() <= kMountPointField)
             continue;
-        const QString mountPoint = QString::fromLocal8Bit(fields.at(kMountPointField));
+        const QString mountPoint = QString::fromLocal8Bit(unescapeMountField(fields.at(kMountPointField)));
         if (!mountPoint.contains(QLatin1String("/mnt/usb")))
             continue;
         LOG_INFO("udisk_path: %s", qUtf8Printable(mountPoint));

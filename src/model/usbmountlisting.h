@@ -15,10 +15,11 @@ namespace UsbMountListing {
 bool read(QByteArray *listing);
 
 // One disk entry {"path": mount point, "name": disk name} per volume whose
-// mount point contains "/mnt/usb", in listing order. The name is the volume
-// label up to its first blank or "]", or the mount point for a volume without
-// a label. Labels of "vfat" volumes are GB2312 text; others are taken in the
-// local 8-bit encoding.
+// mount point contains "/mnt/usb", in listing order. Mount points come back
+// as they are on disk: the listing's octal escapes ("\040" for a blank) are
+// decoded. The name is the volume label up to its first blank or "]", or the
+// mount point for a volume without a label. Labels of "vfat" volumes are
+// GB2312 text; others are taken in the local 8-bit encoding.
 QJsonArray disksFromListing(const QByteArray &listing);
 
 } // namespace UsbMountListing

@@ -45,10 +45,15 @@ int ProtocolV4Manager::sendPkg(ProtocolV4Pkg &pkg)
 {
     if (_client->state() != QAbstractSocket::ConnectedState)
         return -1;
-    discardPendingData();
-    // Reading what was pending may have found the connection closed.
-    if (_client->state() != QAbstractSocket::ConnectedState)
-        return -1;
+    // Every reply is read up to its last byte, so anything already buffered
+    // here is more than the peer was asked for: what follows cannot be told
+    // apart from the answer to this request. Checking the buffer costs no
+    // system call.
+    if (_client->bytesAvailable() > 0) {
+        bringBackInStep("unrequested data");
+        if (_client->state() != QAbstractSocket::ConnectedState)
+            return -1;
+    }
     return pkg.sendPkg(_client);
 }
 
@@ -62,6 +67,8 @@ ProtocolV4Pkg &ProtocolV4Manager::recvPkg()
     ProtocolV4Pkg::recvPkg(_client, pkg, &outcome);
     if (outcome == ProtocolV4Pkg::ReceiveOutcome::LengthInvalid)
         resetAfterInvalidReply();
+    else if (outcome == ProtocolV4Pkg::ReceiveOutcome::TimedOut)
+        bringBackInStep("no reply in time");
     return pkg;
 }
 
@@ -94,8 +101,7 @@ void ProtocolV4Manager::tryConnect()
 void ProtocolV4Manager::onError(QAbstractSocket::SocketError err)
 {
     // Qt reports a blocking wait that ran out as an error, but the connection
-    // is intact: a missing reply is the receiver's business, not a reason to
-    // reconnect.
+    // is intact: what a missing reply means is recvPkg()'s business.
     if (err == QAbstractSocket::SocketTimeoutError)
         return;
 
@@ -128,14 +134,19 @@ void ProtocolV4Manager::onConnected()
     emit connected();
 }
 
-void ProtocolV4Manager::discardPendingData()
+void ProtocolV4Manager::bringBackInStep(const char *reason)
 {
-    // A reply that came after its time-out would otherwise be read as the
-    // answer to the next request. Pull in what the system has received as
-    // well as what Qt has buffered already.
-    _client->readAll();
-    if (_client->waitForReadyRead(0))
-        _client->readAll();
+    // Replies carry nothing that names their request, so a reply that comes
+    // after its wait would be taken as the answer to the next request. Only a
+    // fresh connection is certainly in step; connected() then has the models
+    // read their topics again.
+    LOG_WARN("%s; reconnecting so that a late reply cannot answer the next request", reason);
+    _client->abort();
+    tryConnect();
+    // A refused attempt has scheduled its retry in onError(); one that ran
+    // out of time has not.
+    if (!_client->waitForConnected(ReconnectWaitMs) && !_retryTimer->isActive())
+        _retryTimer->start();
 }
 
 void ProtocolV4Manager::resetAfterInvalidReply()

@@ -16,7 +16,8 @@ class QTimer;
 // connected() after every successful (re)connection.
 //
 // An exchange is sendPkg() followed, when that returned 0, by recvPkg(); the
-// reply is not matched to its request, so exchanges must not overlap. After
+// reply is not matched to its request, so exchanges must not overlap, and a
+// reply that missed its wait costs the connection (see recvPkg()). After
 // init() the manager, its socket and its retry timer live on the registry's
 // worker thread, and every call and exchange happens there.
 class ProtocolV4Manager : public QObject
@@ -24,6 +25,9 @@ class ProtocolV4Manager : public QObject
     Q_OBJECT
 public:
     static constexpr int RetryDelayMs = 5000;
+    // How long re-establishing the connection after a missed reply may block;
+    // on the local link it takes well under a millisecond.
+    static constexpr int ReconnectWaitMs = 3000;
 
     static ProtocolV4Manager *getInstance();
 
@@ -31,15 +35,20 @@ public:
     // first connection attempt on that thread.
     void init(QThread *thread);
 
-    // Discards anything already waiting on the connection (a reply that came
-    // after its time-out), then writes the request. -1 at once when not
-    // connected; otherwise the packet's own result (0 or -1).
+    // Writes the request. -1 at once when not connected; otherwise the
+    // packet's own result (0 or -1). Data that arrived unasked is a peer out of
+    // step: the connection is made afresh (as after a missed reply) before the
+    // request goes out.
     int sendPkg(ProtocolV4Pkg &pkg);
 
     // Reads one reply into pkg, waiting up to pkg.instructTimout ms for each
     // piece, and returns pkg. When not connected, pkg.isValid is false at once.
-    // A reply announcing an impossible length aborts the connection, which is
-    // then re-established like after any other socket error.
+    // A reply that does not come in time leaves the link out of step: the
+    // connection is made afresh at once (waiting at most ReconnectWaitMs), so
+    // the late reply can never be read as the next request's, and connected()
+    // follows as after any reconnection. A reply announcing an impossible
+    // length aborts the connection, which is then re-established like after
+    // any other socket error.
     ProtocolV4Pkg &recvPkg();
 
     bool isConnected() const;
@@ -70,7 +79,7 @@ public slots:
 
 private:
     explicit ProtocolV4Manager(QObject *parent = nullptr);
-    void discardPendingData();
+    void bringBackInStep(const char *reason);
     void resetAfterInvalidReply();
 
     QTcpSocket *_client;

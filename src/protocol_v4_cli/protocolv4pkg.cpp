@@ -1,5 +1,7 @@
 #include "protocolv4pkg.h"
 
+#include "replyreceiver.h"
+
 #include <QAbstractSocket>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,29 +65,48 @@ int ProtocolV4Pkg::sendPkg(QAbstractSocket *socket) const
     return 0;
 }
 
+namespace {
+// The panel's socket as the receive loop reads it.
+class SocketStream : public ReplyReceiver::Stream
+{
+public:
+    explicit SocketStream(QAbstractSocket *socket)
+        : m_socket(socket)
+    {
+    }
+    qint64 bytesAvailable() const override { return m_socket->bytesAvailable(); }
+    bool waitForReadyRead(int msecs) override { return m_socket->waitForReadyRead(msecs); }
+    qint64 read(char *data, qint64 maxSize) override { return m_socket->read(data, maxSize); }
+    bool isConnected() const override { return m_socket->state() == QAbstractSocket::ConnectedState; }
+
+private:
+    QAbstractSocket *m_socket;
+};
+
+ProtocolV4Pkg::ReceiveOutcome outcomeOf(ReplyReceiver::Outcome outcome)
+{
+    switch (outcome) {
+    case ReplyReceiver::Outcome::Complete:
+        return ProtocolV4Pkg::ReceiveOutcome::Complete;
+    case ReplyReceiver::Outcome::TimedOut:
+        return ProtocolV4Pkg::ReceiveOutcome::TimedOut;
+    case ReplyReceiver::Outcome::Closed:
+        return ProtocolV4Pkg::ReceiveOutcome::Closed;
+    case ReplyReceiver::Outcome::Oversized:
+        break;
+    }
+    return ProtocolV4Pkg::ReceiveOutcome::LengthInvalid;
+}
+} // namespace
+
 ProtocolV4Pkg &ProtocolV4Pkg::recvPkg(QAbstractSocket *socket, ProtocolV4Pkg &pkg, ReceiveOutcome *outcome)
 {
-    ReceiveOutcome result = ReceiveOutcome::Complete;
-    QByteArray buffer;
-    forever {
-        const qint64 wanted = expectedSize(buffer);
-        if (wanted < 0) {
-            result = ReceiveOutcome::LengthInvalid;
-            break;
-        }
-        if (buffer.size() >= wanted)
-            break;
-        if (socket->bytesAvailable() == 0 && !socket->waitForReadyRead(pkg.instructTimout)) {
-            result = socket->state() == QAbstractSocket::ConnectedState ? ReceiveOutcome::TimedOut
-                                                                         : ReceiveOutcome::Closed;
-            break;
-        }
-        buffer.append(socket->read(qMin(wanted - buffer.size(), socket->bytesAvailable())));
-    }
-
+    SocketStream stream(socket);
+    ReplyReceiver receiver;
+    const ReceiveOutcome result = outcomeOf(receiver.receive(stream, pkg.instructTimout));
     pkg.isValid = result == ReceiveOutcome::Complete;
     if (pkg.isValid)
-        pkg.load(buffer);
+        pkg.load(receiver.packet());
     if (outcome)
         *outcome = result;
     return pkg;
@@ -106,9 +127,12 @@ void ProtocolV4Pkg::load(const QByteArray &bytes)
     json = decodeBody ? parseBody(body) : QJsonObject();
 }
 
-QJsonObject ProtocolV4Pkg::parseBody(const QByteArray &body)
+QJsonObject ProtocolV4Pkg::parseBody(const QByteArray &body, bool *isJson)
 {
-    const QJsonArray array = QJsonDocument::fromJson(body).array();
+    QJsonParseError error;
+    const QJsonArray array = QJsonDocument::fromJson(body, &error).array();
+    if (isJson)
+        *isJson = body.isEmpty() || error.error == QJsonParseError::NoError;
     return array.isEmpty() ? QJsonObject() : array.first().toObject();
 }
 

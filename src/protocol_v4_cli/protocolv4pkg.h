@@ -32,8 +32,11 @@ public:
     // The length field counts the bytes after offset 20: body + 18.
     static constexpr int LengthOverhead = 18;
     // A length field above this is not a reply: nothing is allocated for it and
-    // the packet is invalid.
-    static constexpr quint32 MaxLength = 16u * 1024u * 1024u;
+    // the packet is invalid. The largest document a chassis sends, the status
+    // document of a fully equipped 49-slot chassis, is about 170 KB (all
+    // topics together about 190 KB); 1 MiB leaves room for six times that,
+    // and keeps what a misbehaving peer can make the panel hold small.
+    static constexpr quint32 MaxLength = 1024u * 1024u;
 
     // The header fields of a packet image, as a server needs them to frame and
     // answer a request.
@@ -85,10 +88,11 @@ public:
     };
 
     // Reads one packet from the socket into pkg (only Ack, body and json are
-    // taken from it, as load() does) and returns pkg; every wait for more data lasts at most
-    // pkg.instructTimout ms. Exactly the announced packet is consumed; anything
-    // after it stays in the socket. On failure pkg.isValid is false and json,
-    // body and Ack keep their values. *outcome, when given, tells why.
+    // taken from it, as load() does) and returns pkg; every wait for more data
+    // lasts at most pkg.instructTimout ms (see ReplyReceiver). Exactly the
+    // announced packet is consumed; anything after it stays in the socket. On
+    // failure pkg.isValid is false and json, body and Ack keep their values.
+    // *outcome, when given, tells why.
     static ProtocolV4Pkg &recvPkg(QAbstractSocket *socket, ProtocolV4Pkg &pkg, ReceiveOutcome *outcome = nullptr);
 
     // Takes Ack, body and json from a packet image. The body is the length
@@ -98,8 +102,9 @@ public:
     void load(const QByteArray &bytes);
 
     // The payload object of a body: a body that is not a JSON array whose
-    // first element is an object gives an empty object.
-    static QJsonObject parseBody(const QByteArray &body);
+    // first element is an object gives an empty object. *isJson, when given,
+    // tells whether the body was JSON text at all (an empty body counts).
+    static QJsonObject parseBody(const QByteArray &body, bool *isJson = nullptr);
 
     // Reads the header of a packet image; false when it holds fewer than
     // HeaderSize bytes.

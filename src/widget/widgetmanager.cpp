@@ -1,34 +1,42 @@
 #include "widgetmanager.h"
 
-#include "deviceinitstatusmodel.h"
-#include "modelmanager.h"
+#include "bootwindow.h"
+#include "devicewindow.h"
 
-#include <QLabel>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
-WidgetManager::WidgetManager(QWidget *parent)
+WidgetManager::WidgetManager(QWidget *parent, DeviceNoMarkModel *model)
     : QWidget(parent)
-    , m_progress(new QLabel(this))
+    , deviceNomarkModel(model)
+    , bootwindow(new BootWindow(nullptr, model))
+    , devicewindow(new DeviceWindow(nullptr, model))
+    , stackLayout(new QStackedLayout)
+    , mainLayout(new QVBoxLayout)
 {
-    setObjectName("WidgetManager");
-    resize(480, 320);
-    setStyleSheet("background-color: #161E2E; color: #FFFFFF;");
-    auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel("TARNIS", this);
-    title->setAlignment(Qt::AlignCenter);
-    m_progress->setAlignment(Qt::AlignCenter);
-    layout->addWidget(title);
-    layout->addWidget(m_progress);
-
-    connect(DeviceInitStatusModel::getInstance(), &BaseModel::dataChanged, this, &WidgetManager::followStartUp);
-    connect(ModelManager::getInstance(), &ModelManager::initStateChanged, this, &WidgetManager::followStartUp);
-    followStartUp();
+    setObjectName(QStringLiteral("WidgetManager"));
+    setFixedSize(480, 320);
+    // The layouts take the windows over as children, and this widget the layouts.
+    stackLayout->addWidget(bootwindow);
+    stackLayout->addWidget(devicewindow);
+    connect(bootwindow, &BootWindow::display, stackLayout, &QStackedLayout::setCurrentIndex);
+    connect(devicewindow, &DeviceWindow::display, stackLayout, &QStackedLayout::setCurrentIndex);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addLayout(stackLayout);
+    setLayout(mainLayout);
 }
 
-void WidgetManager::followStartUp()
+BootWindow *WidgetManager::bootWindow() const
 {
-    const int rate = DeviceInitStatusModel::getInstance()->getValue(QStringLiteral("rate")).toInt();
-    m_progress->setText(QStringLiteral("%1 %").arg(rate));
-    if (rate == 100 && ModelManager::getInstance()->initStated())
-        DeviceInitStatusModel::getInstance()->initComplete();
+    return bootwindow;
+}
+
+DeviceWindow *WidgetManager::deviceWindow() const
+{
+    return devicewindow;
+}
+
+int WidgetManager::currentPage() const
+{
+    return stackLayout->currentIndex();
 }

@@ -3,22 +3,35 @@
 
 #include <QWidget>
 
-class QLabel;
+class BootWindow;
+class DeviceNoMarkModel;
+class DeviceWindow;
+class QStackedLayout;
+class QVBoxLayout;
 
-// The compact model's status display (480x320), shown instead of the touch UI.
-// Until the device has started it shows the start-up progress; once the
-// Middleware reports 100 % it lets every model talk to the Middleware.
+// The compact model's status display (480x320), shown instead of the touch
+// UI: the boot window (page 0) until the device has started, then the device
+// window (page 1). Created at every start-up; the boot window follows the
+// Middleware's start-up and completes initialisation also while the shell
+// stays hidden.
 class WidgetManager : public QWidget
 {
     Q_OBJECT
 public:
-    explicit WidgetManager(QWidget *parent = nullptr);
+    // `model` is the branding model; it may be null (no logo changes then).
+    WidgetManager(QWidget *parent, DeviceNoMarkModel *model);
 
-private slots:
-    void followStartUp();
+    BootWindow *bootWindow() const;
+    DeviceWindow *deviceWindow() const;
+    // The page on top: 0 boot, 1 device.
+    int currentPage() const;
 
 private:
-    QLabel *m_progress;
+    DeviceNoMarkModel *deviceNomarkModel;
+    BootWindow *bootwindow;
+    DeviceWindow *devicewindow;
+    QStackedLayout *stackLayout;
+    QVBoxLayout *mainLayout;
 };
 
 #endif

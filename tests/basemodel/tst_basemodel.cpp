@@ -1,6 +1,7 @@
 #include "basemodel.h"
 #include "fakemiddleware.h"
 #include "protocolv4manager.h"
+#include "scratchsysroot.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,8 @@ private slots:
     void metaObjectInterface();
     void middlewareRead_data();
     void middlewareRead();
+    void statusTravelsWithItsDocument();
+    void replyProblemsLoggedOncePerChange();
     void repeatedReplies();
     void syncDisabledKeepsWorkingCopy();
     void middlewareAccessBeforeInitialisation_data();
@@ -83,6 +86,8 @@ private slots:
     void defaultFileCopiedWritable();
     void fileReadFailures_data();
     void fileReadFailures();
+    void unreadableFileReplacedByDefault_data();
+    void unreadableFileReplacedByDefault();
     void fileWriteIsAtomic();
     void reloadTimer_data();
     void reloadTimer();
@@ -90,13 +95,16 @@ private slots:
 
 private:
     void reconnect();
+    QByteArray logText() const;
 
+    ScratchSysroot m_sysroot;
     QTemporaryDir m_workDir;
     FakeMiddleware m_middleware;
 };
 
 void TestBaseModel::initTestCase()
 {
+    QVERIFY(m_sysroot.installLoggerConfig());
     // Model files live in the working directory.
     QVERIFY(m_workDir.isValid());
     QVERIFY(QDir::setCurrent(m_workDir.path()));
@@ -122,6 +130,13 @@ void TestBaseModel::reconnect()
     QSignalSpy connected(link, &ProtocolV4Manager::connected);
     link->tryConnect();
     QVERIFY(connected.wait(5000));
+}
+
+QByteArray TestBaseModel::logText() const
+{
+    QFile log(m_sysroot.logFile());
+    log.open(QIODevice::ReadOnly);
+    return log.readAll();
 }
 
 void TestBaseModel::metaObjectInterface()
@@ -193,15 +208,75 @@ void TestBaseModel::middlewareRead()
     QCOMPARE(requests[0].corvoCode, 1);
     QCOMPARE(requests[0].argumentBytes, QByteArray("\x00\x07\x00\x00", 4));
     QVERIFY(requests[0].json.isEmpty());
-    QCOMPARE(model.lastAck(), status);
     QCOMPARE(reverts.count(), adopted ? 1 : 0);
     QCOMPARE(model.storeState(), adopted ? reply : StoredState);
     // The working copy follows on the model's thread, through the event loop.
     QCOMPARE(model.json(), StoredState);
     QCoreApplication::processEvents();
     QCOMPARE(model.json(), adopted ? reply : StoredState);
+    QCOMPARE(model.lastAck(), adopted ? status : 0);
     QCOMPARE(changes.count(), adopted ? 1 : 0);
     QCOMPARE(model.loaded, adopted ? QList<QJsonObject>{reply} : QList<QJsonObject>());
+}
+
+// The screens read ack next to the working copy, on the model's thread, while
+// the worker thread may already have read a newer reply.
+void TestBaseModel::statusTravelsWithItsDocument()
+{
+    ProbeModel model(1);
+    QSignalSpy changes(&model, &BaseModel::dataChanged);
+    const QJsonObject limited{{"limited", true}};
+    const QJsonObject full{{"slotList", QJsonArray{1, 2}}};
+
+    m_middleware.setReply(ProbeCommandWord, limited, 10);
+    model.load();
+    QCoreApplication::processEvents();
+    QCOMPARE(model.json(), limited);
+    QCOMPARE(model.lastAck(), 10);
+
+    m_middleware.setReply(ProbeCommandWord, full, 0);
+    model.load();
+    QCOMPARE(model.json(), limited);
+    QCOMPARE(model.lastAck(), 10);
+    QCoreApplication::processEvents();
+    QCOMPARE(model.json(), full);
+    QCOMPARE(model.lastAck(), 0);
+
+    // A new status alone is news too.
+    m_middleware.setReply(ProbeCommandWord, full, 12);
+    model.load();
+    QCoreApplication::processEvents();
+    QCOMPARE(model.lastAck(), 12);
+    QCOMPARE(changes.count(), 3);
+    QCOMPARE(model.loaded, (QList<QJsonObject>{limited, full}));
+}
+
+void TestBaseModel::replyProblemsLoggedOncePerChange()
+{
+    ProbeModel model(1);
+    const QByteArray refused = "ProbeModel: read answered with status 20";
+    const QByteArray normal = "ProbeModel: read answered normally again";
+    const QByteArray notJson = "ProbeModel: reply body of 9 bytes is not JSON";
+    const int refusedBefore = logText().count(refused);
+    const int normalBefore = logText().count(normal);
+    const int notJsonBefore = logText().count(notJson);
+
+    m_middleware.setReply(ProbeCommandWord, StoredState, 20);
+    for (int i = 0; i < 3; ++i)
+        model.load();
+    QCOMPARE(logText().count(refused), refusedBefore + 1);
+
+    m_middleware.setReply(ProbeCommandWord, StoredState, 16);
+    model.load();
+    QCOMPARE(logText().count(normal), normalBefore + 1);
+
+    m_middleware.setReply(ProbeCommandWord, StoredState, 0);
+    m_middleware.setBehaviour(ProbeCommandWord, FakeMiddleware::Behaviour::NotJson);
+    for (int i = 0; i < 3; ++i)
+        model.load();
+    QCOMPARE(logText().count(notJson), notJsonBefore + 1);
+    QCOMPARE(logText().count(refused), refusedBefore + 1);
+    QCOMPARE(model.storeState(), StoredState);
 }
 
 // Replies repeating the bytes of an earlier one are not decoded again; what the
@@ -440,8 +515,8 @@ void TestBaseModel::fileReadFailures_data()
 
     QTest::newRow("missing file without default")
         << "NoSuchModel.json" << QByteArray() << "open the json file(./NoSuchModel.json) for read failure";
-    QTest::newRow("corrupt file") << "corrupt.json" << QByteArray("{\"a\": ") << QString();
-    QTest::newRow("not an object") << "array.json" << QByteArray("[1, 2]") << QString();
+    QTest::newRow("corrupt file without default") << "corrupt.json" << QByteArray("{\"a\": ") << QString();
+    QTest::newRow("not an object, without default") << "array.json" << QByteArray("[1, 2]") << QString();
     QTest::newRow("no file name") << QString() << QByteArray() << "class ProbeModel not set the json file.";
 }
 
@@ -466,6 +541,59 @@ void TestBaseModel::fileReadFailures()
     QCOMPARE(model.storeState(), StoredState);
     QCoreApplication::processEvents();
     QCOMPARE(model.json(), StoredState);
+}
+
+void TestBaseModel::unreadableFileReplacedByDefault_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    const QByteArray saved = QJsonDocument(QJsonObject{{"ScreenSaverTimeout", 300},
+                                                       {"ScreenBrightness", 40},
+                                                       {"allScreenBrightness", 70}})
+                                 .toJson(QJsonDocument::Indented);
+    QTest::newRow("truncated") << saved.left(saved.size() / 2);
+    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not an object") << QByteArray("[300, 40]");
+}
+
+// A file that cannot be read must not leave the model empty: the next flush
+// would then write only the keys edited since and lose every other setting.
+void TestBaseModel::unreadableFileReplacedByDefault()
+{
+    QFETCH(QByteArray, content);
+    const QString fileName = QStringLiteral("Config.json");
+    for (const QString &old : QDir().entryList({fileName + "*"}, QDir::Files))
+        QVERIFY(QFile::remove(old));
+    {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QByteArray logBefore = logText();
+
+    ProbeModel model(0, fileName);
+    model.load();
+    QCoreApplication::processEvents();
+
+    const QJsonObject defaults = readJsonFile(":/test-json/" + fileName);
+    QVERIFY(defaults.size() >= 3);
+    QCOMPARE(model.json(), defaults);
+    const QStringList aside = QDir().entryList({fileName + ".unreadable-*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(aside.first());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), content);
+    const QByteArray logged = logText().mid(logBefore.size());
+    QVERIFY2(logged.contains("model file ./Config.json is unreadable (") && logged.contains("kept as ./" + aside.first().toUtf8())
+                 && logged.contains("model file ./Config.json replaced by its default"),
+             logged.constData());
+
+    model.setValue("ScreenBrightness", 55);
+    QCOMPARE(model._flush(), 0);
+    QJsonObject expected = defaults;
+    expected.insert("ScreenBrightness", 55);
+    QCOMPARE(readJsonFile(fileName), expected);
 }
 
 void TestBaseModel::fileWriteIsAtomic()

@@ -361,7 +361,9 @@ void TestDeviceModels::networkInfoOfThePanelPort()
 
     // A namespace of our own, so that the host's interfaces play no part.
     QProcess probe;
-    probe.start("unshare", {"-rn", "sh", "-c", setup + " && exec \"$0\" " + PrintPanelNetworkArgument,
+    // In a cross build the kernel cannot run this program itself: PANEL_EMULATOR names the emulator.
+    probe.start("unshare", {"-rn", "sh", "-c",
+                            setup + " && exec " PANEL_EMULATOR " \"$0\" " + PrintPanelNetworkArgument,
                             QCoreApplication::applicationFilePath()});
     QVERIFY(probe.waitForFinished(10000));
     if (probe.exitCode() != 0)

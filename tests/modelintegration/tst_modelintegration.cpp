@@ -4,6 +4,8 @@
 #include "deviceinitstatusmodel.h"
 #include "modelmanager.h"
 #include "protocolv4manager.h"
+#include "protocolv4pkg.h"
+#include "scratchsysroot.h"
 #include "simulatedmiddleware.h"
 
 #include <QDir>
@@ -23,6 +25,7 @@ private slots:
     void afterInitCompleteEveryModelIsFilledWithinOnePeriod();
     void simulatorRestartRerunsMiddlewarePass();
     void editWhileDownIsWrittenByNextFlush();
+    void repliesAtTheBoundsOnEveryTopic();
 
 private:
     QList<BaseModel *> middlewareModels() const;
@@ -34,6 +37,7 @@ private:
     void killSimulator();
     void restartSimulator();
 
+    ScratchSysroot m_sysroot;
     QTemporaryDir m_workDir;
     SimulatedMiddleware m_sim;
     ModelManager *m_manager = nullptr;
@@ -44,6 +48,7 @@ void TestModelIntegration::initTestCase()
 {
     if (!SimulatedMiddleware::isAvailable())
         QSKIP("middleware-sim is not part of this build");
+    QVERIFY(m_sysroot.installLoggerConfig());
     QVERIFY(m_workDir.isValid());
     QVERIFY(QDir::setCurrent(m_workDir.path()));
     QVERIFY2(m_sim.start(), qPrintable(m_sim.errorString()));
@@ -79,7 +84,8 @@ void TestModelIntegration::reloadRound()
 
 void TestModelIntegration::drain()
 {
-    QMetaObject::invokeMethod(m_manager, [] {}, Qt::BlockingQueuedConnection);
+    // The connection lives on the registry's worker thread.
+    QMetaObject::invokeMethod(ProtocolV4Manager::getInstance(), [] {}, Qt::BlockingQueuedConnection);
     QCoreApplication::processEvents();
 }
 
@@ -178,6 +184,53 @@ void TestModelIntegration::editWhileDownIsWrittenByNextFlush()
     m_sim.clearRequestLog();
     reloadRound();
     QCOMPARE(serialPorts->json(), edit);
+}
+
+// A peer sending the largest reply the link accepts, on every topic, at every
+// read: the replies are read whole without losing the connection, and no model
+// takes a document that would hold many times that much once decoded.
+// One byte more and the link drops the reply unread.
+void TestModelIntegration::repliesAtTheBoundsOnEveryTopic()
+{
+    const QList<BaseModel *> models = middlewareModels();
+    QHash<BaseModel *, QJsonObject> before;
+    for (BaseModel *model : models)
+        before.insert(model, model->json());
+    const int passes = m_initStateChanges->count();
+    const int largestBody = int(ProtocolV4Pkg::MaxLength) - ProtocolV4Pkg::LengthOverhead;
+
+    QCOMPARE(m_sim.sendControl(QStringLiteral("bloat %1").arg(largestBody)), QStringLiteral("ok"));
+    m_sim.clearRequestLog();
+    const int logStart = m_sim.log().size();
+    reloadRound();
+    QCOMPARE(m_sim.requestLog().size(), models.size());
+    QVERIFY(m_sim.log().mid(logStart).contains(QStringLiteral("bytes %1").arg(largestBody + ProtocolV4Pkg::MinimumSize)));
+    QVERIFY(ProtocolV4Manager::getInstance()->isConnected());
+    for (BaseModel *model : models)
+        QCOMPARE(model->json(), before.value(model));
+
+    // Each refusal is recorded once, not at every read.
+    reloadRound();
+    QFile log(m_sysroot.logFile());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    int padded = 0;
+    for (BaseModel *model : models)
+        padded += before.value(model).isEmpty() ? 0 : 1;
+    QCOMPARE(log.readAll().count(": document of more than 65536 values refused"), padded);
+
+    QCOMPARE(m_sim.sendControl(QStringLiteral("bloat %1").arg(largestBody + 1)), QStringLiteral("ok"));
+    m_sim.clearRequestLog();
+    QTest::ignoreMessage(QtWarningMsg, "网络错误： invalid reply length。");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^recv \\S+ failure$")));
+    reloadRound();
+    QVERIFY(!ProtocolV4Manager::getInstance()->isConnected());
+    for (BaseModel *model : models)
+        QCOMPARE(model->json(), before.value(model));
+    QCOMPARE(m_initStateChanges->count(), passes);
+
+    QCOMPARE(m_sim.sendControl(QStringLiteral("bloat off")), QStringLiteral("ok"));
+    QMetaObject::invokeMethod(ProtocolV4Manager::getInstance(), "tryConnect", Qt::QueuedConnection);
+    QTRY_COMPARE_WITH_TIMEOUT(m_initStateChanges->count(), passes + 1, 10000);
 }
 
 QTEST_MAIN(TestModelIntegration)

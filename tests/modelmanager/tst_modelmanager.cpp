@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,14 +33,17 @@ constexpr int NullArgument = -1;
 
 std::atomic<int> successArgument{NotCalled};
 std::atomic<int> failureArgument{NotCalled};
+std::atomic<QThread *> completionThread{nullptr};
 
 void onSuccess(void *argument)
 {
+    completionThread = QThread::currentThread();
     successArgument = argument ? *static_cast<int *>(argument) : NullArgument;
 }
 
 void onFailure(void *argument)
 {
+    completionThread = QThread::currentThread();
     failureArgument = argument ? *static_cast<int *>(argument) : NullArgument;
 }
 
@@ -66,6 +71,27 @@ public:
     }
 };
 
+// Records the threads a declarative handler calls it on.
+class ThreadProbe : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void record()
+    {
+        QMutexLocker locker(&m_lock);
+        m_threads.append(QThread::currentThread());
+    }
+    QList<QThread *> threads() const
+    {
+        QMutexLocker locker(&m_lock);
+        return m_threads;
+    }
+
+private:
+    mutable QMutex m_lock;
+    QList<QThread *> m_threads;
+};
+
 class TestModelManager : public QObject
 {
     Q_OBJECT
@@ -79,11 +105,13 @@ private slots:
     void catalogueModelStores();
     void beforeMiddlewareIsReachable();
     void firstPassReadsOnlyEarlyModels();
+    void initStateChangedReachesQmlOnTheGuiThread();
     void initCompleteLetsEveryModelRead();
     void exchangeOffTheWorkerThreadRefused();
     void plainWrite();
     void writeWithCompletion_data();
     void writeWithCompletion();
+    void refusedWriteAfterAMissedReadIsAFailure();
     void writeWhileDisconnected();
     void restartRerunsPassAndFlushWritesEditMadeWhileDown();
 
@@ -102,6 +130,9 @@ private:
     ProbeModel m_earlyProbe{1, EarlyCommandWord, true};
     ProbeModel m_lateProbe{1, LateCommandWord, false};
     QSignalSpy *m_initStateChanges = nullptr;
+    QQmlEngine m_engine;
+    ThreadProbe m_probe;
+    QScopedPointer<QObject> m_qmlObserver;
 };
 
 void TestModelManager::initTestCase()
@@ -124,12 +155,23 @@ void TestModelManager::initTestCase()
     m_manager->registerModelClass(QStringLiteral("EarlyProbe"), &m_earlyProbe);
     m_manager->registerModelClass(QStringLiteral("LateProbe"), &m_lateProbe);
     m_initStateChanges = new QSignalSpy(m_manager, &ModelManager::initStateChanged);
+    // As at start-up, the screens connect to the registry before init() runs.
+    m_engine.rootContext()->setContextProperty("ModelManager", m_manager);
+    m_engine.rootContext()->setContextProperty("probe", &m_probe);
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQml 2.15\n"
+                      "Connections { target: ModelManager; function onInitStateChanged() { probe.record() } }\n",
+                      QUrl());
+    m_qmlObserver.reset(component.create());
+    QVERIFY2(m_qmlObserver, qPrintable(component.errorString()));
+
     m_manager->init();
 }
 
 void TestModelManager::drain()
 {
-    QMetaObject::invokeMethod(m_manager, [] {}, Qt::BlockingQueuedConnection);
+    // The connection lives on the registry's worker thread.
+    QMetaObject::invokeMethod(ProtocolV4Manager::getInstance(), [] {}, Qt::BlockingQueuedConnection);
     QCoreApplication::processEvents();
 }
 
@@ -276,6 +318,15 @@ void TestModelManager::initCompleteLetsEveryModelRead()
     QTRY_COMPARE(m_lateProbe.json(), QJsonObject({{"late", true}}));
 }
 
+void TestModelManager::initStateChangedReachesQmlOnTheGuiThread()
+{
+    QVERIFY(m_qmlObserver);
+    const QList<QThread *> threads = m_probe.threads();
+    QVERIFY(!threads.isEmpty());
+    for (QThread *thread : threads)
+        QCOMPARE(thread, QThread::currentThread());
+}
+
 void TestModelManager::exchangeOffTheWorkerThreadRefused()
 {
     // The connection's socket belongs to the worker thread; a screen calling
@@ -358,6 +409,8 @@ void TestModelManager::writeWithCompletion()
 
     QCOMPARE(successArgument.load(), success);
     QCOMPARE(failureArgument.load(), failure);
+    // Completion functions emit model signals that the screens handle.
+    QCOMPARE(completionThread.load(), QThread::currentThread());
     QVERIFY(functions.isNull());
     const QList<FakeMiddleware::Request> requests = m_middleware.requestsFor(commandWord);
     QCOMPARE(requests.size(), 1);
@@ -368,7 +421,8 @@ void TestModelManager::writeWithCompletion()
     // The long wait belonged to that write only; reads are back at the normal wait.
     int replyWait = 0;
     QMetaObject::invokeMethod(
-        m_manager, [&replyWait] { replyWait = ProtocolV4Manager::getInstance()->pkg.instructTimout; },
+        ProtocolV4Manager::getInstance(),
+        [&replyWait] { replyWait = ProtocolV4Manager::getInstance()->pkg.instructTimout; },
         Qt::BlockingQueuedConnection);
     QCOMPARE(replyWait, 3000);
 
@@ -379,6 +433,37 @@ void TestModelManager::writeWithCompletion()
         m_middleware.setReply(InitStatusCommandWord, QJsonObject{{"rate", 100}});
         reconnect();
     }
+}
+
+// The Middleware answers in order and nothing in a reply names its request: a
+// read reply arriving after its wait must not become the next write's answer.
+void TestModelManager::refusedWriteAfterAMissedReadIsAFailure()
+{
+    constexpr int commandWord = (ProbeBaseCode << 8) + CompletionFuncCode;
+    const QJsonObject slowState{{"late", "slow"}};
+    m_middleware.setReply(LateCommandWord, slowState, 0, 3600);
+    m_middleware.setReply(commandWord, QJsonObject(), 20);
+    successArgument = NotCalled;
+    failureArgument = NotCalled;
+    const int passes = m_initStateChanges->count();
+    const int readsBefore = m_middleware.requestsFor(LateCommandWord).size();
+    QTest::ignoreMessage(QtWarningMsg, "recv ProbeModel failure");
+
+    emit m_lateProbe.requestLoad();
+    emit m_earlyProbe.sigWriteJsonToMiddleWareCallBack(ProbeBaseCode, CompletionFuncCode, 0, 0, 0, 0,
+                                                       QJsonObject{{"type", 1}}, new CallBackFunctions(onSuccess, onFailure));
+    // Only that one read is slow.
+    QTRY_COMPARE(m_middleware.requestsFor(LateCommandWord).size(), readsBefore + 1);
+    m_middleware.setReply(LateCommandWord, QJsonObject{{"late", true}});
+    QTRY_VERIFY_WITH_TIMEOUT(successArgument != NotCalled || failureArgument != NotCalled, 10000);
+
+    QCOMPARE(successArgument.load(), NotCalled);
+    QCOMPARE(failureArgument.load(), 20);
+    // The reconnection that brought the link back in step re-read the models.
+    QTRY_COMPARE_WITH_TIMEOUT(m_initStateChanges->count(), passes + 1, 10000);
+    drain();
+    QCOMPARE(m_earlyProbe.json(), QJsonObject({{"lang", "en"}}));
+    QCOMPARE(m_lateProbe.json(), QJsonObject({{"late", true}}));
 }
 
 void TestModelManager::writeWhileDisconnected()
@@ -398,7 +483,7 @@ void TestModelManager::writeWhileDisconnected()
 
     QCOMPARE(successArgument.load(), NotCalled);
     QCOMPARE(failureArgument.load(), NotCalled);
-    QVERIFY(functions.isNull());
+    QTRY_VERIFY(functions.isNull());
 }
 
 void TestModelManager::restartRerunsPassAndFlushWritesEditMadeWhileDown()

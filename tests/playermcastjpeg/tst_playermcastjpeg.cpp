@@ -130,6 +130,8 @@ private slots:
     void groupSetting_data();
     void groupSetting();
     void loopbackStreamReachesTheItem();
+    void pictureSurvivesTheNextOneStartingInTheSameBatch();
+    void receiveBufferHoldsSeveralPictures();
     void multicastGroupInNetworkNamespace();
 
     void cleanup();
@@ -186,6 +188,62 @@ void TestPlayerMCastJpeg::loopbackStreamReachesTheItem()
     QCOMPARE(frame.size(), QSize(32, 24));
 }
 
+void TestPlayerMCastJpeg::pictureSurvivesTheNextOneStartingInTheSameBatch()
+{
+    qputenv("PANEL_PREVIEW_GROUP", "127.0.0.1");
+    const quint16 port = freeLoopbackPort();
+    PlayerMCastJpeg player(nullptr, port);
+    VideoItem item;
+    item.setSize(QSizeF(32, 24));
+    item.setPlayerCtl(&player);
+
+    // All queued before the player looks: one notification sees the whole red
+    // picture and the start of the blue one.
+    QUdpSocket sender;
+    const QList<QByteArray> blue = datagramsOf(2, jpegOf(Qt::blue), 200);
+    QVERIFY(blue.size() >= 2);
+    for (const QByteArray &datagram : datagramsOf(1, jpegOf(Qt::red), 200) + blue.mid(0, 1))
+        QCOMPARE(sender.writeDatagram(datagram, QHostAddress::LocalHost, port), qint64(datagram.size()));
+    const QImage red = waitForFrame(item, 5000);
+    QVERIFY2(!red.isNull(), "the complete picture was lost");
+    QVERIFY2(isReddish(red.pixelColor(5, 5)), qPrintable(red.pixelColor(5, 5).name()));
+
+    for (const QByteArray &datagram : blue.mid(1))
+        QCOMPARE(sender.writeDatagram(datagram, QHostAddress::LocalHost, port), qint64(datagram.size()));
+    const QImage next = waitForFrame(item, 5000);
+    QVERIFY2(!next.isNull() && isBluish(next.pixelColor(5, 5)), "the next picture did not follow");
+    QCOMPARE(player.deliveredPictures(), quint64(2));
+
+    // A picture is shown once: stale chunks bring it back no more.
+    for (const QByteArray &datagram : blue.mid(0, 2))
+        sender.writeDatagram(datagram, QHostAddress::LocalHost, port);
+    QTest::qWait(50);
+    QCOMPARE(player.deliveredPictures(), quint64(2));
+}
+
+void TestPlayerMCastJpeg::receiveBufferHoldsSeveralPictures()
+{
+    qputenv("PANEL_PREVIEW_GROUP", "127.0.0.1");
+    PlayerMCastJpeg player(nullptr, freeLoopbackPort());
+
+    // Without the right to pass the system's cap the player gets the cap.
+    QFile capFile("/proc/sys/net/core/rmem_max");
+    QVERIFY(capFile.open(QIODevice::ReadOnly));
+    const int cap = capFile.readAll().trimmed().toInt();
+    QFile status("/proc/self/status");
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    quint64 capabilities = 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("CapEff:"))
+            capabilities = line.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    const bool mayPassTheCap = (capabilities >> 12) & 1; // CAP_NET_ADMIN
+    const int expected = mayPassTheCap ? PlayerMCastJpeg::kReceiveBufferSize
+                                       : qMin(PlayerMCastJpeg::kReceiveBufferSize, cap);
+    QVERIFY2(player.receiveBufferSize() >= expected,
+             qPrintable(QString("granted %1, expected at least %2").arg(player.receiveBufferSize()).arg(expected)));
+}
+
 void TestPlayerMCastJpeg::multicastGroupInNetworkNamespace()
 {
     const QString unshare = QStandardPaths::findExecutable("unshare");
@@ -198,7 +256,10 @@ void TestPlayerMCastJpeg::multicastGroupInNetworkNamespace()
     child.setProcessEnvironment(env);
     // Without root, a user namespace grants the rights over the new network namespace.
     const QStringList namespaceOptions = geteuid() == 0 ? QStringList{"-n"} : QStringList{"-r", "-n"};
-    child.start(unshare, namespaceOptions + QStringList{"--", QCoreApplication::applicationFilePath()});
+    // In a cross build the kernel cannot run this program itself: PANEL_EMULATOR names the emulator.
+    const QStringList self = QString(PANEL_EMULATOR).split(' ', Qt::SkipEmptyParts)
+                             << QCoreApplication::applicationFilePath();
+    child.start(unshare, namespaceOptions + QStringList{"--"} + self);
     QVERIFY(child.waitForFinished(30000));
     const QByteArray errors = child.readAllStandardError();
     if (errors.contains("unshare failed") || child.exitCode() == kSkipExitCode)

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,8 @@ private slots:
     void nothingBeforeTheRegistryIsInitialised();
     void powerStateChanges();
     void restartScriptReplacesWhateverIsAtItsPath();
+    void buttonIsReadThroughTheKeptHandle();
+    void replacedPowerStateFileIsNoticed();
 
 private:
     static void tick(PowerManager &manager, int count);
@@ -181,6 +184,61 @@ void TestPowerManager::restartScriptReplacesWhateverIsAtItsPath()
     QVERIFY(!QFileInfo(script).isSymLink());
     QVERIFY(sysroot.read(PowerManager::kRestartScript).startsWith("#!/bin/bash\n"));
     QCOMPARE(runner.calls.size(), 1);
+}
+
+void TestPowerManager::buttonIsReadThroughTheKeptHandle()
+{
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.write(PowerManager::kButtonFile, "1\n"));
+    PowerManager manager;
+    QSignalSpy pops(&manager, &PowerManager::popShutdownPanel);
+    tick(manager, 1);
+
+    // The GPIO is rewritten in place; its path no longer leads to it, so
+    // only the handle the poll kept open can see the press.
+    QFile gpio(sysroot.path(PowerManager::kButtonFile));
+    QVERIFY(gpio.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    QVERIFY(QFile::remove(gpio.fileName()));
+    QVERIFY(gpio.seek(0) && gpio.write("0\n") == 2);
+    tick(manager, 100);
+    QVERIFY(gpio.seek(0) && gpio.write("1\n") == 2);
+    tick(manager, 1);
+    QCOMPARE(pops.count(), 1);
+}
+
+void TestPowerManager::replacedPowerStateFileIsNoticed()
+{
+    ScratchSysroot sysroot;
+    RecordingCommandRunner runner;
+    QVERIFY(sysroot.write(Utility::kBacklightFile, "398\n"));
+    QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "on\n"));
+    PowerManager manager;
+    QSignalSpy stateChanges(&manager, &PowerManager::pw_stateChanged);
+    tick(manager, 3);
+    QCOMPARE(stateChanges.count(), 0);
+
+    // The writer puts a new file in place. Same size and same modification
+    // time as the old one: only its identity tells it apart.
+    const QString statePath = sysroot.path(PowerManager::kPowerStateFile);
+    const QDateTime modified = QFileInfo(statePath).lastModified();
+    QVERIFY(sysroot.write("/run/brisk/power_state.new", "no\n"));
+    QFile replacement(sysroot.path("/run/brisk/power_state.new"));
+    QVERIFY(replacement.open(QIODevice::ReadWrite));
+    QVERIFY(replacement.setFileTime(modified, QFileDevice::FileModificationTime));
+    replacement.close();
+    QCOMPARE(::rename(QFile::encodeName(replacement.fileName()).constData(), QFile::encodeName(statePath).constData()),
+             0);
+
+    tick(manager, 1);
+    QCOMPARE(stateChanges.count(), 1);
+    QCOMPARE(manager.pw_state(), QString("no"));
+    QCOMPARE(sysroot.read(Utility::kBacklightFile), QByteArray("0\n"));
+    tick(manager, 3);
+    QCOMPARE(stateChanges.count(), 1);
+
+    QVERIFY(QFile::remove(statePath));
+    tick(manager, 1);
+    QCOMPARE(manager.pw_state(), QString("on"));
 }
 
 QTEST_GUILESS_MAIN(TestPowerManager)

@@ -39,6 +39,7 @@ class TestPreviewAssembler : public QObject
 private slots:
     void reassembly_data();
     void reassembly();
+    void completedPictureIsReportedAndTakenOnce();
     void headerIsLittleEndian();
 };
 
@@ -96,6 +97,31 @@ void TestPreviewAssembler::reassembly()
     QCOMPARE(assembler.hasCompletePicture(), !expectedPicture.isEmpty());
     if (!expectedPicture.isEmpty())
         QCOMPARE(assembler.picture(), expectedPicture);
+}
+
+void TestPreviewAssembler::completedPictureIsReportedAndTakenOnce()
+{
+    const QByteArray seven = pictureBytes(3000, 7);
+    const QByteArray eight = pictureBytes(2000, 8);
+    PreviewPictureAssembler assembler;
+    auto add = [&assembler](const QByteArray &datagram) {
+        return assembler.addDatagram(datagram.constData(), datagram.size());
+    };
+
+    QVERIFY(!add(chunk(7, seven, 0, 1400)));
+    QVERIFY(!add(chunk(7, seven, 1400, 1400)));
+    QVERIFY(add(chunk(7, seven, 2800, 200)));
+    QVERIFY(!add(chunk(7, seven, 2800, 200)));
+    QCOMPARE(assembler.takePicture(), seven);
+    QVERIFY(!assembler.hasCompletePicture());
+    QCOMPARE(assembler.takePicture(), QByteArray());
+    // A late repeat of the taken picture does not bring it back.
+    QVERIFY(!add(chunk(7, seven, 0, 1400)));
+    QVERIFY(!assembler.hasCompletePicture());
+
+    QVERIFY(!add(chunk(8, eight, 0, 1400)));
+    QVERIFY(add(chunk(8, eight, 1400, 600)));
+    QCOMPARE(assembler.takePicture(), eight);
 }
 
 void TestPreviewAssembler::headerIsLittleEndian()

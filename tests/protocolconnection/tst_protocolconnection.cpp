@@ -111,7 +111,8 @@ private slots:
     void requestBeforeConnectingFailsAtOnce();
     void refusedConnectionIsRetriedUntilTheMiddlewareListens();
     void exchangeSendsRequestAndReturnsReply();
-    void lateReplyDoesNotPoisonTheNextExchange();
+    void missedReplyReconnectsBeforeTheNextExchange();
+    void unrequestedReplyReconnectsBeforeTheNextRequest();
     void oversizedReplyResetsTheConnection();
     void connectionLostMidReplyEndsTheWaitAndReconnects();
     void closedServerIsReconnectedAfterRestart();
@@ -195,28 +196,45 @@ void TestProtocolConnection::exchangeSendsRequestAndReturnsReply()
     QCOMPARE(manager()->pkg.instructTimout, 1000);
 }
 
-void TestProtocolConnection::lateReplyDoesNotPoisonTheNextExchange()
+void TestProtocolConnection::missedReplyReconnectsBeforeTheNextExchange()
 {
-    const int writtenBefore = m_server.repliesWritten();
+    const int connectionsBefore = m_server.connectionsAccepted();
     ScriptedReplyServer::Reply late;
     late.pieces.append({400, ScriptedReplyServer::replyImage(QJsonObject{{"stale", true}}, 0)});
     m_server.queueReply(late);
+    const QJsonObject fresh{{"fresh", true}};
+    m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(fresh, 0)));
 
     const Exchange missed = exchange(150);
     QCOMPARE(missed.sent, 0);
     QVERIFY(!missed.valid);
-    // A missing reply is no connection failure.
+    // Back in step on a new connection before the caller hears of the failure.
     QVERIFY(isConnected());
     QVERIFY(!retryPending());
     QCOMPARE(recordedWarnings(), QStringList());
+    QTRY_COMPARE(m_server.connectionsAccepted(), connectionsBefore + 1);
+    QTRY_COMPARE(m_connectedSignals, 2);
+    QVERIFY(logText().contains("no reply in time; reconnecting"));
 
-    // The late reply lands before the next request is sent.
-    QTRY_COMPARE(m_server.repliesWritten(), writtenBefore + 1);
-    const QJsonObject fresh{{"fresh", true}};
-    m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(fresh, 0)));
+    // Sent before the late reply is due: on the old connection the peer,
+    // answering in order, would have sent the stale reply first.
     const Exchange next = exchange(1000);
     QVERIFY(next.valid);
     QCOMPARE(next.json, fresh);
+}
+
+void TestProtocolConnection::unrequestedReplyReconnectsBeforeTheNextRequest()
+{
+    const QJsonObject first{{"first", 1}};
+    m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(first, 0)
+                                                       + ScriptedReplyServer::replyImage(QJsonObject{{"extra", 1}}, 0)));
+    QCOMPARE(exchange(1000).json, first);
+
+    const QJsonObject second{{"second", 2}};
+    m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(second, 0)));
+    QCOMPARE(exchange(1000).json, second);
+    QTRY_COMPARE(m_connectedSignals, 3);
+    QVERIFY(logText().contains("unrequested data; reconnecting"));
 }
 
 void TestProtocolConnection::oversizedReplyResetsTheConnection()
@@ -235,7 +253,7 @@ void TestProtocolConnection::oversizedReplyResetsTheConnection()
     QVERIFY(retryPending());
 
     driveRetry();
-    QTRY_COMPARE(m_connectedSignals, 2);
+    QTRY_COMPARE(m_connectedSignals, 4);
     QTRY_COMPARE(m_server.connectionsAccepted(), connectionsBefore + 1);
     m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(QJsonObject{{"ok", 1}}, 0)));
     QVERIFY(exchange(1000).valid);
@@ -256,7 +274,7 @@ void TestProtocolConnection::connectionLostMidReplyEndsTheWaitAndReconnects()
     QVERIFY(retryPending());
 
     driveRetry();
-    QTRY_COMPARE(m_connectedSignals, 3);
+    QTRY_COMPARE(m_connectedSignals, 5);
 }
 
 void TestProtocolConnection::closedServerIsReconnectedAfterRestart()
@@ -281,7 +299,7 @@ void TestProtocolConnection::closedServerIsReconnectedAfterRestart()
 
     QVERIFY(m_server.listen(m_port));
     driveRetry();
-    QTRY_COMPARE(m_connectedSignals, 4);
+    QTRY_COMPARE(m_connectedSignals, 6);
     QVERIFY(isConnected());
     m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(QJsonObject{{"ok", 2}}, 0)));
     QCOMPARE(exchange(1000).json, (QJsonObject{{"ok", 2}}));
@@ -309,7 +327,7 @@ void TestProtocolConnection::repeatedErrorIsReportedOnceAndStillRetried()
     QVERIFY(retryPending());
 
     driveRetry();
-    QTRY_COMPARE(m_connectedSignals, 5);
+    QTRY_COMPARE(m_connectedSignals, 7);
 }
 
 void TestProtocolConnection::cleanupTestCase()

@@ -230,6 +230,12 @@ void TestProtocolPkg::receive_data()
     ScriptedReplyServer::Reply closing = ScriptedReplyServer::immediate(image.left(40));
     closing.closeAfter = true;
     QTest::newRow("connection closed mid-reply") << closing << 5000 << Outcome::Closed << before << ackBefore;
+    // The largest reply accepted: a body of MaxLength - 18 bytes.
+    const QByteArray largestBody =
+        "[{\"p\":\"" + QByteArray(int(ProtocolV4Pkg::MaxLength) - ProtocolV4Pkg::LengthOverhead - 10, 'x') + "\"}]";
+    QTest::newRow("length at the maximum")
+        << ScriptedReplyServer::immediate(replyWithBody(largestBody, 0)) << 5000 << Outcome::Complete
+        << QJsonObject{{"p", QString(largestBody.size() - 10, QLatin1Char('x'))}} << 0;
     QTest::newRow("length beyond the maximum") << ScriptedReplyServer::immediate(withLength(0xffffffffu)) << 5000
                                                << Outcome::LengthInvalid << before << ackBefore;
     QTest::newRow("length just beyond the maximum")

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +39,8 @@ private slots:
     void failingMountToolFindsNothing();
     void namesLeadBackToTheirPlace();
     void maliciousLabelStaysText();
+    void filesFoundBelowAMountPointWithABlank();
+    void signalsOnlyWhenTheListChanges();
 
 private:
     ScratchSysroot m_sysroot;
@@ -77,6 +80,12 @@ void TestUDisk::diskNames_data()
         << QByteArray("/mnt/usb1/image.img on /media/img type ext4 (rw) [/mnt/usb9]\n"
                       "/dev/sda1 on /mnt/usb1 type vfat (rw)\n")
         << QJsonArray{disk("/mnt/usb1", "/mnt/usb1")};
+    QTest::newRow("escaped blank, tab and backslash in a mount point")
+        << QByteArray("/dev/sda1 on /mnt/usb\\0401\\011x\\134y type vfat (rw) [DATA]\n")
+        << QJsonArray{disk("/mnt/usb 1\tx\\y", "DATA")};
+    QTest::newRow("a backslash without three octal digits stays")
+        << QByteArray("/dev/sda1 on /mnt/usb\\08\\04 type vfat (rw)\n")
+        << QJsonArray{disk("/mnt/usb\\08\\04", "/mnt/usb\\08\\04")};
     QTest::newRow("long mount point and label are kept whole")
         << QByteArray("/dev/sda1 on /mnt/usb1/a-very-long-folder-name-that-goes-beyond-sixty-two-chars type vfat "
                       "(rw) [LABEL_OF_MORE_THAN_SIXTY_TWO_CHARACTERS_XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX]\n")
@@ -199,6 +208,51 @@ void TestUDisk::maliciousLabelStaysText()
     QVERIFY(!QFile::exists(sysroot.path("/owned")));
     QVERIFY(!QFile::exists(sysroot.path("/owned2")));
     QVERIFY(!QFile::exists(mountPoint + "/x"));
+}
+
+void TestUDisk::filesFoundBelowAMountPointWithABlank()
+{
+    ScratchSysroot sysroot;
+    FakeUsbDisks disks(sysroot);
+    const QString mountPoint = sysroot.path("/mnt/usb 1");
+    QVERIFY(QDir().mkpath(mountPoint));
+    QFile zip(mountPoint + "/fw.zip");
+    QVERIFY(zip.open(QIODevice::WriteOnly));
+    disks.addLine("/dev/sda1 on " + mountPoint.toLocal8Bit().replace(" ", "\\040") + " type vfat (rw) [FW]");
+
+    DeviceUDiskModel *model = DeviceUDiskModel::getInstance();
+    QCOMPARE(model->uDiskSearch(), 1);
+    QCOMPARE(model->deviceSearchFile(), 1);
+    QCOMPARE(model->filePathForName("FW/fw.zip"), mountPoint + "/fw.zip");
+}
+
+void TestUDisk::signalsOnlyWhenTheListChanges()
+{
+    ScratchSysroot sysroot;
+    FakeUsbDisks disks(sysroot);
+    const QString first = disks.addDisk("usb1", "DATA");
+    DeviceUDiskModel *model = DeviceUDiskModel::getInstance();
+    QCOMPARE(model->uDiskSearch(), 1);
+    QSignalSpy disksChanged(model, &DeviceUDiskModel::uDiskListChanged);
+    QSignalSpy filesChanged(model, &DeviceUDiskModel::zipFileListChanged);
+
+    QCOMPARE(model->uDiskSearch(), 1);
+    QCOMPARE(model->deviceSearchFile(), 0);
+    QCOMPARE(disksChanged.count(), 1);
+    QCOMPARE(filesChanged.count(), 0);
+
+    QFile zip(first + "/fw.zip");
+    QVERIFY(zip.open(QIODevice::WriteOnly));
+    QCOMPARE(model->deviceSearchFile(), 1);
+    QCOMPARE(model->deviceSearchFile(), 1);
+    QCOMPARE(disksChanged.count(), 2);
+    QCOMPARE(filesChanged.count(), 1);
+
+    disks.addDisk("usb2");
+    QCOMPARE(model->uDiskSearch(), 2);
+    QCOMPARE(model->uDiskSearch(), 2);
+    QCOMPARE(disksChanged.count(), 3);
+    QCOMPARE(filesChanged.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestUDisk)

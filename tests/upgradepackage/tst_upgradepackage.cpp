@@ -1,3 +1,4 @@
+#include "commandrunner.h"
 #include "firmwarepackageunpacker.h"
 #include "scratchsysroot.h"
 #include "upgradefilenaming.h"
@@ -6,9 +7,26 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QStorageInfo>
 #include <QtTest>
 
 using FileList = QList<QByteArray>;
+
+namespace {
+// Runs commands for real and remembers their arguments.
+class SpyCommandRunner : public CommandRunner
+{
+public:
+    SpyCommandRunner() { CommandRunner::setInstance(this); }
+    ~SpyCommandRunner() override { CommandRunner::setInstance(nullptr); }
+    int run(const QString &program, const QStringList &arguments, QByteArray *output, int timeoutMs) override
+    {
+        calls << QStringList(program) + arguments;
+        return CommandRunner::run(program, arguments, output, timeoutMs);
+    }
+    QList<QStringList> calls;
+};
+} // namespace
 
 class TestUpgradePackage : public QObject
 {
@@ -31,6 +49,8 @@ private slots:
     void previousPackageIsGone();
     void unusablePackageFails_data();
     void unusablePackageFails();
+    void packageThatDoesNotFitIsNeverUnpacked_data();
+    void packageThatDoesNotFitIsNeverUnpacked();
 
 private:
     // Makes a package from the file names (content: the name itself).
@@ -278,6 +298,34 @@ void TestUpgradePackage::unusablePackageFails()
     QVERIFY(!unpacker.unpack(path));
     QVERIFY(unpacker.index().isEmpty());
     QVERIFY(unpacker.topFolderPath().isEmpty());
+}
+
+void TestUpgradePackage::packageThatDoesNotFitIsNeverUnpacked_data()
+{
+    QTest::addColumn<double>("shareOfFreeSpace");
+    QTest::newRow("twice the free space") << 2.0;
+    QTest::newRow("all the free space, no reserve left") << 1.0;
+}
+
+void TestUpgradePackage::packageThatDoesNotFitIsNeverUnpacked()
+{
+    QFETCH(double, shareOfFreeSpace);
+
+    FirmwarePackageUnpacker unpacker(m_work);
+    QVERIFY(unpacker.unpack(makePackage({"OLD/T_Ctrl/CtrlCardExec.sh"})));
+    const qint64 available = QStorageInfo(m_scratch->root()).bytesAvailable();
+    QVERIFY(available > 0);
+    ZipArchiveWriter writer;
+    writer.addFile("PKG/T_Ctrl/CtrlCardExec.sh", "script");
+    writer.addFileDeclaringSize("PKG/T_MVR/FPGA.dat", "image", quint64(available * shareOfFreeSpace));
+    QVERIFY(writer.save(m_disk + "/big.zip"));
+
+    SpyCommandRunner runner;
+    QVERIFY(!unpacker.unpack(m_disk + "/big.zip"));
+    for (const QStringList &call : qAsConst(runner.calls))
+        QVERIFY2(!call.contains("-d"), qPrintable(call.join(' ')));
+    QVERIFY(unpacker.index().isEmpty());
+    QCOMPARE(filesBelow(m_work), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestUpgradePackage)

@@ -7,6 +7,7 @@
 #include "upgraderequestbuilder.h"
 #include "ziparchivewriter.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -320,7 +321,9 @@ void TestUpgradeRequest::upgradeFailsWithoutSending()
     QCOMPARE(sent.size(), 0);
     QCOMPARE(model->user(), 0);
     QVERIFY(!QFile::exists(sysroot.path("/usr/Tarnis/bin/escape.dat")));
-    QVERIFY(!QFile::exists(sysroot.path("/usr/Tarnis/bin/upgrade/escape.dat")));
+    // Nothing of a package that starts no upgrade stays on the board.
+    QCOMPARE(QDir(sysroot.path("/usr/Tarnis/bin/upgrade")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestUpgradeRequest)

@@ -27,6 +27,8 @@ private slots:
     void screenSaverTimeout_data();
     void screenSaverTimeout();
     void screenOffTimeout();
+    void neverStaysStoppedAfterTouchAndResume_data();
+    void neverStaysStoppedAfterTouchAndResume();
     void touchWakesTheDarkenedScreen();
     void touchWhileSuspendedOnlyRestartsTheScreenSaver();
     void mutexHelpers();
@@ -236,6 +238,52 @@ void TestUtility::screenOffTimeout()
     emit ConfigModel::getInstance()->lcdOffTimeOutChanged();
     QVERIFY(off->isActive());
     QCOMPARE(off->interval(), Utility::kIdleNeverMs);
+}
+
+void TestUtility::neverStaysStoppedAfterTouchAndResume_data()
+{
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<bool>("running");
+
+    QTest::newRow("2 s keeps running") << 2 << true;
+    QTest::newRow("0 stays stopped") << 0 << false;
+    QTest::newRow("30-day hold stays stopped") << 2592000 << false;
+}
+
+void TestUtility::neverStaysStoppedAfterTouchAndResume()
+{
+    QFETCH(int, timeout);
+    QFETCH(bool, running);
+
+    ScratchSysroot sysroot;
+    Utility utility;
+    QTimer *saver = timer(utility, "screenSaverTimer");
+    QTimer *off = timer(utility, "screenOffTimer");
+    // A short time-out first, so that a stopped timer would still hold 2 s.
+    deliverConfig({{"ScreenSaverTimeout", 2}, {"lcdOffTimeOut", 2}});
+    emit ConfigModel::getInstance()->lcdOffTimeOutChanged();
+    deliverConfig({{"ScreenSaverTimeout", timeout}, {"lcdOffTimeOut", timeout}});
+    emit ConfigModel::getInstance()->lcdOffTimeOutChanged();
+
+    utility.slotResetScreenSaverTimer();
+    utility.slotResetScreen();
+    QCOMPARE(saver->isActive(), running);
+    QCOMPARE(off->isActive(), running);
+
+    utility.lcdTimeoutStop();
+    utility.lcdTimeoutStart();
+    QCOMPARE(saver->isActive(), running);
+    QCOMPARE(off->isActive(), running);
+    if (running)
+        QCOMPARE(saver->interval(), 2000);
+
+    // A real time-out again brings the timer back.
+    deliverConfig({{"ScreenSaverTimeout", 60}, {"lcdOffTimeOut", 60}});
+    emit ConfigModel::getInstance()->lcdOffTimeOutChanged();
+    utility.lcdTimeoutStop();
+    utility.lcdTimeoutStart();
+    QVERIFY(saver->isActive() && off->isActive());
+    QCOMPARE(saver->interval(), 60000);
 }
 
 void TestUtility::touchWakesTheDarkenedScreen()

@@ -150,7 +150,7 @@ int main(int argc, char *argv[])
     QVector<GalleryState> states;
     std::function<QImage()> grab;
     if (chassis == QLatin1String("lark")) {
-        widgetContext = {new WidgetManager(nullptr), &panelContext, &api};
+        widgetContext = {new WidgetManager(nullptr, panelContext.deviceNoMarkModel()), &panelContext, &api};
         widgetContext.widgetManager->show();
         const QStringList only = parser.values(stateOption);
         for (const WidgetState &state : WidgetStateRegistrar::states()) {

@@ -106,7 +106,12 @@ void ClientConnection::answer(const QByteArray &packet)
     OutgoingReply outgoing;
     outgoing.after = reply.after;
     const bool malformed = decision.action == FaultPlan::Action::Malformed;
-    outgoing.image = malformed ? ReplyPacket::buildMalformed(request, reply) : ReplyPacket::build(request, reply);
+    if (malformed)
+        outgoing.image = ReplyPacket::buildMalformed(request, reply);
+    else if (decision.padToBytes > 0 && request.code == 0)
+        outgoing.image = ReplyPacket::buildPadded(request, reply, decision.padToBytes);
+    else
+        outgoing.image = ReplyPacket::build(request, reply);
     outgoing.logLine = QStringLiteral("REP %1 status %2 bytes %3").arg(topic).arg(reply.status).arg(outgoing.image.size());
     if (malformed)
         outgoing.logLine += QStringLiteral(" malformed body (control channel)");

@@ -76,7 +76,8 @@ QString ControlInterpreter::helpText()
         "slow COUNT MS                 delay the next COUNT replies by MS milliseconds\n"
         "drop COUNT                    send no reply to the next COUNT requests\n"
         "malformed COUNT               send a body that is not JSON in the next COUNT replies\n"
-        "faults off                    cancel slow, drop, malformed and close next\n"
+        "bloat BYTES|off               pad every read reply with zeros to a body of BYTES bytes\n"
+        "faults off                    cancel slow, drop, malformed, close next and bloat\n"
         "close                         close the panel's connections now\n"
         "close next                    close the connection instead of answering the next request\n"
         "offline SECONDS               drop connections and refuse new ones for SECONDS\n"
@@ -124,6 +125,8 @@ QString ControlInterpreter::run(const QString &command, const QString &rest)
         return countedFault(command, rest);
     if (command == QLatin1String("close"))
         return close(rest);
+    if (command == QLatin1String("bloat"))
+        return bloat(rest);
     if (command == QLatin1String("offline"))
         return offline(rest);
     if (command == QLatin1String("limited") || command == QLatin1String("disk-full")) {
@@ -317,6 +320,17 @@ QString ControlInterpreter::slow(const QString &rest)
     if (!parseCount(countText, &count) || !parseCount(msText, &ms))
         return error(QStringLiteral("slow COUNT MS"));
     m_faults->slowReplies(count, ms);
+    return Ok;
+}
+
+QString ControlInterpreter::bloat(const QString &rest)
+{
+    int bytes = 0;
+    if (rest == QLatin1String("off"))
+        bytes = 0;
+    else if (!parseCount(rest, &bytes) || bytes == 0)
+        return error(QStringLiteral("bloat BYTES|off"));
+    m_faults->padReplies(bytes);
     return Ok;
 }
 

@@ -33,6 +33,7 @@ private:
     QString failSection(const QString &rest);
     QString countedFault(const QString &command, const QString &rest);
     QString slow(const QString &rest);
+    QString bloat(const QString &rest);
     QString close(const QString &rest);
     QString offline(const QString &rest);
 

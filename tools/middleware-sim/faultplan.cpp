@@ -23,6 +23,11 @@ void FaultPlan::closeAtNextRequest()
     m_closeNext = true;
 }
 
+void FaultPlan::padReplies(int bodyBytes)
+{
+    m_padToBytes = bodyBytes;
+}
+
 void FaultPlan::clear()
 {
     *this = FaultPlan();
@@ -31,6 +36,7 @@ void FaultPlan::clear()
 FaultPlan::Decision FaultPlan::next()
 {
     Decision decision;
+    decision.padToBytes = m_padToBytes;
     if (m_closeNext) {
         m_closeNext = false;
         decision.action = Action::Close;
@@ -61,5 +67,7 @@ QString FaultPlan::describe() const
         parts.append(QStringLiteral("malformed %1").arg(m_malformedCount));
     if (m_closeNext)
         parts.append(QStringLiteral("close next"));
+    if (m_padToBytes > 0)
+        parts.append(QStringLiteral("bloat %1").arg(m_padToBytes));
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1Char(' '));
 }

@@ -5,7 +5,8 @@
 
 // Misbehaviour the control channel asked for, consumed reply by reply across
 // all connections: slow replies, missing replies, malformed bodies, and
-// closing the connection instead of answering.
+// closing the connection instead of answering; and, until cancelled, read
+// replies padded to a given body size.
 class FaultPlan
 {
 public:
@@ -14,12 +15,15 @@ public:
     {
         Action action = Action::Reply;
         int delayMs = 0;
+        int padToBytes = 0;  // 0: the document as it is
     };
 
     void slowReplies(int count, int delayMs);
     void dropReplies(int count);
     void malformReplies(int count);
     void closeAtNextRequest();
+    // Pads every non-empty read reply to bodyBytes; 0 stops.
+    void padReplies(int bodyBytes);
     void clear();
 
     // What to do with the reply to the request just received.
@@ -33,6 +37,7 @@ private:
     int m_dropCount = 0;
     int m_malformedCount = 0;
     bool m_closeNext = false;
+    int m_padToBytes = 0;
 };
 
 #endif

@@ -44,4 +44,23 @@ QByteArray buildMalformed(const WireRequest &request, const SimReply &reply)
     return image;
 }
 
+QByteArray buildPadded(const WireRequest &request, const SimReply &reply, int bodyBytes)
+{
+    QByteArray image = build(request, reply);
+    const int objectStart = image.indexOf('{', ProtocolV4Pkg::HeaderSize);
+    const int bodySize = image.size() - ProtocolV4Pkg::MinimumSize;
+    static const QByteArray head = QByteArrayLiteral("\"padding\": [0");
+    static const QByteArray tail = QByteArrayLiteral("],");
+    const int room = bodyBytes - bodySize - head.size() - tail.size();
+    if (objectStart < 0 || room < 0)
+        return image;
+    // White space makes up an odd byte, so the body is exactly bodyBytes long.
+    const QByteArray padding =
+        head + QByteArrayLiteral(",0").repeated(room / 2) + QByteArray(room % 2, ' ') + tail;
+    image.insert(objectStart + 1, padding);
+    qToLittleEndian<quint32>(quint32(bodySize + padding.size() + ProtocolV4Pkg::LengthOverhead),
+                             reinterpret_cast<uchar *>(image.data()) + LengthOffset);
+    return image;
+}
+
 } // namespace ReplyPacket

@@ -14,6 +14,10 @@ namespace ReplyPacket {
 
 QByteArray build(const WireRequest &request, const SimReply &reply);
 QByteArray buildMalformed(const WireRequest &request, const SimReply &reply);
+// As build(), with the object padded by a "padding" array of zeros, the
+// densest JSON there is, so that the body is bodyBytes long. A reply without
+// a body, or one already that long, stays as it is.
+QByteArray buildPadded(const WireRequest &request, const SimReply &reply, int bodyBytes);
 
 } // namespace ReplyPacket
 

@@ -1,33 +1,64 @@
 import QtQuick 2.12
 import "qrc:/"
+import "qrc:/controls"
 import "impl"
 
-// The fibre ports of a fibre sender card, one row per fibre.
+// The fibre ports of a fibre sender card: one row per fibre with the network
+// ports behind its converter, blinking on one clock while the panel is up.
+// The rows follow the device status document while the panel is open.
 FiberLinkPanelForm {
     id: panel
 
     // A slot object of the device status document.
     property var slotJsonModel: ({})
-    readonly property var fibres: fibreEntries(slotJsonModel)
+    readonly property var entries: slotJsonModel && Array.isArray(slotJsonModel.senderInterfaceStatus)
+                                   ? slotJsonModel.senderInterfaceStatus : []
+    readonly property var fibres: entries.filter(function(entry) { return entry && entry.type === 1 })
+    readonly property bool converterOutdated: entries.some(function(entry) { return entry && entry.slaveStatus === 1 })
+    readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
 
-    function fibreEntries(slotObject) {
-        var entries = slotObject && Array.isArray(slotObject.senderInterfaceStatus)
-                ? slotObject.senderInterfaceStatus : []
-        return entries.filter(function(entry) { return entry && entry.type === 1 })
+    // The same slot from the latest document, while the panel is up.
+    function followDocument() {
+        if (!visible || detailModel === null)
+            return
+        var slots = ComMethods.objectOf(detailModel.json).slotList
+        var slotId = ComMethods.objectOf(slotJsonModel).slotId
+        if (!Array.isArray(slots))
+            return
+        for (var i = 0; i < slots.length; ++i) {
+            if (slots[i] && slots[i].slotId === slotId) {
+                slotJsonModel = slots[i]
+                return
+            }
+        }
     }
 
     name: "FiberLinkPanel"
-    boxHeight: 70 * fibres.length + 150
+    boxHeight: 70 * fibres.length + 150 + (notice.visible ? notice.height + 8 : 0)
     list.model: fibres
+    notice.visible: converterOutdated
+    notice.text: TranslatorHelper.translator.tr(qsTr("升级光电转换器设备至最新版本增加抗扰能力，\n    否则需要关闭光口增强模式后继续使用"))
     closeButton.text: TranslatorHelper.translator.tr(qsTr("关闭"))
     closeButton.onClicked: Locator.hideFloating(panel)
 
-    list.delegate: Text {
+    list.delegate: FiberLinkRow {
         width: panel.list.width
         height: panel.res.rowHeight
-        verticalAlignment: Text.AlignVCenter
-        text: "OPT " + (Number(modelData.id) + 1)
-        color: "#e1e1e1"
-        font.pixelSize: panel.res.rowSize
+        entry: modelData
+        res_index: panel.res_index
+        blinkClock: blinkClock
+        fontSize: panel.res.rowSize
+        labelWidth: panel.res.labelWidth
+    }
+
+    BlinkClock {
+        id: blinkClock
+        running: panel.visible
+    }
+
+    Connections {
+        target: panel.detailModel
+        ignoreUnknownSignals: true
+        function onDataChanged() { panel.followDocument() }
     }
 }

@@ -6,13 +6,16 @@ BaseNoticePanel {
     id: form
 
     readonly property var res1280: ({ "width": 516, "listY": 40, "rowHeight": 60, "margin": 40, "rowSize": 24,
+                                      "noticeSize": 16, "labelWidth": 110,
                                       "buttonWidth": 160, "buttonHeight": 60, "buttonBottom": 30 })
     readonly property var res1024: ({ "width": 440, "listY": 30, "rowHeight": 60, "margin": 30, "rowSize": 21,
+                                      "noticeSize": 14, "labelWidth": 96,
                                       "buttonWidth": 148, "buttonHeight": 50, "buttonBottom": 24 })
     readonly property var resolution: [res1280, res1024]
     readonly property var res: resolution[res_index]
 
     property alias list: list
+    property alias notice: notice
     property alias closeButton: closeButton
 
     boxWidth: res.width
@@ -24,6 +27,16 @@ BaseNoticePanel {
         width: form.boxWidth - 2 * form.res.margin
         height: count * form.res.rowHeight
         interactive: false
+    }
+
+    Text {
+        id: notice
+        x: form.res.margin
+        y: list.y + list.height + 8
+        width: list.width
+        wrapMode: Text.WordWrap
+        color: "#f0a020"
+        font.pixelSize: form.res.noticeSize
     }
 
     HollowButton {

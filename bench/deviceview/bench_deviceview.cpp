@@ -1,0 +1,164 @@
+// Device view on the 41-slot Ibis chassis at 1280x800: the cost of a status
+// update in which one slot changed and in which nothing changed, against one
+// in which every slot changed, measured in the same run; and the processor
+// time the open device view takes while its ports blink.
+#include "devicedetailmodel.h"
+#include "panelcontext.h"
+#include "scratchsysroot.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The Ibis document of the gallery's all-states set.
+QJsonObject allStatesIbis(QQmlEngine &engine)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.12\nimport \"documents.js\" as Documents\n"
+                      "QtObject { property var document: Documents.ibis }",
+                      QUrl::fromLocalFile(QStringLiteral(PANEL_SOURCE_DIR "/tools/gallery/states/devview/bench.qml")));
+    std::unique_ptr<QObject> holder(component.create());
+    if (holder == nullptr)
+        qFatal("%s", qPrintable(component.errorString()));
+    QVariant document = holder->property("document");
+    if (document.canConvert<QJSValue>())
+        document = document.value<QJSValue>().toVariant();
+    return QJsonObject::fromVariantMap(document.toMap());
+}
+
+// The document with every slot's "workStatus" set to value, or with only
+// slot `only` changed when only >= 0.
+QJsonObject variant(const QJsonObject &base, int value, int only)
+{
+    QJsonObject doc = base;
+    QJsonArray slotList = doc[QStringLiteral("slotList")].toArray();
+    for (int i = 0; i < slotList.size(); ++i) {
+        if (only >= 0 && i != only)
+            continue;
+        QJsonObject slot = slotList[i].toObject();
+        slot[QStringLiteral("workStatus")] = value;
+        slotList[i] = slot;
+    }
+    doc[QStringLiteral("slotList")] = slotList;
+    return doc;
+}
+
+// Median time of `rounds` updates, each made by apply(round).
+double medianMs(int rounds, const std::function<void(int)> &apply)
+{
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        apply(round);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+            + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+QObject *create(QQmlEngine &engine, const QString &url)
+{
+    QQmlComponent component(&engine, QUrl(url));
+    QObject *object = component.create();
+    if (object == nullptr)
+        qFatal("%s", qPrintable(component.errorString()));
+    return object;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    ScratchSysroot sysroot;
+    sysroot.installLoggerConfig();
+    PanelContext context;
+    QQmlEngine engine;
+    context.publish(&engine);
+
+    const QJsonObject base = allStatesIbis(engine);
+    const int rounds = 60;
+
+    // Updates applied to the chassis component as the device window gives
+    // them: a new document, converted for the script engine on assignment.
+    QQuickWindow window;
+    window.resize(1280, 800);
+    std::unique_ptr<QObject> chassis(create(engine, QStringLiteral("qrc:/controls/1280x800/SubCardPanelIbis.qml")));
+    qobject_cast<QQuickItem *>(chassis.get())->setParentItem(window.contentItem());
+    QQmlProperty document(chassis.get(), QStringLiteral("document"));
+    document.write(base.toVariantMap());
+
+    const double all = medianMs(rounds, [&](int round) {
+        document.write(variant(base, round % 2 + 1, -1).toVariantMap());
+    });
+    const double one = medianMs(rounds, [&](int round) {
+        document.write(variant(base, round % 2 + 1, 12).toVariantMap());
+    });
+    const QVariantMap same = variant(base, 1, 12).toVariantMap();
+    document.write(same);
+    const double none = medianMs(rounds, [&](int) { document.write(same); });
+
+    std::printf("status update on the 41-slot Ibis chassis at 1280x800 (median of %d):\n", rounds);
+    std::printf("  every slot changed: baseline (1.00x)\n");
+    std::printf("  one slot changed:   %.3fx of every slot (goal <= 0.15x)\n", one / all);
+    std::printf("  nothing changed:    %.3fx of one slot (goal <= 0.50x)\n", none / one);
+    chassis.reset();
+
+    // The device window open on the Ibis chassis with blinking ports, shown
+    // and left alone.
+    DeviceDetailModel::deviceType = QStringLiteral("Ibis");
+    DeviceDetailModel::getInstance()->setJson(base);
+    std::unique_ptr<QObject> win(create(engine, QStringLiteral("qrc:/view/1280x800/DeviceInfoWin.qml")));
+    emit DeviceDetailModel::getInstance()->dataChanged();
+    auto *item = qobject_cast<QQuickItem *>(win.get());
+    item->setParentItem(window.contentItem());
+    item->setVisible(true);
+    window.show();
+    QEventLoop settle;
+    QTimer::singleShot(1500, &settle, &QEventLoop::quit);
+    settle.exec();
+
+    const int idleMs = 10000;
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop idle;
+    QTimer::singleShot(idleMs, &idle, &QEventLoop::quit);
+    idle.exec();
+    const double share = (cpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
+    const bool small = QQmlProperty::read(win.get(), QStringLiteral("res_index")).toInt() == 1;
+    std::printf("idle with the device view open and ports blinking (%d s, %s layout, offscreen, software):\n",
+                idleMs / 1000, small ? "1024x600" : "1280x800");
+    std::printf("  %.2f %% of one core (goal < 2 %%)\n", share * 100.0);
+    return 0;
+}

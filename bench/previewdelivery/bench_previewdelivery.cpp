@@ -1,0 +1,296 @@
+// How many preview pictures the player delivers when a sender replays
+// pre-encoded 1920x1080 JPEG pictures at a fixed rate over loopback, each
+// picture sent as one burst of datagrams as the multiviewer sends it.
+//
+// Each rate runs twice: once with the socket's receive buffer set back to the
+// system's default (the baseline, as the player was before it asked for a
+// larger one), once with the buffer the player asks for. The receiving
+// thread's CPU is given as a share of one core and against decoding the same
+// pictures alone. Datagrams the system dropped for want of buffer are counted
+// apart, so a loss from a full buffer and a picture the player skipped
+// because it fell behind (the newest picture wins) can be told apart.
+// Goal: at 60 pictures/s at least 99 % delivered.
+//
+// Sends only to 127.0.0.1.
+#include "playermcastjpeg.h"
+#include "scratchsysroot.h"
+#include "previewdatagram.h"
+#include "videoitem.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+const QSize kPictureSize(1920, 1080);
+const int kPictureCount = 8;
+const int kChunkSize = 1400;
+const int kSecondsPerRun = 10;
+const double kGoalShare = 0.99;
+
+QByteArray makeJpeg(int index)
+{
+    // Gradient, bars and noise: a picture that compresses like video, not like a flat fill.
+    QImage image(kPictureSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, kPictureSize.width(), kPictureSize.height());
+    gradient.setColorAt(0, QColor::fromHsv((index * 40) % 360, 200, 220));
+    gradient.setColorAt(1, QColor::fromHsv((index * 40 + 180) % 360, 200, 80));
+    painter.fillRect(image.rect(), gradient);
+    for (int bar = 0; bar < 16; ++bar)
+        painter.fillRect(bar * 120 + index * 9, 200, 60, 500, QColor::fromHsv(bar * 22, 255, 255));
+    painter.end();
+    QRandomGenerator random(quint32(index + 1));
+    for (int y = 0; y < kPictureSize.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < kPictureSize.width(); x += 2) {
+            const int noise = int(random.bounded(22)) - 11;
+            const QRgb p = line[x];
+            line[x] = qRgb(qBound(0, qRed(p) + noise, 255), qBound(0, qGreen(p) + noise, 255),
+                           qBound(0, qBlue(p) + noise, 255));
+        }
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(80);
+    writer.write(image);
+    return jpeg;
+}
+
+QList<QByteArray> datagramsOf(quint32 sequence, const QByteArray &jpeg)
+{
+    QList<QByteArray> datagrams;
+    PreviewDatagram::Header header;
+    header.sequence = sequence;
+    header.totalSize = jpeg.size();
+    for (int offset = 0; offset < jpeg.size(); offset += kChunkSize) {
+        header.chunkOffset = offset;
+        datagrams << PreviewDatagram::encode(header, jpeg.constData() + offset, qMin(kChunkSize, jpeg.size() - offset));
+    }
+    return datagrams;
+}
+
+double threadCpuSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+int readProcInt(const char *path)
+{
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 0;
+}
+
+// Replays the pictures at the rate on its own thread, each picture as one
+// burst; sequences count up so every picture is new.
+class Replayer
+{
+public:
+    Replayer(const QList<QByteArray> &pictures, quint16 port, double rate, int count)
+        : m_port(port)
+        , m_rate(rate)
+        , m_count(count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_bursts << datagramsOf(quint32(i + 1), pictures.at(i % pictures.size()));
+    }
+
+    void start()
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+    void join() { m_thread.join(); }
+    bool finished() const { return m_finished; }
+
+private:
+    void run()
+    {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in to {};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(m_port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        timespec next;
+        clock_gettime(CLOCK_MONOTONIC, &next);
+        const long periodNs = long(1e9 / m_rate);
+        for (int i = 0; i < m_count; ++i) {
+            for (const QByteArray &datagram : qAsConst(m_bursts.at(i)))
+                ::sendto(fd, datagram.constData(), size_t(datagram.size()), 0, reinterpret_cast<sockaddr *>(&to),
+                         sizeof to);
+            next.tv_nsec += periodNs;
+            while (next.tv_nsec >= 1000000000L) {
+                next.tv_nsec -= 1000000000L;
+                ++next.tv_sec;
+            }
+            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+        }
+        ::close(fd);
+        m_finished = true;
+    }
+
+    quint16 m_port;
+    double m_rate;
+    int m_count;
+    QList<QList<QByteArray>> m_bursts;
+    std::thread m_thread;
+    std::atomic<bool> m_finished{false};
+};
+
+struct RunResult {
+    int sent = 0;
+    quint64 delivered = 0;
+    int granted = 0;
+    qint64 datagramsDropped = 0;
+    double cpuShare = 0;
+    double cpuPerPictureMs = 0;
+};
+
+// Datagrams the system dropped for the socket on this loopback port because
+// its receive buffer was full (last column of /proc/net/udp); -1 when unknown.
+qint64 datagramsDroppedAt(quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/udp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray local = "0100007F:" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 2 && fields.at(1) == local)
+            return fields.last().toLongLong();
+    }
+    return -1;
+}
+
+quint16 freeLoopbackPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    return probe.localPort();
+}
+
+RunResult runOnce(const QList<QByteArray> &pictures, double rate, bool systemDefaultBuffer)
+{
+    const quint16 port = freeLoopbackPort();
+    PlayerMCastJpeg player(nullptr, port);
+    auto *socket = player.findChild<QUdpSocket *>();
+    if (systemDefaultBuffer) {
+        // What the socket had before the player asked: the system's default
+        // (Linux doubles the size set, so half of it is set).
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
+                                readProcInt("/proc/sys/net/core/rmem_default") / 2);
+    }
+    // The preview window's item: each frame is scaled to it, as on the panel.
+    VideoItem item;
+    item.setSize(QSizeF(960, 540));
+    item.setPlayerCtl(&player);
+
+    RunResult result;
+    result.sent = int(rate * kSecondsPerRun);
+    Replayer replayer(pictures, port, rate, result.sent);
+    QElapsedTimer wall;
+    wall.start();
+    const double cpuStart = threadCpuSeconds();
+    replayer.start();
+    // The player works from the event loop, as on the panel; once the
+    // replay ends the last picture gets a moment to come through.
+    QEventLoop loop;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        if (!replayer.finished())
+            return;
+        watch.stop();
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    });
+    watch.start(50);
+    loop.exec();
+    replayer.join();
+    const double cpu = threadCpuSeconds() - cpuStart;
+    result.delivered = player.deliveredPictures();
+    result.granted = socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+    result.datagramsDropped = datagramsDroppedAt(port);
+    result.cpuShare = cpu / (wall.elapsed() / 1000.0);
+    result.cpuPerPictureMs = result.delivered ? cpu * 1000.0 / double(result.delivered) : 0;
+    return result;
+}
+
+double decodeAloneMs(const QList<QByteArray> &pictures)
+{
+    const int rounds = 5;
+    const double start = threadCpuSeconds();
+    int decoded = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (const QByteArray &jpeg : pictures)
+            decoded += QImage::fromData(jpeg).isNull() ? 0 : 1;
+    }
+    return decoded ? (threadCpuSeconds() - start) * 1000.0 / decoded : 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The player receives on loopback and joins no group.
+    qputenv("PANEL_PREVIEW_GROUP", "127.0.0.1");
+    QGuiApplication app(argc, argv);
+    // The player logs what buffer it got; the log goes to a scratch device root.
+    ScratchSysroot sysroot;
+    sysroot.installLoggerConfig();
+
+    QList<QByteArray> pictures;
+    qint64 totalBytes = 0;
+    for (int i = 0; i < kPictureCount; ++i) {
+        pictures << makeJpeg(i);
+        totalBytes += pictures.last().size();
+    }
+    const double decodeMs = decodeAloneMs(pictures);
+    std::printf("preview delivery: %d pictures of %dx%d JPEG replayed over loopback, %.0f KiB average, "
+                "%d-byte chunks, one burst per picture, %d s per run\n",
+                kPictureCount, kPictureSize.width(), kPictureSize.height(), totalBytes / 1024.0 / kPictureCount,
+                kChunkSize, kSecondsPerRun);
+    std::printf("  decode alone: %.1f ms CPU per picture (baseline for the CPU ratios)\n", decodeMs);
+    std::printf("  system receive buffer default %d bytes, cap %d bytes\n",
+                readProcInt("/proc/sys/net/core/rmem_default"), readProcInt("/proc/sys/net/core/rmem_max"));
+    std::fflush(stdout);
+
+    bool goalMet = true;
+    for (const double rate : {25.0, 60.0}) {
+        for (const bool systemDefault : {true, false}) {
+            const RunResult result = runOnce(pictures, rate, systemDefault);
+            const double share = result.sent ? double(result.delivered) / result.sent : 0;
+            std::printf("  %3.0f pictures/s, %s buffer (%d bytes): delivered %4llu of %4d (%5.1f %%), %lld datagrams "
+                        "dropped by the system; receiving thread %4.1f %% of one core, %.2fx decode alone per "
+                        "picture\n",
+                        rate, systemDefault ? "system default" : "player's", result.granted,
+                        static_cast<unsigned long long>(result.delivered), result.sent, share * 100.0,
+                        static_cast<long long>(result.datagramsDropped), result.cpuShare * 100.0,
+                        decodeMs > 0 ? result.cpuPerPictureMs / decodeMs : 0.0);
+            std::fflush(stdout);
+            if (!systemDefault && rate >= 60.0 && share < kGoalShare)
+                goalMet = false;
+        }
+    }
+    std::printf("  goal: at 60 pictures/s at least %.0f %% delivered with the player's buffer: %s\n", kGoalShare * 100,
+                goalMet ? "ok" : "BELOW GOAL");
+    return goalMet ? 0 : 1;
+}

@@ -1,0 +1,48 @@
+import QtQuick 2.12
+import "../"
+import "impl"
+
+// The device's health under the chassis: temperature and voltage are
+// abnormal at 1, the fans when any fan reports a non-zero status.
+DeviceStatusRowForm {
+    id: row
+
+    property var document: ({})
+    property int res_index: 0
+
+    readonly property bool temperatureOk: document.temp !== 1
+    readonly property bool voltageOk: document.volt !== 1
+    readonly property bool fanOk: {
+        var fans = document.fanList
+        if (!Array.isArray(fans))
+            return true
+        for (var i = 0; i < fans.length; ++i) {
+            if (ComMethods.objectOf(fans[i]).status)
+                return false
+        }
+        return true
+    }
+    readonly property string iconRoot: res_index === 1 ? "qrc:/image/1024x600/device_page/status/"
+                                                       : "qrc:/image/device_page/status/"
+
+    function icon(name) {
+        return iconRoot + name + ".png"
+    }
+    function stateText(ok) {
+        return ok ? TranslatorHelper.translator.tr(qsTr("正常")) : TranslatorHelper.translator.tr(qsTr("异常"))
+    }
+
+    iconSize: res_index === 1 ? 24 : 32
+    temperatureIcon.source: icon("temperature")
+    temperatureName.text: TranslatorHelper.translator.tr(qsTr("设备温度："))
+    temperatureState.text: stateText(temperatureOk)
+    temperatureState.color: temperatureOk ? "#27bc0d" : "#ed3e3e"
+    fanIcon.source: icon("fan")
+    fanName.text: TranslatorHelper.translator.tr(qsTr("风扇转速："))
+    fanState.text: stateText(fanOk)
+    fanState.color: fanOk ? "#27bc0d" : "#ed3e3e"
+    voltageIcon.source: icon("voltage")
+    voltageName.text: TranslatorHelper.translator.tr(qsTr("电源电压："))
+    voltageState.text: stateText(voltageOk)
+    voltageState.color: voltageOk ? "#27bc0d" : "#ed3e3e"
+}

@@ -1,0 +1,6 @@
+import QtQuick 2.12
+
+// Sender card of the Kite chassis.
+SenderPanel {
+    family: "kite"
+}

@@ -1,0 +1,6 @@
+import QtQuick 2.12
+
+// Sender card of the Ibis chassis.
+SenderPanel {
+    family: "ibis"
+}

@@ -1,0 +1,42 @@
+import QtQuick 2.12
+
+// Temperature, fan and voltage: an icon, a name and the state, side by side.
+Item {
+    id: form
+    property real itemSpacing: 356
+    property int fontSize: 24
+    property int iconSize: 32
+    property alias temperatureIcon: temperatureIcon
+    property alias temperatureName: temperatureName
+    property alias temperatureState: temperatureState
+    property alias fanIcon: fanIcon
+    property alias fanName: fanName
+    property alias fanState: fanState
+    property alias voltageIcon: voltageIcon
+    property alias voltageName: voltageName
+    property alias voltageState: voltageState
+    height: iconSize
+
+    Row {
+        spacing: 8
+        Image { id: temperatureIcon }
+        Text { id: temperatureName; font.pixelSize: form.fontSize; color: "#e1e1e1" }
+        Text { id: temperatureState; font.pixelSize: form.fontSize }
+    }
+
+    Row {
+        x: form.itemSpacing
+        spacing: 8
+        Image { id: fanIcon }
+        Text { id: fanName; font.pixelSize: form.fontSize; color: "#e1e1e1" }
+        Text { id: fanState; font.pixelSize: form.fontSize }
+    }
+
+    Row {
+        x: form.itemSpacing * 2
+        spacing: 8
+        Image { id: voltageIcon }
+        Text { id: voltageName; font.pixelSize: form.fontSize; color: "#e1e1e1" }
+        Text { id: voltageState; font.pixelSize: form.fontSize }
+    }
+}

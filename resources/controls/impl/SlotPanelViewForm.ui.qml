@@ -1,0 +1,142 @@
+import QtQuick 2.12
+import ".."
+
+// One card slot: the tile with its title and connector area, the marks drawn
+// over it, and the sender-card panel that covers this slot and its neighbour.
+// Geometry comes from `geo`, one row of the family's table.
+Item {
+    id: form
+    property var geo: ({})
+    property alias tile: tile
+    property alias title: title
+    property alias titleText: titleText
+    property alias titlePicture: titlePicture
+    property alias audioBadge: audioBadge
+    property alias listBackground: listBackground
+    property alias interfaceList: interfaceList
+    property alias copyMark1: copyMark1
+    property alias copyMark2: copyMark2
+    property alias modeMark1: modeMark1
+    property alias modeMark2: modeMark2
+    property alias statusIcon: statusIcon
+    property alias senderCard: senderCard
+    property alias senderTitle: senderTitle
+    property alias senderTitleText: senderTitleText
+    property alias senderPorts: senderPorts
+    property alias tapArea: tapArea
+
+    Rectangle {
+        id: tile
+        width: geo.tileW
+        height: geo.tileH
+        color: "#464852"
+        border.color: "#000000"
+        border.width: 1
+
+        Rectangle {
+            id: title
+            x: geo.titleX
+            y: geo.titleY
+            width: geo.titleW
+            height: geo.titleH
+            color: "#464852"
+
+            Text {
+                id: titleText
+                anchors.centerIn: parent
+                font.family: "Arial"
+                font.pixelSize: 14
+                color: "#cccccc"
+            }
+
+            Image {
+                id: titlePicture
+                anchors.centerIn: parent
+            }
+
+            Image {
+                id: audioBadge
+                anchors.right: parent.right
+                anchors.rightMargin: 1
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+
+        Rectangle {
+            id: listBackground
+            x: geo.listX
+            y: geo.listY
+            width: geo.listW
+            height: geo.listH
+            color: "transparent"
+
+            XInterfaceListView {
+                id: interfaceList
+                anchors.fill: parent
+            }
+
+            Image {
+                id: statusIcon
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 2
+            }
+        }
+
+        Image {
+            id: copyMark1
+        }
+
+        Image {
+            id: copyMark2
+        }
+
+        Image {
+            id: modeMark1
+        }
+
+        Image {
+            id: modeMark2
+        }
+    }
+
+    Rectangle {
+        id: senderCard
+        y: geo.senderY
+        width: geo.senderW
+        height: geo.senderH
+        border.color: "#000000"
+        border.width: 1
+
+        Rectangle {
+            id: senderTitle
+            x: geo.titleX
+            y: geo.titleY
+            width: geo.senderTitleW
+            height: geo.senderTitleH
+            color: "#cccccc"
+
+            Text {
+                id: senderTitleText
+                anchors.centerIn: parent
+                font.family: "Arial"
+                font.pixelSize: 14
+                color: "#222222"
+            }
+        }
+
+        Loader {
+            id: senderPorts
+            x: geo.senderPortsX
+            y: geo.senderPortsY
+            width: geo.senderPortsW
+            height: geo.senderPortsH
+        }
+    }
+
+    MouseArea {
+        id: tapArea
+        width: geo.tileW
+        height: geo.tileH
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick 2.12
+import "qrc:/view/base"
+import "qrc:/controls"
+
+// The device view: serial number, the wrong-position warning, the chassis
+// (loaded per device model) and the status row. Positions per chassis
+// family and panel size.
+BaseView {
+    id: form
+
+    readonly property var devRes1280: ({
+        "kite": { "snX": 74, "snY": 135, "chassisX": 73, "chassisY": 222, "rowX": 142, "rowBottom": 50,
+                  "rowSpacing": 356, "rowFont": 24, "warnY": 105, "warnWidth": 820 },
+        "wren": { "snX": 101.5, "snY": 143, "chassisX": 126, "chassisY": 211, "rowX": 141, "rowBottom": 58,
+                  "rowSpacing": 356, "rowFont": 24, "warnY": 105, "warnWidth": 820 },
+        "ibis": { "snX": 74, "snY": 104, "chassisX": 73, "chassisY": 167, "rowX": 142, "rowBottom": 9,
+                  "rowSpacing": 356, "rowFont": 24, "warnY": 105, "warnWidth": 780 }
+    })
+    readonly property var devRes1024: ({
+        "kite": { "snX": 27, "snY": 74, "chassisX": 50, "chassisY": 143, "rowX": 69, "rowBottom": 25,
+                  "rowSpacing": 317, "rowFont": 21, "warnY": 76, "warnWidth": 620 },
+        "wren": { "snX": 27, "snY": 74, "chassisX": 63, "chassisY": 121, "rowX": 69, "rowBottom": 25,
+                  "rowSpacing": 317, "rowFont": 21, "warnY": 76, "warnWidth": 620 },
+        "ibis": { "snX": 27, "snY": 70, "chassisX": 71, "chassisY": 115, "rowX": 104, "rowBottom": 10,
+                  "rowSpacing": 300, "rowFont": 16, "warnY": 72, "warnWidth": 540 }
+    })
+    readonly property var devResolution: [devRes1280, devRes1024]
+    property string family: "kite"
+    readonly property var geo: devResolution[res_index][family]
+
+    property alias serialNumber: serialNumber
+    property alias chassis: chassis
+    property alias statusRow: statusRow
+    property alias wrongPosition: wrongPosition
+
+    Text {
+        id: serialNumber
+        x: form.geo.snX
+        y: form.geo.snY
+        color: "#cbcbcb"
+        font.family: "Arial"
+        font.pixelSize: 24
+    }
+
+    Text {
+        id: wrongPosition
+        width: form.geo.warnWidth
+        x: form.width / 2 + 50 - width / 2
+        y: form.geo.warnY
+        horizontalAlignment: Text.AlignHCenter
+        color: "#df3535"
+        font.pixelSize: 24
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
+    }
+
+    Loader {
+        id: chassis
+        x: form.geo.chassisX
+        y: form.geo.chassisY
+    }
+
+    DeviceStatusRow {
+        id: statusRow
+        x: form.geo.rowX
+        y: form.height - form.geo.rowBottom - height
+        itemSpacing: form.geo.rowSpacing
+        fontSize: form.geo.rowFont
+    }
+}

@@ -1,0 +1,209 @@
+#include "singleslotform.h"
+#include "ui_singleslotform.h"
+
+#include "blinkclock.h"
+#include "devicestatus.h"
+#include "interfaceform.h"
+#include "translatorhelper.h"
+#include "repaintguard.h"
+
+#include <QJsonArray>
+
+#include <cstdio>
+
+using namespace DeviceStatus;
+
+namespace {
+
+enum CardType { InputCard = 1, OutputCard = 2, MultiviewerCard = 4 };
+enum LoadStatus { LoadFailed = 0, Loading = 2 };
+enum CardMode { BackupMode = 0, CopyMode = 1 };
+
+int number(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toInt();
+}
+
+bool copyFunction(const QJsonObject &slot, const char *output)
+{
+    return slot.value(QStringLiteral("functions"))
+               .toObject()
+               .value(QLatin1String(output))
+               .toObject()
+               .value(QStringLiteral("functionType"))
+               .toInt()
+        == 1;
+}
+
+QString overlayStyle(int status)
+{
+    switch (status) {
+    case 3:
+    case 4:
+        return QStringLiteral("background-color:rgba(97,63,32,100)");
+    case 5:
+        return QStringLiteral("background-color:rgba(166,40,40,100)");
+    case 2:
+        return QStringLiteral("background-color:#7e4148");
+    default:
+        return QStringLiteral("background-color:rgba(0,0,0,0)");
+    }
+}
+
+} // namespace
+
+SingleSlotForm::SingleSlotForm(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::SingleSlotForm)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_StyledBackground);
+    // Set here rather than in the form, whose XML would have to escape the "&".
+    RepaintGuard::setPicture(ui->ipctittleImage, QStringLiteral(":/Lark/image/device_page/Lark_ndi&ipc/ipc.png"));
+    RepaintGuard::setPicture(ui->nditittleImage, QStringLiteral(":/Lark/image/device_page/Lark_ndi&ipc/ndi.png"));
+    connect(TranslatorHelper::getInstance(), &TranslatorHelper::translatorChanged, this,
+            &SingleSlotForm::retranslateCaption);
+}
+
+SingleSlotForm::~SingleSlotForm()
+{
+    setLoadingMarkShown(false);
+    delete ui;
+}
+
+void SingleSlotForm::onSlotChanged(const QJsonObject &slot)
+{
+    const int modelId = number(slot, "modelId");
+    m_cardType = number(slot, "cardType");
+    m_status = number(slot, "status");
+    retranslateCaption();
+    showMarks(slot, modelId);
+    RepaintGuard::setStyle(ui->wrongBorder, overlayStyle(m_status));
+    showConnectors(slot, modelId);
+}
+
+void SingleSlotForm::SetWrongPlaceVisable(bool visible)
+{
+    RepaintGuard::setShown(ui->wrongBorder, visible);
+}
+
+void SingleSlotForm::retranslateCaption()
+{
+    switch (m_cardType) {
+    case MultiviewerCard:
+        RepaintGuard::setText(ui->label, tr("MVR"));
+        RepaintGuard::setStyle(ui->label, QStringLiteral("color: #181818;background-color: #868686;"));
+        break;
+    case InputCard:
+        RepaintGuard::setText(ui->label, tr("IN"));
+        RepaintGuard::setStyle(ui->label, QStringLiteral("color: rgb(143, 143, 143);background-color: #161616;"));
+        break;
+    case OutputCard:
+        RepaintGuard::setText(ui->label, tr("OUT"));
+        RepaintGuard::setStyle(ui->label, QStringLiteral("color: #181818;background-color: #868686;"));
+        break;
+    default:
+        RepaintGuard::setText(ui->label, QString());
+        RepaintGuard::setStyle(ui->label, m_status == 2 ? QStringLiteral("background-color:#7e4148") : QString());
+        break;
+    }
+}
+
+void SingleSlotForm::showMarks(const QJsonObject &slot, int modelId)
+{
+    RepaintGuard::setShown(ui->voiceImage, modelId == Card::id(Card::INPUT_HDMI_AUDIO)
+                                              || modelId == Card::id(Card::INPUT_2xHDMI2P0_2xDP12_AUDIO)
+                                              || modelId == Card::INPUT_VQ_4xHDMI_4xAUDIO);
+
+    const bool st2110 = modelId == Card::id(Card::INPUT_ST2110);
+    const int loadStatus = number(slot, "loadStatus");
+    const bool loadFailed = st2110 && loadStatus == LoadFailed;
+    const bool loading = st2110 && loadStatus == Loading;
+    RepaintGuard::setShown(ui->st2110Image_err, loadFailed || loading);
+    RepaintGuard::setShown(ui->st2110loadImage_err, loadFailed);
+    RepaintGuard::setShown(ui->st2110Image, st2110 && !loadFailed && !loading);
+    setLoadingMarkShown(loading);
+
+    RepaintGuard::setShown(ui->ipctittleImage, modelId == Card::id(Card::INPUT_IPC));
+    RepaintGuard::setShown(ui->nditittleImage, modelId == Card::id(Card::INPUT_NDI));
+    RepaintGuard::setShown(ui->copyImage3, modelId == Card::id(Card::OUTPUT_HDMI2_0_COPY)
+                                              || modelId == Card::id(Card::OUTPUT_12GSDI));
+
+    const bool copyState = m_status == 1;
+    RepaintGuard::setShown(ui->copyImage1, copyState && copyFunction(slot, "id0"));
+    RepaintGuard::setShown(ui->copyImage2, copyState && copyFunction(slot, "id1"));
+
+    const int cardMode = number(slot, "cardMode");
+    const bool modeMarks = modelId == Card::id(Card::OUTPUT_FIBER) && (cardMode == CopyMode || cardMode == BackupMode);
+    if (modeMarks) {
+        std::printf("cardMode is %d\n", cardMode);
+        std::fflush(stdout);
+        const bool copy = cardMode == CopyMode;
+        RepaintGuard::setPicture(ui->cardmodeImage1,
+                                copy ? QStringLiteral(":/Lark/image/device_page/copy_backup_lark/img_copy_up_lark.png")
+                                     : QStringLiteral(":/Lark/image/device_page/copy_backup_lark/img_backup_up_lark.png"));
+        RepaintGuard::setPicture(
+            ui->cardmodeImage2,
+            copy ? QStringLiteral(":/Lark/image/device_page/copy_backup_lark/img_copy_bottom_lark.png")
+                 : QStringLiteral(":/Lark/image/device_page/copy_backup_lark/img_backup_bottom_lark.png"));
+    }
+    RepaintGuard::setShown(ui->cardmodeImage1, modeMarks);
+    RepaintGuard::setShown(ui->cardmodeImage2, modeMarks);
+}
+
+void SingleSlotForm::showConnectors(const QJsonObject &slot, int modelId)
+{
+    const QJsonArray interfaces = slot.value(QStringLiteral("interfaces")).toArray();
+    // The row keeps its connector forms from one update to the next; only the
+    // number of connectors creates or removes forms.
+    while (m_connectors.size() > interfaces.size()) {
+        delete m_connectors.takeLast();
+    }
+    while (m_connectors.size() < interfaces.size()) {
+        auto *form = new InterfaceForm(ui->horizontalLayoutWidget);
+        ui->horizontalLayout->addWidget(form);
+        m_connectors.append(form);
+    }
+
+    const int hardwareType = number(slot, "hardwareType");
+    const auto loadStatus = static_cast<uchar>(number(slot, "loadStatus"));
+    const QJsonArray senderInterfaceStatus = slot.value(QStringLiteral("senderInterfaceStatus")).toArray();
+    for (int i = 0; i < interfaces.size(); ++i) {
+        const QJsonObject intf = interfaces.at(i).toObject();
+        const QJsonObject audio = intf.value(QStringLiteral("audioInterface")).toObject();
+        const auto functionType = static_cast<uchar>(number(intf, "functionType"));
+        const auto interfaceId = static_cast<uchar>(number(intf, "interfaceId"));
+        InterfaceForm *form = m_connectors.at(i);
+        form->onIntfTypeChanged(static_cast<uchar>(number(intf, "interfaceType")),
+                                static_cast<uchar>(number(intf, "iSignal")), functionType, modelId, hardwareType,
+                                loadStatus, interfaceId, senderInterfaceStatus);
+        form->onAudioChanged(functionType, static_cast<uchar>(number(audio, "linkStatus")));
+        form->onAudioVisable(static_cast<uchar>(number(audio, "withAudioInterface")), interfaceId);
+        form->setIntfImgVisable(number(intf, "hide") != 1);
+    }
+}
+
+void SingleSlotForm::setLoadingMarkShown(bool shown)
+{
+    RepaintGuard::setShown(ui->st2110loadImage, shown);
+    if (shown == m_loadingShown)
+        return;
+    m_loadingShown = shown;
+    BlinkClock *clock = BlinkClock::instance();
+    if (shown) {
+        connect(clock, &BlinkClock::ticked, this, &SingleSlotForm::turnLoadingMark);
+        clock->join(this);
+        turnLoadingMark();
+    } else {
+        disconnect(clock, &BlinkClock::ticked, this, &SingleSlotForm::turnLoadingMark);
+        clock->leave(this);
+    }
+}
+
+void SingleSlotForm::turnLoadingMark()
+{
+    RepaintGuard::setPicture(ui->st2110loadImage,
+                            BlinkClock::instance()->backPhase()
+                                ? QStringLiteral(":/Lark/image/device_page/st2110/img_loading_turned.png")
+                                : QStringLiteral(":/Lark/image/device_page/st2110/img_loading.png"));
+}

@@ -1,0 +1,48 @@
+#ifndef SINGLESLOTFORM_H
+#define SINGLESLOTFORM_H
+
+#include <QJsonObject>
+#include <QVector>
+#include <QWidget>
+
+class InterfaceForm;
+
+namespace Ui {
+class SingleSlotForm;
+}
+
+// An ordinary (single-height) card of the compact panel: its caption (IN,
+// OUT, MVR), the marks of the card (audio, ST 2110 state, IP camera or NDI
+// title, copy and mode marks), the state overlay, and a row of connectors.
+class SingleSlotForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SingleSlotForm(QWidget *parent = nullptr);
+    ~SingleSlotForm() override;
+
+    // Draws one slot object of the device status document, with its
+    // "interfaces" already in the order the row shows them.
+    void onSlotChanged(const QJsonObject &slot);
+    // Shows or hides the state overlay.
+    void SetWrongPlaceVisable(bool visible);
+
+private slots:
+    // The caption in the current language.
+    void retranslateCaption();
+    // The ST 2110 loading mark turns on the blink clock while it is shown.
+    void turnLoadingMark();
+
+private:
+    void showMarks(const QJsonObject &slot, int modelId);
+    void showConnectors(const QJsonObject &slot, int modelId);
+    void setLoadingMarkShown(bool shown);
+
+    Ui::SingleSlotForm *ui;
+    QVector<InterfaceForm *> m_connectors;
+    int m_cardType = 0;
+    int m_status = 0;
+    bool m_loadingShown = false;
+};
+
+#endif

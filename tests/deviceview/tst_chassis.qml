@@ -1,0 +1,189 @@
+import QtQuick 2.12
+import "qrc:/"
+import "../../tools/gallery/states/devview/documents.js" as Documents
+
+// The chassis components and the device window over whole status documents:
+// only changed slots are redrawn, labels follow the control card, bad input
+// draws the neutral picture without a QML complaint.
+GuardedCase {
+    name: "Chassis"
+
+    function copy(value) {
+        return JSON.parse(JSON.stringify(value))
+    }
+
+    function chassis(file, doc) {
+        var component = Qt.createComponent("qrc:/controls/" + file)
+        compare(component.status, Component.Ready, component.errorString())
+        return createTemporaryObject(component, this, { document: doc })
+    }
+
+    function find(item, name) {
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = find(item.children[i], name)
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+
+    // Counts, per slot view, how often its slot object was replaced.
+    function watch(view, count) {
+        var counts = []
+        for (var i = 0; i < count; ++i) {
+            counts.push(0)
+            find(view, "slot" + i).slotModelChanged.connect(function(slot) {
+                return function() { ++counts[slot] }
+            }(i))
+        }
+        return counts
+    }
+
+    function redrawn(counts) {
+        var slots = []
+        for (var i = 0; i < counts.length; ++i) {
+            if (counts[i] > 0)
+                slots.push(i)
+            counts[i] = 0
+        }
+        return slots
+    }
+
+    function test_an_update_redraws_only_changed_slots() {
+        var doc = Documents.ibis
+        var view = chassis("1280x800/SubCardPanelIbis.qml", copy(doc))
+        var watched = watch(view, 41)
+
+        view.document = copy(doc)
+        compare(redrawn(watched), [], "nothing changed")
+
+        var next = copy(doc)
+        next.slotList[12].status = 5
+        next.temp = 1
+        view.document = next
+        compare(redrawn(watched), [12])
+        compare(find(view, "slot12").listBackground.color, "#7e4148")
+
+        next = copy(next)
+        next.slotList[25].linkstatus.link0 = 1
+        next.slotList[3].interfaces[0].iSignal = 0
+        view.document = next
+        compare(redrawn(watched), [3, 25])
+
+        next = copy(next)
+        next.slotList.forEach(function(slot) { slot.workStatus += 10 })
+        view.document = next
+        compare(redrawn(watched).length, 41)
+    }
+
+    function test_labels_follow_the_control_card_data() {
+        return [
+            { tag: "Kite type 3", file: "1280x800/SubCardPanel.qml", ctrl: 0x750A, type: 3,
+              labels: { 0: "I-1", 10: "I/O11", 14: "I/O15", 15: "O-16", 19: "O-20", 20: "MVR" } },
+            { tag: "Kite type 0", file: "1024x600/SubCardPanel.qml", ctrl: 0x750A, type: 0,
+              labels: { 10: "O-11", 11: "I-12", 20: "MVR" } },
+            { tag: "Ibis PRO", file: "1280x800/SubCardPanelIbis.qml", ctrl: 0x7510, type: 0,
+              labels: { 7: "I-8", 8: "I/O9", 9: "I-10", 18: "I/O19", 19: "I-20", 20: "O-21", 21: "I-22", 40: "MVR" } },
+            { tag: "Wren", file: "1024x600/SubCardPanelWren.qml", ctrl: 0x750B, type: 3,
+              labels: { 9: "I-10", 10: "O-11", 13: "MVR" } }
+        ]
+    }
+
+    function test_labels_follow_the_control_card(data) {
+        var view = chassis(data.file, { modelId: data.ctrl, deviceType: data.type, slotList: [] })
+        for (var slot in data.labels)
+            compare(find(view, "label" + slot).text, data.labels[slot], "slot " + slot)
+    }
+
+    function test_bad_documents_draw_neutral_data() {
+        var longList = []
+        for (var i = 0; i < 60; ++i)
+            longList.push({ slotId: i, modelId: 0x7B01, cardType: 1, status: 1, interfaces: [{ interfaceId: 0, interfaceType: 9, iSignal: 1 }] })
+        return [
+            { tag: "longer slot list", doc: { modelId: 0x750A, slotList: longList } },
+            { tag: "shorter slot list", doc: { modelId: 0x750A, slotList: longList.slice(0, 3) } },
+            { tag: "no slot list", doc: { modelId: 0x750A } },
+            { tag: "slot list not an array", doc: { modelId: 0x750A, slotList: "x" } },
+            { tag: "junk values", doc: { modelId: "x", deviceType: "y", status: "z", temp: "1", fanList: "n", genlock: 4,
+                                         usbStatus: [null, 3], powerList: {},
+                                         slotList: [null, 7, "s", { slotId: "a", modelId: "b", cardType: "c", status: "d",
+                                                                    workStatus: [], interfaces: "e", functions: 3,
+                                                                    linkstatus: [], lightstatus: 2, senderInterfaceStatus: {} },
+                                                    { slotId: 4, modelId: 0x7B46, cardType: 2, status: 1, linkstatus: { link0: "1", link1: null },
+                                                      interfaces: [null, { interfaceType: "13", iSignal: {} }] },
+                                                    { slotId: 5, modelId: 0x7B01, cardType: 1, status: 1,
+                                                      interfaces: [{ interfaceId: 0, interfaceType: 77, iSignal: 1 },
+                                                                   { interfaceId: 1, interfaceType: 9, iSignal: 9, functionType: "x" }] }] } }
+        ]
+    }
+
+    function test_bad_documents_draw_neutral(data) {
+        var files = ["1280x800/SubCardPanel.qml", "1280x800/SubCardPanelWren.qml", "1024x600/SubCardPanelIbis.qml"]
+        for (var f = 0; f < files.length; ++f) {
+            var view = chassis(files[f], data.doc)
+            verify(find(view, "slot2") !== null)
+        }
+    }
+
+    function test_unknown_connectors_draw_nothing() {
+        var view = chassis("1280x800/SubCardPanel.qml", { modelId: 0x750A, slotList: [
+            { slotId: 0, modelId: 0x7B01, cardType: 1, status: 1,
+              interfaces: [{ interfaceId: 0, interfaceType: 77, iSignal: 1 }, { interfaceId: 1, interfaceType: 9, iSignal: 1 }] }] })
+        var list = find(view, "slot0").interfaceList
+        compare(list.count, 2)
+        var first = find(list, "connector0"), second = find(list, "connector1")
+        verify(!first.picture.visible)
+        compare(second.source, "qrc:/image/device_page/device_sdi_vertical_in.png")
+    }
+
+    function dual4kAt(ctrl, slot) {
+        var slots = []
+        for (var i = 0; i <= slot; ++i)
+            slots.push({ slotId: i, modelId: 0, cardType: 0, status: 0, interfaces: [] })
+        slots[slot] = { slotId: slot, modelId: 0x7B08, cardType: 1, status: 3,
+                        interfaces: [{ interfaceId: 0, interfaceType: 6, iSignal: 1 }, { interfaceId: 1, interfaceType: 8, iSignal: 1 }] }
+        return { modelId: ctrl, temp: 1, volt: 0, fanList: [{ status: 0 }, { status: 2 }], slotList: slots }
+    }
+
+    function test_device_window_data() {
+        return [
+            { tag: "Ibis, slot 9", designation: "Ibis", doc: dual4kAt(0x750E, 8), chassis: "qrc:/controls/%1/SubCardPanelIbis.qml",
+              warning: "当前槽位不支持该规格4K输入卡，请移至I-1至I-8槽位。" },
+            { tag: "Ibis, slot 5", designation: "Ibis", doc: dual4kAt(0x750E, 4), chassis: "qrc:/controls/%1/SubCardPanelIbis.qml",
+              warning: "" },
+            { tag: "Kite, slot 3", designation: "Kite", doc: dual4kAt(0x750A, 2), chassis: "qrc:/controls/%1/SubCardPanel.qml",
+              warning: "当前设备不支持该规格双4K输入卡。" },
+            { tag: "Wren", designation: "Wren", doc: dual4kAt(0x750B, 12), chassis: "qrc:/controls/%1/SubCardPanelWren.qml",
+              warning: "当前设备不支持该规格双4K输入卡。" },
+            { tag: "designation outside the three", designation: "Lark", doc: dual4kAt(0x750D, 1), chassis: "",
+              warning: "当前设备不支持该规格双4K输入卡。" }
+        ]
+    }
+
+    function test_device_window(data) {
+        var model = ModelManager.getModel("DeviceDetailModel")
+        model.json = data.doc
+        model.dataChanged()
+        deviceDesignation.set(data.designation)
+        var component = Qt.createComponent("qrc:/view/1280x800/DeviceInfoWin.qml")
+        var win = createTemporaryObject(component, this, { visible: true })
+        var folder = win.res_index === 1 ? "1024x600" : "1280x800"
+        compare(win.chassis.source.toString(), data.chassis === "" ? "" : data.chassis.arg(folder))
+        compare(win.wrongPosition.visible, data.warning !== "")
+        if (data.warning !== "")
+            compare(win.wrongPosition.text, data.warning)
+        compare(win.statusRow.temperatureState.text, "异常")
+        compare(win.statusRow.fanState.text, "异常")
+        compare(win.statusRow.voltageState.text, "正常")
+        if (data.chassis !== "")
+            compare(win.chassis.item.document, data.doc)
+        // The Return button's arrow is the frame's picture, which may not be
+        // rendered on this branch yet; anything else the window prints fails.
+        var others = qmlWarningGuard.takeMessages().filter(function(message) {
+            return message.indexOf("icon_return.png") < 0
+        })
+        verify(others.length === 0, "QML printed:\n" + others.join("\n"))
+    }
+}
