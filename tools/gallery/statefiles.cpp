@@ -59,7 +59,12 @@ bool StateFiles::load(QQmlEngine *engine, GalleryApi *api, const QString &direct
                       QVector<GalleryState> *states, QString *error)
 {
     const QDir dir(directory);
-    const QStringList files = dir.entryList({QStringLiteral("*.js")}, QDir::Files, QDir::Name);
+    QStringList files = dir.entryList({QStringLiteral("*.js")}, QDir::Files, QDir::Name);
+    // The frame's states bring the panel through boot to the home screen,
+    // which every other file starts from, so they run first.
+    const int frame = files.indexOf(QStringLiteral("frame.js"));
+    if (frame > 0)
+        files.move(frame, 0);
     if (files.isEmpty()) {
         *error = QStringLiteral("no state files (*.js) in %1").arg(directory);
         return false;
