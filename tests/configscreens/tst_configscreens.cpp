@@ -29,6 +29,7 @@ private slots:
     void ipApply_data();
     void ipApply();
     void ipResetWritesNothingUntilApply();
+    void silentDeviceLeavesThePanelUsable();
     void serialApply();
     void lcdOffChoice();
     void returnHomeSliderAtRightEnd();
@@ -249,6 +250,33 @@ void TestConfigScreens::ipResetWritesNothingUntilApply()
     QCOMPARE(sent.body.value("ip").toObject().value("ip3").toInt(), 10);
     QCOMPARE(sent.body.value("gateway").toObject().value("gateway3").toInt(), 1);
     QTRY_COMPARE(noticeLine(1), QString("IP Settings successful"));
+}
+
+void TestConfigScreens::silentDeviceLeavesThePanelUsable()
+{
+    // The device drops the link and refuses it for a while: the apply cannot
+    // reach it, no notice claims an outcome, and once the device is back the
+    // same apply goes through and the operator still leaves through Return.
+    openSettings("netTab");
+    m_panel->find("netTabBox")->setProperty("currentIndex", 0);
+    QVERIFY(m_panel->tap("manualRadio"));
+    m_panel->find("ipField")->setProperty("addr", QVariantList{192, 168, 0, 78});
+    QVERIFY(m_sim.sendControl("offline 4").contains("ok"));
+    m_sim.clearRequestLog();
+    QVERIFY(m_panel->tap("applyButton"));
+    QVERIFY(!m_sim.waitForRequest("write 1/7", 1500));
+    QVERIFY(!m_panel->floatingVisible("NotificationPanel"));
+    QCOMPARE(m_panel->currentWin()->property("name").toString(), QString("ConfigurationWin"));
+
+    // Nothing reaches the log until the device takes connections again.
+    QVERIFY(m_sim.waitForRequest("read", 20000));
+    QVERIFY(m_panel->tap("applyButton"));
+    QCOMPARE(waitForWrite(1, 7).body.value("ip").toObject().value("ip3").toInt(), 78);
+    QTRY_COMPARE(noticeLine(1), QString("IP Settings successful"));
+    m_panel->hideFloating();
+    QTRY_VERIFY(!m_panel->anyFloatingVisible());
+    QVERIFY(m_panel->tap(m_panel->currentWin()->property("returnButton").value<QQuickItem *>()));
+    QCOMPARE(m_panel->currentWin()->property("name").toString(), QString("MainWinTop"));
 }
 
 void TestConfigScreens::serialApply()
