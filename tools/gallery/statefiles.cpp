@@ -24,6 +24,8 @@ QtObject {
         PowerManager: PowerManager, DeviceNoMarkModel: DeviceNoMarkModel, player: player,
         chassis: Gallery.chassis, size: Gallery.size,
         sim: function (command) { return Gallery.sim(command) },
+        writeBranding: function (branding) { return Gallery.writeBranding(branding) },
+        startPreviewStream: function () { return Gallery.startPreviewStream() },
         top: function () {
             var stack = Locator.viewStack
             return stack && stack.length > 0 ? stack[stack.length - 1] : null

@@ -63,6 +63,92 @@ function noticeState(name, context, line1, line2, button, state, tab) {
     }
 }
 
+// The gallery's branding file with other contents; the language list stays.
+function brand(g, fields) {
+    var branding = {
+        "langList": [{"langName": "zh", "displayName": "中文", "enable": 1},
+                     {"langName": "en", "displayName": "English", "enable": 1}]
+    }
+    for (var key in fields)
+        branding[key] = fields[key]
+    g.writeBranding(branding)
+    g.DeviceNoMarkModel.getContent()
+}
+
+function speak(g, lang) {
+    g.sim('set 1/21 lang "' + lang + '"')
+    var m = model(g, "LanguageModel")
+    var json = m.json
+    json.lang = lang
+    m.json = json
+    m.flush()
+}
+
+// The same state with the panel speaking Chinese. The state is brought up
+// once the catalogue has switched, so that texts it sets itself are Chinese too.
+function inChinese(state) {
+    var broughtUp = false
+    return {
+        name: state.name + "-zh",
+        setup: function (g) {
+            broughtUp = false
+            speak(g, "zh")
+        },
+        ready: function (g) {
+            if (qsTranslate("ConfigurationWin", "主界面") !== "主界面")
+                return false
+            if (!broughtUp) {
+                state.setup(g)
+                broughtUp = true
+                return false
+            }
+            return !state.ready || state.ready(g)
+        },
+        settle: state.settle
+    }
+}
+
+var presetTour = {
+    name: "settings-screen-preset-tour",
+    setup: function (g) {
+        var pane = settings(g, 3).screenPane
+        pane.tabBox.currentIndex = 0
+        pane.selectScreen(2)
+    },
+    ready: function (g) { return g.Locator.getWin("ConfigurationWin").screenPane.tourRunning },
+    settle: 600
+}
+
+function openWindow(name) {
+    return function (g) {
+        g.Locator.hideFloating()
+        g.Locator.goHomePage()
+        g.Locator.showWin(name)
+    }
+}
+
+function brandedState(name, windowName, fields) {
+    return {
+        name: name,
+        setup: function (g) {
+            brand(g, fields)
+            openWindow(windowName)(g)
+        },
+        ready: function (g) { return g.topName() === windowName && g.DeviceNoMarkModel.json.nomarkMode === fields.nomarkMode },
+        settle: 600
+    }
+}
+
+var customBranding = {
+    "nomarkMode": 2,
+    "customList": [
+        {"order": 0, "key": "Company:", "value": "Northlight Stage Systems"},
+        {"order": 1, "key": "Web:", "value": "www.northlight.example"},
+        {"order": 3, "key": "Hotline:", "value": "+49 30 1234 5678"},
+        {"order": 2, "key": "Email:", "value": "service@northlight.example"}
+    ]
+}
+
 var states = [
     windowState("settings-network-ip", function (g) {
         var pane = settings(g, 0).netPane
@@ -85,16 +171,7 @@ var states = [
         pane.tabBox.currentIndex = 0
         pane.selectScreen(0)
     }),
-    {
-        name: "settings-screen-preset-tour",
-        setup: function (g) {
-            var pane = settings(g, 3).screenPane
-            pane.tabBox.currentIndex = 0
-            pane.selectScreen(2)
-        },
-        ready: function (g) { return g.Locator.getWin("ConfigurationWin").screenPane.tourRunning },
-        settle: 600
-    },
+    presetTour,
     windowState("settings-screen-commands", function (g) { settings(g, 3).screenPane.tabBox.currentIndex = 1 }),
     {
         name: "settings-screen-preset-switched",
@@ -149,25 +226,54 @@ var states = [
         ready: function (g) { return panelUp(g, "RestoreFactoryShutdownQueryPanel") },
         settle: 700
     },
-    windowState("language", function (g) {
-        g.Locator.hideFloating()
-        g.Locator.goHomePage()
-        g.Locator.showWin("LanguageWinTop")
-    }),
-    windowState("about-standard", function (g) {
-        g.Locator.hideFloating()
-        g.Locator.goHomePage()
-        g.Locator.showWin("AboutWinTop")
-    }),
-    windowState("preview-live", function (g) {
-        g.Locator.hideFloating()
-        g.Locator.goHomePage()
-        g.Locator.showWin("MVRWinTop")
-    }),
+    inChinese(windowState("settings-network-ip", function (g) {
+        var pane = settings(g, 0).netPane
+        pane.tabBox.currentIndex = 0
+        pane.manualMode = true
+    })),
+    inChinese(windowState("settings-network-serial", function (g) { settings(g, 0).netPane.tabBox.currentIndex = 1 })),
+    inChinese(windowState("settings-firmware-general", function (g) { settings(g, 1).firmwarePane.tabBox.currentIndex = 0 })),
+    inChinese(windowState("settings-advanced-general", function (g) { advanced(g, 0) })),
+    inChinese(windowState("settings-advanced-factory", function (g) { advanced(g, 1) })),
+    inChinese(windowState("settings-advanced-update-list", function (g) { advanced(g, 2).upgradePage.search() })),
+    inChinese(windowState("settings-advanced-usb-export-list", function (g) { advanced(g, 3).usbPage.openExport() })),
+    inChinese(presetTour),
+    inChinese(noticeState("notice-ip-conflict", "ConfigureNetSubWin", " IP地址冲突，请重试。", "", "确定", 0)),
+    inChinese(noticeState("notice-export-disk-full", "ConfigureUsbTransferPage", "备份失败", "失败原因：空间不足", "确定", 2, 3)),
+    inChinese(noticeState("notice-upgrade-start-failed", "ConfigureUpgradePage", "固件升级失败", "请检测升级包，并尝试重新升级。", "关闭", 2, 2)),
+    inChinese(windowState("language", openWindow("LanguageWinTop"))),
+    inChinese(windowState("about-standard", openWindow("AboutWinTop"))),
+    inChinese(brandedState("about-custom", "AboutWinTop", customBranding)),
+    {
+        name: "language",
+        setup: function (g) {
+            speak(g, "en")
+            openWindow("LanguageWinTop")(g)
+        },
+        ready: function (g) { return g.topName() === "LanguageWinTop" && model(g, "LanguageModel").json.lang === "en" },
+        settle: 600
+    },
+    brandedState("about-custom", "AboutWinTop", customBranding),
+    brandedState("about-neutral", "AboutWinTop", {"nomarkMode": 1}),
+    brandedState("language-neutral", "LanguageWinTop", {"nomarkMode": 1}),
+    brandedState("about-standard", "AboutWinTop", {"nomarkMode": 0}),
+    {
+        name: "preview-live",
+        setup: function (g) {
+            g.startPreviewStream()
+            g.Locator.hideFloating()
+            g.Locator.goHomePage()
+            g.Locator.showWin("MVRWinTop")
+        },
+        ready: function (g) { return g.topName() === "MVRWinTop" && g.Locator.getWin("MVRWinTop").video.visible },
+        // Long enough for the player to start and show a few pictures.
+        settle: 2000
+    },
     {
         name: "preview-offline",
         setup: function (g) {
-            g.sim("set 1/2:20 modelId 0")
+            var multiviewerSlot = {"kite": 20, "wren": 13, "ibis": 40, "ibis-pro": 40}[g.chassis]
+            g.sim("set 1/2:" + multiviewerSlot + " modelId 0")
             g.Locator.hideFloating()
             g.Locator.goHomePage()
             g.Locator.showWin("MVRWinTop")
