@@ -59,7 +59,12 @@ bool StateFiles::load(QQmlEngine *engine, GalleryApi *api, const QString &direct
                       QVector<GalleryState> *states, QString *error)
 {
     const QDir dir(directory);
-    const QStringList files = dir.entryList({QStringLiteral("*.js")}, QDir::Files, QDir::Name);
+    QStringList files = dir.entryList({QStringLiteral("*.js")}, QDir::Files, QDir::Name);
+    // Only the frame's states see the boot, so they come before every other
+    // group whatever its name.
+    const QString frame = QStringLiteral("frame.js");
+    if (files.removeOne(frame))
+        files.prepend(frame);
     if (files.isEmpty()) {
         *error = QStringLiteral("no state files (*.js) in %1").arg(directory);
         return false;

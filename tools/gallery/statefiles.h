@@ -15,7 +15,8 @@ class QQmlEngine;
 // screens only through what the screens themselves use.
 namespace StateFiles {
 
-// Every state of every *.js file (files in name order, states in file order)
+// Every state of every *.js file (frame.js first, then the others in name
+// order; states in file order)
 // that applies to the API's chassis and size and, when `only` is not empty,
 // whose name is in it. False with the reason in *error when a file does not
 // load or does not declare `var states = [...]`.
