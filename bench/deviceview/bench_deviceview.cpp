@@ -128,7 +128,7 @@ int main(int argc, char **argv)
         const double one = medianMs(rounds, [&](int round) { apply(single[round % 2]); });
         apply(same);
         const double none = medianMs(rounds, [&](int) { apply(same); });
-        std::printf("status update, %s, 41-slot Ibis chassis at 1280x800 (median of %d):\n", what, rounds);
+        std::printf("status update, %s, 41-slot Ibis chassis (median of %d):\n", what, rounds);
         std::printf("  every slot changed: %.3f ms (baseline)\n", all);
         std::printf("  one slot changed:   %.3fx of every slot (goal <= 0.15x)\n", one / all);
         std::printf("  nothing changed:    %.3fx of one slot (goal <= 0.50x)\n", none / one);
@@ -144,7 +144,7 @@ int main(int argc, char **argv)
         statusSlots.setCount(chassis->property("slotCount").toInt());
         statusSlots.setSource(model);
         chassis->setProperty("slots", QVariant::fromValue<QObject *>(&statusSlots));
-        measure("chassis");
+        measure("chassis at 1280x800");
         chassis.reset();
     }
 
@@ -153,7 +153,11 @@ int main(int argc, char **argv)
     std::unique_ptr<QObject> win(create(engine, QStringLiteral("qrc:/view/1280x800/DeviceInfoWin.qml")));
     auto *item = qobject_cast<QQuickItem *>(win.get());
     item->setParentItem(window.contentItem());
-    measure("device window");
+    // The window takes its layout from the screen, which offscreen is not
+    // 1280 wide.
+    const bool small = QQmlProperty::read(win.get(), QStringLiteral("res_index")).toInt() == 1;
+    const char *layout = small ? "1024x600" : "1280x800";
+    measure(qPrintable(QStringLiteral("device window at %1").arg(QLatin1String(layout))));
     apply(base);
     item->setVisible(true);
     window.show();
@@ -169,9 +173,8 @@ int main(int argc, char **argv)
     QTimer::singleShot(idleMs, &idle, &QEventLoop::quit);
     idle.exec();
     const double share = (cpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
-    const bool small = QQmlProperty::read(win.get(), QStringLiteral("res_index")).toInt() == 1;
     std::printf("idle with the device view open and ports blinking (%d s, %s layout, offscreen, software):\n",
-                idleMs / 1000, small ? "1024x600" : "1280x800");
+                idleMs / 1000, layout);
     std::printf("  %.2f %% of one core (goal < 2 %%)\n", share * 100.0);
     return 0;
 }

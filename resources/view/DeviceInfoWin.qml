@@ -44,7 +44,14 @@ DeviceInfoWinForm {
     statusRow.res_index: res_index
 
     readonly property int ctrlModelId: ComMethods.intOf(header.modelId, 0)
-    wrongPosition.visible: ComMethods.getWrongPosInfo(ctrlModelId, statusSlots.slotList)
+    wrongPosition.visible: {
+        for (var i = 0; i < wrongSlots.count; ++i) {
+            var judged = wrongSlots.objectAt(i)
+            if (judged !== null && judged.wrong)
+                return true
+        }
+        return false
+    }
     wrongPosition.text: ctrlModelId === ComMethods.mODELID_CTRLCARD_Ibis || ctrlModelId === ComMethods.mODELID_CTRLCARD_IbisPRO
                         ? TranslatorHelper.translator.tr(qsTr("当前槽位不支持该规格4K输入卡，请移至I-1至I-8槽位。"))
                         : TranslatorHelper.translator.tr(qsTr("当前设备不支持该规格双4K输入卡。"))
@@ -55,6 +62,21 @@ DeviceInfoWinForm {
         id: statusSlots
         source: win.detailModel
         count: win.chassis.status === Loader.Ready ? win.chassis.item.slotCount : 0
+    }
+
+    // Every entry of the document, judged one by one for the warning, so that
+    // an update judges again only the entries that changed.
+    StatusSlotModel {
+        id: documentSlots
+        source: win.detailModel
+        count: listLength
+    }
+    Instantiator {
+        id: wrongSlots
+        model: documentSlots
+        delegate: QtObject {
+            readonly property bool wrong: ComMethods.getWrongPosInfo(win.ctrlModelId, [model.slot])
+        }
     }
 
     // One clock for every blinking port of the chassis; it rests while the

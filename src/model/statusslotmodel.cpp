@@ -74,9 +74,9 @@ QJsonObject StatusSlotModel::header() const
     return m_header;
 }
 
-QJsonArray StatusSlotModel::slotList() const
+int StatusSlotModel::listLength() const
 {
-    return m_slotList;
+    return m_slotList.size();
 }
 
 int StatusSlotModel::rowCount(const QModelIndex &parent) const
@@ -113,6 +113,7 @@ void StatusSlotModel::setDocument(const QJsonObject &document)
             qCDebug(deviceViewLog).noquote() << "slotArray = slotList" << row << "is";
         return;
     }
+    const bool lengthChanged = slotList.size() != m_slotList.size();
     m_slotList = slotList;
     const QVector<int> roles{SlotRole};
     for (int row = 0; row < m_rows.size(); ++row) {
@@ -125,7 +126,8 @@ void StatusSlotModel::setDocument(const QJsonObject &document)
         const QModelIndex changed = index(row);
         emit dataChanged(changed, changed, roles);
     }
-    emit slotListChanged();
+    if (lengthChanged)
+        emit listLengthChanged();
 }
 
 void StatusSlotModel::readSource()

@@ -10,16 +10,16 @@
 
 class BaseModel;
 
-// The device status document split for the device view: one row per chassis
-// slot holding that slot's object ("slot" role), the top-level keys apart
-// from the slot list ("header") and the whole slot list ("slotList").
+// The device status document split for the device view: one row per slot
+// holding that slot's object ("slot" role), and the top-level keys apart
+// from the slot list ("header").
 //
 // The document arrives every few seconds and mostly unchanged, and the
 // largest chassis has 41 slots. So each new document is compared here, slot
 // by slot: only the rows whose slot object changed report dataChanged (and
 // only their delegates evaluate anything), an unchanged row logs the skip
 // line "slotArray = slotList <i> is" (category "panel.deviceview", debug),
-// and header and slotList notify only when they changed. A document that
+// and header and listLength notify only when they changed. A document that
 // changed nothing costs no script work at all.
 //
 // Registered for QML as StatusSlotModel in "DeviceStatus 1.0".
@@ -30,12 +30,13 @@ class StatusSlotModel : public QAbstractListModel
     // dataChanged of it applies its document. Objects that are not registry
     // models are ignored.
     Q_PROPERTY(QObject *source READ source WRITE setSource NOTIFY sourceChanged)
-    // Number of rows: the chassis' slots. Slots the document lacks have an
-    // undefined "slot"; entries past the count are left out of the rows.
+    // Number of rows: the chassis' slots, or listLength for every entry.
+    // Slots the document lacks have an undefined "slot"; entries past the
+    // count are left out of the rows.
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
     Q_PROPERTY(QJsonObject header READ header NOTIFY headerChanged)
-    // The document's "slotList" when it is an array, otherwise empty.
-    Q_PROPERTY(QJsonArray slotList READ slotList NOTIFY slotListChanged)
+    // Number of entries of the document's "slotList" (0 when it is not an array).
+    Q_PROPERTY(int listLength READ listLength NOTIFY listLengthChanged)
 
 public:
     enum Role { SlotRole = Qt::UserRole + 1 };
@@ -47,13 +48,13 @@ public:
     int count() const;
     void setCount(int count);
     QJsonObject header() const;
-    QJsonArray slotList() const;
+    int listLength() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Takes a new document: the rows, header and slot list that differ from
+    // Takes a new document: the rows, header and length that differ from
     // the last one report their change.
     Q_INVOKABLE void setDocument(const QJsonObject &document);
 
@@ -61,7 +62,7 @@ signals:
     void sourceChanged();
     void countChanged();
     void headerChanged();
-    void slotListChanged();
+    void listLengthChanged();
 
 private:
     void readSource();

@@ -191,7 +191,7 @@ GuardedTestCase {
         compare(win.statusRow.fanState.text, "异常")
         compare(win.statusRow.voltageState.text, "正常")
         if (data.chassis !== "") {
-            compare(win.chassis.item.slots.slotList, data.doc.slotList)
+            compare(win.chassis.item.slots.listLength, data.doc.slotList.length)
             compare(win.chassis.item.slots.count, win.chassis.item.slotCount)
         }
         // The Return button's arrow is the frame's picture, which may not be

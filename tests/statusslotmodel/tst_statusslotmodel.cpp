@@ -66,7 +66,7 @@ void TestStatusSlotModel::onlyChangedSlotsReport_data()
     QTest::addColumn<QJsonObject>("next");
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<bool>("header");
-    QTest::addColumn<bool>("slotList");
+    QTest::addColumn<bool>("length");
 
     QJsonArray one = threeSlots();
     one[1] = slot(1, 5);
@@ -74,7 +74,7 @@ void TestStatusSlotModel::onlyChangedSlotsReport_data()
     longer.append(slot(3, 1));
 
     QTest::newRow("same document") << document(threeSlots()) << QList<int>{} << false << false;
-    QTest::newRow("one slot") << document(one) << QList<int>{1} << false << true;
+    QTest::newRow("one slot") << document(one) << QList<int>{1} << false << false;
     QTest::newRow("header only") << document(threeSlots(), 1) << QList<int>{} << true << false;
     QTest::newRow("entry past the rows") << document(longer) << QList<int>{} << false << true;
     QTest::newRow("shorter list") << document({slot(0, 1)}) << QList<int>{1, 2} << false << true;
@@ -87,20 +87,21 @@ void TestStatusSlotModel::onlyChangedSlotsReport()
     QFETCH(QJsonObject, next);
     QFETCH(QList<int>, rows);
     QFETCH(bool, header);
-    QFETCH(bool, slotList);
+    QFETCH(bool, length);
 
     StatusSlotModel model;
     model.setCount(3);
     model.setDocument(document(threeSlots()));
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy headerChanged(&model, &StatusSlotModel::headerChanged);
-    QSignalSpy listChanged(&model, &StatusSlotModel::slotListChanged);
+    QSignalSpy lengthChanged(&model, &StatusSlotModel::listLengthChanged);
 
     model.setDocument(next);
     QCOMPARE(changedRows(changed), rows);
     QCOMPARE(headerChanged.count(), header ? 1 : 0);
-    QCOMPARE(listChanged.count(), slotList ? 1 : 0);
+    QCOMPARE(lengthChanged.count(), length ? 1 : 0);
     const QJsonValue expected = next.value("slotList");
+    QCOMPARE(model.listLength(), expected.toArray().size());
     for (int row = 0; row < 3; ++row) {
         const QVariant value = model.data(model.index(row), StatusSlotModel::SlotRole);
         if (expected.isArray() && row < expected.toArray().size())
@@ -152,7 +153,7 @@ void TestStatusSlotModel::sourceModelDrivesUpdates()
     StatusSlotModel model;
     model.setCount(3);
     model.setSource(&detail);
-    QCOMPARE(model.slotList(), threeSlots());
+    QCOMPARE(model.listLength(), 3);
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QJsonArray one = threeSlots();
