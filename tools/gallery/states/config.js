@@ -149,23 +149,35 @@ var customBranding = {
     ]
 }
 
-var states = [
-    windowState("settings-network-ip", function (g) {
+// States shown in English and again in Chinese.
+var networkIp = windowState("settings-network-ip", function (g) {
         var pane = settings(g, 0).netPane
         pane.tabBox.currentIndex = 0
         pane.manualMode = true
-    }),
-    windowState("settings-network-serial", function (g) { settings(g, 0).netPane.tabBox.currentIndex = 1 }),
-    windowState("settings-firmware-general", function (g) { settings(g, 1).firmwarePane.tabBox.currentIndex = 0 }),
+    })
+var networkSerial = windowState("settings-network-serial", function (g) { settings(g, 0).netPane.tabBox.currentIndex = 1 })
+var firmwareGeneral = windowState("settings-firmware-general", function (g) { settings(g, 1).firmwarePane.tabBox.currentIndex = 0 })
+var advancedGeneral = windowState("settings-advanced-general", function (g) { advanced(g, 0) })
+var advancedFactory = windowState("settings-advanced-factory", function (g) { advanced(g, 1) })
+var updateList = windowState("settings-advanced-update-list", function (g) { advanced(g, 2).upgradePage.search() })
+var exportList = windowState("settings-advanced-usb-export-list", function (g) { advanced(g, 3).usbPage.openExport() })
+var ipConflictNotice = noticeState("notice-ip-conflict", "ConfigureNetSubWin", " IP地址冲突，请重试。", "", "确定", 0)
+var diskFullNotice = noticeState("notice-export-disk-full", "ConfigureUsbTransferPage", "备份失败", "失败原因：空间不足", "确定", 2, 3)
+var upgradeStartFailedNotice = noticeState("notice-upgrade-start-failed", "ConfigureUpgradePage", "固件升级失败", "请检测升级包，并尝试重新升级。", "关闭", 2, 2)
+
+var states = [
+    networkIp,
+    networkSerial,
+    firmwareGeneral,
     windowState("settings-firmware-input", function (g) { settings(g, 1).firmwarePane.tabBox.currentIndex = 1 }),
     windowState("settings-firmware-output", function (g) { settings(g, 1).firmwarePane.tabBox.currentIndex = 2 }),
-    windowState("settings-advanced-general", function (g) { advanced(g, 0) }),
-    windowState("settings-advanced-factory", function (g) { advanced(g, 1) }),
+    advancedGeneral,
+    advancedFactory,
     windowState("settings-advanced-update", function (g) { advanced(g, 2) }),
-    windowState("settings-advanced-update-list", function (g) { advanced(g, 2).upgradePage.search() }),
+    updateList,
     windowState("settings-advanced-usb", function (g) { advanced(g, 3) }),
     windowState("settings-advanced-usb-import-list", function (g) { advanced(g, 3).usbPage.openImport() }),
-    windowState("settings-advanced-usb-export-list", function (g) { advanced(g, 3).usbPage.openExport() }),
+    exportList,
     windowState("settings-screen", function (g) {
         var pane = settings(g, 3).screenPane
         pane.tabBox.currentIndex = 0
@@ -185,10 +197,10 @@ var states = [
         settle: 700
     },
     noticeState("notice-ip-success", "ConfigureNetSubWin", " IP设置成功。", "", "确定", 0),
-    noticeState("notice-ip-conflict", "ConfigureNetSubWin", " IP地址冲突，请重试。", "", "确定", 0),
+    ipConflictNotice,
     noticeState("notice-no-usb", "ConfigureUsbTransferPage", "请插入U盘", "", "确定", 2, 2),
     noticeState("notice-no-package", "ConfigureUpgradePage", "未检测到固件升级包", "", "确定", 2, 2),
-    noticeState("notice-upgrade-start-failed", "ConfigureUpgradePage", "固件升级失败", "请检测升级包，并尝试重新升级。", "关闭", 2, 2),
+    upgradeStartFailedNotice,
     {
         name: "notice-upgrade-progress",
         setup: function (g) {
@@ -216,7 +228,7 @@ var states = [
     noticeState("notice-import-success", "ConfigureUsbTransferPage", "载入成功", "", "确定", 2, 3),
     noticeState("notice-import-failed", "ConfigureUsbTransferPage", "载入失败", "失败原因：未知原因", "确定", 2, 3),
     noticeState("notice-export-success", "ConfigureUsbTransferPage", "备份成功", "", "确定", 2, 3),
-    noticeState("notice-export-disk-full", "ConfigureUsbTransferPage", "备份失败", "失败原因：空间不足", "确定", 2, 3),
+    diskFullNotice,
     {
         name: "notice-factory-reset-query",
         setup: function (g) {
@@ -226,21 +238,17 @@ var states = [
         ready: function (g) { return panelUp(g, "RestoreFactoryShutdownQueryPanel") },
         settle: 700
     },
-    inChinese(windowState("settings-network-ip", function (g) {
-        var pane = settings(g, 0).netPane
-        pane.tabBox.currentIndex = 0
-        pane.manualMode = true
-    })),
-    inChinese(windowState("settings-network-serial", function (g) { settings(g, 0).netPane.tabBox.currentIndex = 1 })),
-    inChinese(windowState("settings-firmware-general", function (g) { settings(g, 1).firmwarePane.tabBox.currentIndex = 0 })),
-    inChinese(windowState("settings-advanced-general", function (g) { advanced(g, 0) })),
-    inChinese(windowState("settings-advanced-factory", function (g) { advanced(g, 1) })),
-    inChinese(windowState("settings-advanced-update-list", function (g) { advanced(g, 2).upgradePage.search() })),
-    inChinese(windowState("settings-advanced-usb-export-list", function (g) { advanced(g, 3).usbPage.openExport() })),
+    inChinese(networkIp),
+    inChinese(networkSerial),
+    inChinese(firmwareGeneral),
+    inChinese(advancedGeneral),
+    inChinese(advancedFactory),
+    inChinese(updateList),
+    inChinese(exportList),
     inChinese(presetTour),
-    inChinese(noticeState("notice-ip-conflict", "ConfigureNetSubWin", " IP地址冲突，请重试。", "", "确定", 0)),
-    inChinese(noticeState("notice-export-disk-full", "ConfigureUsbTransferPage", "备份失败", "失败原因：空间不足", "确定", 2, 3)),
-    inChinese(noticeState("notice-upgrade-start-failed", "ConfigureUpgradePage", "固件升级失败", "请检测升级包，并尝试重新升级。", "关闭", 2, 2)),
+    inChinese(ipConflictNotice),
+    inChinese(diskFullNotice),
+    inChinese(upgradeStartFailedNotice),
     inChinese(windowState("language", openWindow("LanguageWinTop"))),
     inChinese(windowState("about-standard", openWindow("AboutWinTop"))),
     inChinese(brandedState("about-custom", "AboutWinTop", customBranding)),
