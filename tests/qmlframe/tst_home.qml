@@ -67,6 +67,9 @@ GuardedTestCase {
         // A notice fades out over 500 ms and takes touches until it is gone;
         // the next case starts with it gone.
         webLockPanel.visible = false
+        // Windows left open by the last case close, as going home would close them.
+        for (var i = 0; i < Locator.viewStack.length; ++i)
+            Locator.viewStack[i].visible = false
         Locator.viewStack = []
         Locator.initWin("TestBottomWin")
         Locator.showWin("MainWinTop")
