@@ -64,7 +64,5 @@ AboutWinForm {
     }
 
     rows.model: nomarkMode === 1 ? [] : nomarkMode === 2 ? customRows(branding.customList) : standardRows()
-    logo.source: nomarkMode === 1 ? ""
-               : nomarkMode === 2 ? (branding.icon ? "file://" + branding.icon : "")
-               : modelLogo()
+    logo.source: ComMethods.logoSource("icon", modelLogo())
 }
