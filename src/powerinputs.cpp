@@ -3,32 +3,67 @@
 #include "devicepath.h"
 #include "powermanager.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+const int kReleased = 1;
+} // namespace
+
 PowerInputs::PowerInputs()
-    : m_buttonFile(DevicePath::fixed(QString::fromLatin1(PowerManager::kButtonFile)))
+    : m_buttonPath(QFile::encodeName(DevicePath::fixed(QString::fromLatin1(PowerManager::kButtonFile))))
+    , m_buttonFd(-1)
     , m_powerStatePath(QFile::encodeName(DevicePath::fixed(QString::fromLatin1(PowerManager::kPowerStateFile))))
     , m_stampKnown(false)
     , m_stateKnown(false)
 {
 }
 
+PowerInputs::~PowerInputs()
+{
+    if (m_buttonFd >= 0)
+        ::close(m_buttonFd);
+}
+
 int PowerInputs::buttonLevel()
 {
-    if (!m_buttonFile.isOpen() && !m_buttonFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return 1;
+    if (m_buttonFd < 0)
+        m_buttonFd = ::open(m_buttonPath.constData(), O_RDONLY | O_CLOEXEC);
+    if (m_buttonFd < 0)
+        return kReleased;
     char value[10];
-    const ssize_t length = ::pread(m_buttonFile.handle(), value, sizeof value, 0);
+    const ssize_t length = ::pread(m_buttonFd, value, sizeof value, 0);
     if (length < 0) {
-        m_buttonFile.close();
-        return 1;
+        ::close(m_buttonFd);
+        m_buttonFd = -1;
+        return kReleased;
     }
-    const QByteArray text(value, int(length));
-    const int lineEnd = text.indexOf('\n');
-    bool ok = false;
-    const int level = text.left(lineEnd < 0 ? text.size() : lineEnd).trimmed().toInt(&ok);
-    return ok ? level : 1;
+    return parseLevel(value, value + length);
+}
+
+int PowerInputs::parseLevel(const char *text, const char *end)
+{
+    // The first line must hold one decimal number, white space around it
+    // allowed; anything else reads as released. Parsed in place: this runs
+    // a hundred times a second.
+    const char *lineEnd = std::find(text, end, '\n');
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    const char *p = std::find_if_not(text, lineEnd, isSpace);
+    const bool negative = p != lineEnd && *p == '-';
+    if (p != lineEnd && (*p == '-' || *p == '+'))
+        ++p;
+    const char *digitsStart = p;
+    long level = 0;
+    for (; p != lineEnd && *p >= '0' && *p <= '9' && level <= std::numeric_limits<int>::max(); ++p)
+        level = level * 10 + (*p - '0');
+    if (p == digitsStart || level > std::numeric_limits<int>::max() || std::find_if_not(p, lineEnd, isSpace) != lineEnd)
+        return kReleased;
+    return int(negative ? -level : level);
 }
 
 bool PowerInputs::powerStateChanged()

@@ -2,7 +2,6 @@
 #define POWERINPUTS_H
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <sys/types.h>
@@ -17,6 +16,9 @@ class PowerInputs
 {
 public:
     PowerInputs();
+    ~PowerInputs();
+    PowerInputs(const PowerInputs &) = delete;
+    PowerInputs &operator=(const PowerInputs &) = delete;
 
     // 0 pressed, 1 released; 1 whenever the GPIO cannot be read. A file
     // that fails is opened afresh on the next call.
@@ -39,8 +41,10 @@ private:
         bool operator==(const FileStamp &other) const;
     };
     static FileStamp stampOf(const QByteArray &nativePath);
+    static int parseLevel(const char *text, const char *end);
 
-    QFile m_buttonFile;
+    const QByteArray m_buttonPath;
+    int m_buttonFd;
     const QByteArray m_powerStatePath;
     bool m_stampKnown;
     FileStamp m_stamp;
