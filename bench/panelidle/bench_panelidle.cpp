@@ -12,6 +12,7 @@
 // Only loopback is used. The preview port is fixed, so a preview stream that
 // another program on this machine sends to 127.0.0.1:45454 would reach the
 // panel; the bench says so when another socket holds that port.
+#include "panelprocess.h"
 #include "previewdatagram.h"
 #include "scratchsysroot.h"
 #include "simulatedmiddleware.h"
@@ -192,18 +193,7 @@ Figures runPanel(const char *chassis, const char *modelId, const QStringList &ar
     }
     QTemporaryDir workDir;
     QProcess panel;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PANEL_SYSROOT"), sysroot.root());
-    env.insert(QStringLiteral("PANEL_MIDDLEWARE"), QString::fromLatin1(sim.endpoint()));
-    env.insert(QStringLiteral("PANEL_PREVIEW_GROUP"), QStringLiteral("127.0.0.1"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    panel.setProcessEnvironment(env);
-    panel.setWorkingDirectory(workDir.path());
-    panel.setStandardOutputFile(QProcess::nullDevice());
-    panel.setStandardErrorFile(QProcess::nullDevice());
-    panel.start(QStringLiteral(PANEL_EXECUTABLE), arguments);
-    if (!panel.waitForStarted())
+    if (!startPanel(panel, sysroot.root(), sim.endpoint(), workDir.path(), arguments))
         return Figures();
     const Figures figures = measure(panel, options);
     stop(panel);
