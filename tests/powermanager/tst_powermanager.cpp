@@ -37,6 +37,7 @@ private slots:
     void buttonIsReadThroughTheKeptHandle();
     void replacedPowerStateFileIsNoticed();
     void samplerAsksForATickOnlyWhenOneHasWork();
+    void runningSamplerNoticesAReplacedStateFile();
 
 private:
     static void tick(PowerManager &manager, int count);
@@ -285,6 +286,36 @@ void TestPowerManager::samplerAsksForATickOnlyWhenOneHasWork()
     sampler.sample();
     QCOMPARE(wanted.count(), 6);
     QCOMPARE(sampleAfterTick(50), 6);
+}
+
+void TestPowerManager::runningSamplerNoticesAReplacedStateFile()
+{
+    // The running sampler learns of the file from its folder's watch: the
+    // replacement keeps the size and is noticed without a look at the file.
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.write(PowerManager::kButtonFile, "1\n"));
+    QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "on\n"));
+    PowerInputSampler sampler(PowerManager::kPollIntervalMs);
+    QObject receiver;
+    int wanted = 0;
+    connect(&sampler, &PowerInputSampler::tickWanted, &receiver, [&] {
+        ++wanted;
+        sampler.tickTaken();
+    }, Qt::QueuedConnection);
+    sampler.start();
+    QTRY_COMPARE_WITH_TIMEOUT(wanted, 1, 2000);
+    QTest::qWait(100);
+    QCOMPARE(wanted, 1);
+
+    QVERIFY(sysroot.write("/run/brisk/power_state.new", "no\n"));
+    QCOMPARE(::rename(QFile::encodeName(sysroot.path("/run/brisk/power_state.new")).constData(),
+                      QFile::encodeName(sysroot.path(PowerManager::kPowerStateFile)).constData()),
+             0);
+    QTRY_COMPARE_WITH_TIMEOUT(wanted, 2, 2000);
+    // Another file in the folder is none of its business.
+    QVERIFY(sysroot.write("/run/brisk/other", "x\n"));
+    QTest::qWait(100);
+    QCOMPARE(wanted, 2);
 }
 
 QTEST_GUILESS_MAIN(TestPowerManager)
