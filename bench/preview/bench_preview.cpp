@@ -4,14 +4,11 @@
 // pictures alone. Goal: at most 1.05 times the decode alone.
 #include "playerbase.h"
 #include "previewdatagram.h"
+#include "previewpictures.h"
 #include "previewpictureassembler.h"
 #include "videoitem.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImageWriter>
-#include <QPainter>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,50 +20,6 @@ const QSize kPictureSize(1920, 1080);
 const int kPictureCount = 12;
 const int kChunkSize = 1400;
 const int kRounds = 15;
-
-QByteArray makeJpeg(int index)
-{
-    // Bars, gradients and noise give a picture that compresses like video, not like a flat fill.
-    QImage image(kPictureSize, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, kPictureSize.width(), kPictureSize.height());
-    gradient.setColorAt(0, QColor::fromHsv((index * 30) % 360, 200, 220));
-    gradient.setColorAt(1, QColor::fromHsv((index * 30 + 180) % 360, 200, 80));
-    painter.fillRect(image.rect(), gradient);
-    for (int bar = 0; bar < 16; ++bar)
-        painter.fillRect(bar * 120 + index * 9, 200, 60, 500, QColor::fromHsv(bar * 22, 255, 255));
-    painter.end();
-    QRandomGenerator random(quint32(index + 1));
-    for (int y = 0; y < kPictureSize.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < kPictureSize.width(); x += 2) {
-            const int noise = int(random.bounded(24)) - 12;
-            const QRgb p = line[x];
-            line[x] = qRgb(qBound(0, qRed(p) + noise, 255), qBound(0, qGreen(p) + noise, 255),
-                           qBound(0, qBlue(p) + noise, 255));
-        }
-    }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(80);
-    writer.write(image);
-    return jpeg;
-}
-
-QList<QByteArray> datagramsOf(quint32 sequence, const QByteArray &jpeg)
-{
-    QList<QByteArray> datagrams;
-    PreviewDatagram::Header header;
-    header.sequence = sequence;
-    header.totalSize = jpeg.size();
-    for (int offset = 0; offset < jpeg.size(); offset += kChunkSize) {
-        header.chunkOffset = offset;
-        datagrams << PreviewDatagram::encode(header, jpeg.constData() + offset, qMin(kChunkSize, jpeg.size() - offset));
-    }
-    return datagrams;
-}
 
 // CPU time of this thread: time the scheduler gives to others does not count,
 // which keeps the figures steady on a busy machine.
@@ -97,8 +50,8 @@ int main(int argc, char *argv[])
     QList<QList<QByteArray>> streams;
     qint64 totalBytes = 0;
     for (int i = 0; i < kPictureCount; ++i) {
-        pictures << makeJpeg(i);
-        streams << datagramsOf(quint32(i), pictures.last());
+        pictures << PreviewPictures::makeJpeg(kPictureSize, i);
+        streams << PreviewPictures::datagramsOf(quint32(i), pictures.last(), kChunkSize);
         totalBytes += pictures.last().size();
     }
 
