@@ -350,9 +350,14 @@ void TestConfigScreens::returnHomeSliderAtRightEnd()
     QTRY_COMPARE(model("ConfigModel")->json().value("ScreenSaverTimeout").toInt(), 1728000);
     QCOMPARE(model("ConfigModel")->property("savedScreemTimeout").toInt(), 1728000);
     QCOMPARE(m_panel->find("returnValue")->property("text").toString(), QString("Never"));
-    QFile config("Config.json");
-    QVERIFY(config.open(QIODevice::ReadOnly));
-    QCOMPARE(QJsonDocument::fromJson(config.readAll()).object().value("ScreenSaverTimeout").toInt(), 1728000);
+    // The file is written on the registry's thread, after the model changed.
+    const auto storedTimeout = [] {
+        QFile config("Config.json");
+        if (!config.open(QIODevice::ReadOnly))
+            return -1;
+        return QJsonDocument::fromJson(config.readAll()).object().value("ScreenSaverTimeout").toInt();
+    };
+    QTRY_COMPARE(storedTimeout(), 1728000);
 }
 
 void TestConfigScreens::screenTabFollowsLcdScreenDisplay()
