@@ -6,13 +6,12 @@
 #include "previewdatagram.h"
 #include "previewpictures.h"
 #include "previewpictureassembler.h"
+#include "threadcputime.h"
 #include "videoitem.h"
 
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <sched.h>
 
 namespace {
@@ -20,20 +19,6 @@ const QSize kPictureSize(1920, 1080);
 const int kPictureCount = 12;
 const int kChunkSize = 1400;
 const int kRounds = 15;
-
-// CPU time of this thread: time the scheduler gives to others does not count,
-// which keeps the figures steady on a busy machine.
-double threadCpuMs()
-{
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double fastest(const QVector<double> &values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,15 +56,15 @@ int main(int argc, char *argv[])
         double decodeMs = 0;
         double receiveMs = 0;
         for (int i = 0; i < kPictureCount; ++i) {
-            double start = threadCpuMs();
+            double start = ThreadCpuTime::nowMs();
             {
                 const QImage decoded = QImage::fromData(pictures.at(i));
                 decodedCheck += decoded.isNull() ? 0 : 1;
             }
-            decodeMs += threadCpuMs() - start;
+            decodeMs += ThreadCpuTime::nowMs() - start;
 
             // Sequences differ from one picture to the next, so each starts anew.
-            start = threadCpuMs();
+            start = ThreadCpuTime::nowMs();
             for (const QByteArray &datagram : streams.at(i))
                 assembler.addDatagram(datagram.constData(), datagram.size());
             if (assembler.hasCompletePicture()) {
@@ -88,7 +73,7 @@ int main(int argc, char *argv[])
             }
             // Stands for the repaint that takes the frame off the item's queue.
             item.clearScreen();
-            receiveMs += threadCpuMs() - start;
+            receiveMs += ThreadCpuTime::nowMs() - start;
         }
         decodeOnly << decodeMs;
         receivePath << receiveMs;
@@ -100,8 +85,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const double baseline = fastest(decodeOnly);
-    const double measured = fastest(receivePath);
+    const double baseline = ThreadCpuTime::fastest(decodeOnly);
+    const double measured = ThreadCpuTime::fastest(receivePath);
     const double ratio = measured / baseline;
     std::printf("preview receive path, %d pictures of %dx%d JPEG (%.0f KiB average, %d-byte chunks), one core\n",
                 kPictureCount, kPictureSize.width(), kPictureSize.height(), totalBytes / 1024.0 / kPictureCount,

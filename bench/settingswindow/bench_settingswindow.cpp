@@ -4,6 +4,7 @@
 // screens as the first open on the panel does, and ends with the first
 // rendered picture. Goal: no tab switch costs more than an empty window.
 #include "panelcontext.h"
+#include "threadcputime.h"
 
 #include <QApplication>
 #include <QQmlComponent>
@@ -11,26 +12,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 
 namespace {
 const int kRounds = 7;
 const char *const kTabNames[] = {"network", "firmware", "advanced", "screen"};
-
-double threadCpuMs()
-{
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double fastest(const QVector<double> &values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
 
 // Creates the component in the window, shows it and renders one picture.
 QQuickItem *open(QQmlEngine &engine, QQuickWindow &window, const QUrl &url, const QByteArray &data = {})
@@ -75,40 +62,40 @@ int main(int argc, char *argv[])
                        QUrl("qrc:/bench/Layout.qml"));
         std::unique_ptr<QObject> layoutChoice(layout.create());
 
-        double start = threadCpuMs();
+        double start = ThreadCpuTime::nowMs();
         QQuickItem *empty = open(*engine, window, QUrl("qrc:/bench/EmptyWin.qml"),
                                  "import QtQuick 2.12\nimport \"qrc:/view/base\"\n"
                                  "BaseView { name: \"BenchEmptyWin\"; showBackground: false }\n");
-        emptyOpen << threadCpuMs() - start;
+        emptyOpen << ThreadCpuTime::nowMs() - start;
         empty->setVisible(false);
 
-        start = threadCpuMs();
+        start = ThreadCpuTime::nowMs();
         QQuickItem *settings = open(*engine, window, QUrl("qrc:/view/1280x800/ConfigurationWin.qml"));
-        settingsOpen << threadCpuMs() - start;
+        settingsOpen << ThreadCpuTime::nowMs() - start;
 
         // Away and back, so that each tab is measured arriving from another.
         for (int tab : {1, 2, 3, 0}) {
-            start = threadCpuMs();
+            start = ThreadCpuTime::nowMs();
             settings->setProperty("currentState", tab);
             window.grabWindow();
-            tabSwitch[tab] << threadCpuMs() - start;
+            tabSwitch[tab] << ThreadCpuTime::nowMs() - start;
         }
         delete settings;
         delete empty;
     }
 
-    const double baseline = fastest(emptyOpen);
+    const double baseline = ThreadCpuTime::fastest(emptyOpen);
     std::printf("settings window at 1280x800, software rendering, fastest of %d rounds, CPU time of the GUI thread\n",
                 kRounds);
     std::printf("  empty window of the same size, first open: %.1f ms (baseline 1.00x)\n", baseline);
-    std::printf("  settings window, first open:               %.1f ms (%.2fx)\n", fastest(settingsOpen),
-                fastest(settingsOpen) / baseline);
+    std::printf("  settings window, first open:               %.1f ms (%.2fx)\n", ThreadCpuTime::fastest(settingsOpen),
+                ThreadCpuTime::fastest(settingsOpen) / baseline);
     bool ok = true;
     for (int tab = 0; tab < 4; ++tab) {
-        const double ratio = fastest(tabSwitch[tab]) / baseline;
+        const double ratio = ThreadCpuTime::fastest(tabSwitch[tab]) / baseline;
         ok = ok && ratio <= 1.0;
         std::printf("  switch to the %-8s tab:                %.1f ms (%.2fx, goal <= 1.00x)\n", kTabNames[tab],
-                    fastest(tabSwitch[tab]), ratio);
+                    ThreadCpuTime::fastest(tabSwitch[tab]), ratio);
     }
     return ok ? 0 : 1;
 }
