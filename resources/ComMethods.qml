@@ -122,7 +122,10 @@ QtObject {
     function deviceModelId() {
         if (com.deviceDetailModel === null)
             return -1
-        var id = com.deviceDetailModel.json.modelId
+        // The status model offers the id on its own, which spares converting
+        // the whole document at every update; other models carry it in json.
+        var id = "modelId" in com.deviceDetailModel ? com.deviceDetailModel.modelId
+                                                    : com.deviceDetailModel.json.modelId
         return typeof id === "number" ? id : -1
     }
 
@@ -167,8 +170,9 @@ QtObject {
 
     // ---- Device view ----
 
-    // Device-view diagnostics (the skip line of unchanged slots, each connector
-    // evaluation); off unless enabled with QT_LOGGING_RULES.
+    // Device-view diagnostics (each connector evaluation here, the skip line of
+    // unchanged slots from StatusSlotModel under the same name); off unless
+    // enabled with QT_LOGGING_RULES.
     property LoggingCategory devviewLog: LoggingCategory {
         name: "panel.deviceview"
         defaultLogLevel: LoggingCategory.Info
@@ -210,12 +214,17 @@ QtObject {
         return [_placeholder(0, type), _placeholder(1, type), _placeholder(2, type), _placeholder(3, type)]
     }
 
-    // The slot at slotId as the views draw it. Cards that report fewer
-    // connectors than their front panel has get a fixed number of positions,
-    // the reported connectors moved into theirs. Works on a deep copy: the
-    // document itself is shared by every reader.
+    // The slot at slotId as the views draw it (see normaliseSlot).
     function getSlotViewModel(devModelId, slotList, slotId) {
-        var original = Array.isArray(slotList) ? slotList[slotId] : undefined
+        return normaliseSlot(devModelId, Array.isArray(slotList) ? slotList[slotId] : undefined, slotId)
+    }
+
+    // One slot object as the views draw it; the neutral slot when `original`
+    // is not an object. Cards that report fewer connectors than their front
+    // panel has get a fixed number of positions, the reported connectors
+    // moved into theirs. Works on a deep copy: the document itself is shared
+    // by every reader.
+    function normaliseSlot(devModelId, original, slotId) {
         if (original === null || typeof original !== "object" || Array.isArray(original))
             return neutralSlot(slotId)
         var slot = JSON.parse(JSON.stringify(original))

@@ -2,7 +2,6 @@ import QtQuick 2.12
 import QtQuick.Window 2.12
 import "qrc:/"
 import "qrc:/view"
-import "qrc:/controls/floating"
 
 // The application window: the windows' layer, above it the floating panels,
 // and on top a diagnostic clock that stays hidden in normal operation.
@@ -26,49 +25,29 @@ Window {
         Component.onCompleted: Locator.rootUI = windowRoot
     }
 
-    Rectangle {
-        id: floatingContainer
+    // The floating panels are built right after the boot window's first
+    // frame: the operator sees the start-up progress at once instead of
+    // waiting for eleven hidden panels.
+    Loader {
+        id: floatingLayer
         anchors.fill: parent
-        color: "#00ffffff"
+        active: false
+        source: "qrc:/controls/floating/FloatingContainer.qml"
+    }
 
-        CustomizingComboBoxPanel {
+    Connections {
+        target: mainWindow
+        enabled: !floatingLayer.active
+
+        // On the next turn of the event loop, so the frame just drawn is on
+        // the screen before the panels are built.
+        function onFrameSwapped() {
+            Qt.callLater(mainWindow.buildFloatingPanels)
         }
+    }
 
-        NetAddrPanel {
-        }
-
-        NumberInputPanel {
-        }
-
-        ShutdownQueryPanel {
-        }
-
-        ShutdownQueryPanel {
-            name: "RestoreFactoryShutdownQueryPanel"
-            title_tips: TranslatorHelper.translator.tr(qsTr("是否恢复出厂设置？"))
-            l_tips: TranslatorHelper.translator.tr(qsTr("否"))
-            r_tips: TranslatorHelper.translator.tr(qsTr("是"))
-        }
-
-        ShowPresetPanel {
-        }
-
-        WebLockPanel {
-        }
-
-        NotificationPanel {
-        }
-
-        ProgressBarPanel {
-        }
-
-        ProcessingPanel {
-        }
-
-        FiberLinkPanel {
-        }
-
-        Component.onCompleted: Locator.floatingContainer = floatingContainer
+    function buildFloatingPanels() {
+        floatingLayer.active = true
     }
 
     Item {

@@ -36,6 +36,15 @@ void PlayerBase::dispatchFrame(const QImage &frame)
     m_lock.unlock();
 }
 
+QSize PlayerBase::wantedFrameSize()
+{
+    QMutexLocker locker(&m_lock);
+    QSize wanted;
+    for (VideoItem *item : qAsConst(m_videoItemList))
+        wanted = wanted.expandedTo(item->wantedFrameSize());
+    return wanted.isEmpty() ? QSize() : wanted;
+}
+
 void PlayerBase::play()
 {
 }

@@ -28,6 +28,11 @@ public:
     // frame is dropped when the item list is being changed at that moment.
     void dispatchFrame(const QImage &frame);
 
+    // The size a frame is worth decoding at: the largest of the registered
+    // items that are shown. Empty when none is; nobody takes a frame then,
+    // so a source need not decode one.
+    QSize wantedFrameSize();
+
     Q_INVOKABLE void play();
     Q_INVOKABLE void stop();
 

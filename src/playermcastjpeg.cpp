@@ -3,7 +3,9 @@
 #include "panelenvironment.h"
 #include "qtlog2.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QNetworkInterface>
 #include <QUdpSocket>
 
@@ -12,6 +14,8 @@
 namespace {
 // Largest UDP payload over IPv4: every datagram fits whole.
 const int kMaxDatagramSize = 65536;
+// JPEG decoders shrink by 1/2, 1/4 and 1/8 while decoding.
+const int kLargestDecodeDenominator = 8;
 } // namespace
 
 const char *const PlayerMCastJpeg::kDefaultGroup = "239.255.43.21";
@@ -116,6 +120,35 @@ void PlayerMCastJpeg::processPendingDatagrams()
     }
     if (newest.isEmpty())
         return;
+    // Reassembly goes on while no preview is shown, so the first picture
+    // after a preview opens is whole; decoding waits for someone to show it.
+    const QSize wanted = wantedFrameSize();
+    if (wanted.isEmpty())
+        return;
     ++m_deliveredPictures;
-    dispatchFrame(QImage::fromData(newest));
+    dispatchFrame(decode(newest, wanted));
+}
+
+QImage PlayerMCastJpeg::decode(QByteArray &picture, const QSize &wanted)
+{
+    // A JPEG picture decodes straight to a half, quarter or eighth of its
+    // size for a fraction of a full decode: a 1080p picture shown at 960x540
+    // costs about a third and needs no scaling after. The smallest such
+    // fraction that still covers the wanted size is asked for, so the
+    // decoder never scales on its own (it would smooth, which costs more than
+    // the whole decode); the item scales the rest, fast.
+    QBuffer buffer(&picture);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize full = reader.size();
+    QSize decoded = full;
+    for (int denominator = 2; full.isValid() && denominator <= kLargestDecodeDenominator; denominator *= 2) {
+        const QSize fraction(full.width() / denominator, full.height() / denominator);
+        if (fraction.width() < wanted.width() || fraction.height() < wanted.height())
+            break;
+        decoded = fraction;
+    }
+    if (decoded != full)
+        reader.setScaledSize(decoded);
+    return reader.read();
 }

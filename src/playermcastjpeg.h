@@ -35,7 +35,7 @@ public:
     // The receive buffer the system granted, as it reports it (Linux books
     // twice the size asked, for its own overhead); 0 when the socket is not bound.
     int receiveBufferSize() const;
-    // Complete pictures handed to the items since construction.
+    // Complete pictures decoded and handed to the items since construction.
     quint64 deliveredPictures() const;
 
     // The group named by the preview-group setting when it is an IPv4
@@ -44,10 +44,14 @@ public:
 
 public slots:
     // Drains the socket, then dispatches the newest picture completed while
-    // draining, once (at most one decode per notification).
+    // draining, once (at most one decode per notification), and only while
+    // an item is shown to take it.
     void processPendingDatagrams();
 
 private:
+    // Decodes the picture at the smallest size the decoder reaches cheaply
+    // that still covers the wanted size.
+    static QImage decode(QByteArray &picture, const QSize &wanted);
     void joinGroup();
     void enlargeReceiveBuffer();
 

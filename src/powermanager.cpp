@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 namespace {
-const int kPollIntervalMs = 10;
 const int kLongPressMs = 3000;
 // m_during stops counting here; a long press that already fired is parked above it.
 const int kDuringCap = 199999;
@@ -32,18 +31,18 @@ const char *const PowerManager::kRestartScriptContent = "#!/bin/bash\n"
 
 PowerManager::PowerManager(QObject *parent)
     : QObject(parent)
-    , m_buttonFile(DevicePath::fixed(QString::fromLatin1(kButtonFile)))
-    , m_powerStatePath(QFile::encodeName(DevicePath::fixed(QString::fromLatin1(kPowerStateFile))))
-    , m_powerStateKnown(false)
     , m_pw_state(QStringLiteral("on"))
     , m_internal(kPollIntervalMs)
     , m_state(1)
     , m_during(0)
+    , m_sampler(kPollIntervalMs)
 {
-    m_timer.setSingleShot(false);
-    m_timer.setInterval(m_internal);
-    connect(&m_timer, &QTimer::timeout, this, &PowerManager::checkoutPowerPush);
-    m_timer.start();
+    connect(&m_sampler, &PowerInputSampler::tickWanted, this, &PowerManager::checkoutPowerPush, Qt::QueuedConnection);
+    // Whatever the sampler reported before the registry was ready was
+    // ignored; one tick then catches up with it.
+    connect(ModelManager::getInstance(), &ModelManager::initStateChanged, this, &PowerManager::checkoutPowerPush,
+            Qt::QueuedConnection);
+    m_sampler.start();
 }
 
 QString PowerManager::pw_state() const
@@ -53,65 +52,11 @@ QString PowerManager::pw_state() const
 
 void PowerManager::checkoutPowerPush()
 {
+    m_sampler.tickTaken();
     if (!ModelManager::getInstance()->initStated())
         return;
-    followButton(readButtonLevel());
-    followPowerState(readPowerState());
-}
-
-int PowerManager::readButtonLevel()
-{
-    // Released (1) whenever the GPIO cannot be read. A GPIO value is re-read
-    // from its start without reopening; a file that fails is opened afresh
-    // on the next tick.
-    if (!m_buttonFile.isOpen() && !m_buttonFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return 1;
-    char value[10];
-    const ssize_t length = ::pread(m_buttonFile.handle(), value, sizeof value, 0);
-    if (length < 0) {
-        m_buttonFile.close();
-        return 1;
-    }
-    const QByteArray text(value, int(length));
-    const int lineEnd = text.indexOf('\n');
-    bool ok = false;
-    const int level = text.left(lineEnd < 0 ? text.size() : lineEnd).trimmed().toInt(&ok);
-    return ok ? level : 1;
-}
-
-QString PowerManager::readPowerState()
-{
-    const FileStamp stamp = stampOf(m_powerStatePath);
-    if (m_powerStateKnown && stamp == m_powerStateStamp)
-        return m_powerStateRead;
-    m_powerStateKnown = true;
-    m_powerStateStamp = stamp;
-    m_powerStateRead = QStringLiteral("on");
-    QFile file(QFile::decodeName(m_powerStatePath));
-    if (stamp.exists && file.open(QIODevice::ReadOnly))
-        m_powerStateRead = QString::fromUtf8(file.readLine().trimmed());
-    return m_powerStateRead;
-}
-
-bool PowerManager::FileStamp::operator==(const FileStamp &other) const
-{
-    return exists == other.exists && device == other.device && inode == other.inode && size == other.size
-           && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
-}
-
-PowerManager::FileStamp PowerManager::stampOf(const QByteArray &nativePath)
-{
-    FileStamp stamp;
-    struct stat status;
-    if (::stat(nativePath.constData(), &status) != 0)
-        return stamp;
-    stamp.exists = true;
-    stamp.device = status.st_dev;
-    stamp.inode = status.st_ino;
-    stamp.size = status.st_size;
-    stamp.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    stamp.changedNs = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
-    return stamp;
+    followButton(m_inputs.buttonLevel());
+    followPowerState(m_inputs.powerState());
 }
 
 void PowerManager::followButton(int level)

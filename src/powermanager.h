@@ -1,15 +1,14 @@
 #ifndef POWERMANAGER_H
 #define POWERMANAGER_H
 
-#include <QFile>
+#include "powerinputs.h"
+#include "powerinputsampler.h"
+
 #include <QObject>
 #include <QString>
-#include <QTimer>
-
-#include <sys/types.h>
 
 // Watches the front-panel power button and the device's power state, both
-// polled every 10 ms once the model registry has initialised.
+// sampled every 10 ms once the model registry has initialised.
 //
 // Button (0 pressed, 1 released): released before 3 s while on asks for the
 // shutdown dialog (popShutdownPanel); held for 3 s while on shuts down at once
@@ -19,10 +18,10 @@
 // Power state: going from "on" to anything else switches the backlight off;
 // coming back to "on" restarts the panel program through a small script.
 //
-// A tick runs a hundred times a second for the panel's whole life, so it
-// costs two system calls: the GPIO value stays open and is re-read in place,
-// and the power-state file (which its writer replaces) is only read again
-// when its identity or change stamp differs from the last read.
+// The sampling runs for the panel's whole life, so it stays off the GUI
+// thread: a sampler looks every 10 ms and runs a tick here only when the
+// button is pressed or changed or the power-state file changed. A tick with
+// the button at rest and the state unchanged would change nothing.
 class PowerManager : public QObject
 {
     Q_OBJECT
@@ -33,6 +32,8 @@ public:
     static const char *const kRestartScript;
     // The script's text: it replaces the running panel with a fresh instance.
     static const char *const kRestartScriptContent;
+    // Sampling period, also the time a tick adds to a held press.
+    static constexpr int kPollIntervalMs = 10;
 
     explicit PowerManager(QObject *parent = nullptr);
 
@@ -45,41 +46,22 @@ signals:
     void pw_stateChanged();
 
 public slots:
+    // One 10 ms step: reads both inputs and follows them.
     void checkoutPowerPush();
 
 private:
-    // What identifies one content of the power-state file: which file sits at
-    // the path, and its size and change times.
-    struct FileStamp {
-        bool exists = false;
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        qint64 modifiedNs = 0;
-        qint64 changedNs = 0;
-        bool operator==(const FileStamp &other) const;
-    };
-    static FileStamp stampOf(const QByteArray &nativePath);
-
-    int readButtonLevel();
-    QString readPowerState();
     void followButton(int level);
     void followPowerState(const QString &state);
     // Writes the restart script afresh and starts it detached.
     void restartPanel();
 
-    // Both paths are fixed for the process's life: built once, not on every tick.
-    QFile m_buttonFile;
-    const QByteArray m_powerStatePath;
-    bool m_powerStateKnown;
-    FileStamp m_powerStateStamp;
-    QString m_powerStateRead;
-
+    PowerInputs m_inputs;
     QString m_pw_state;
     int m_internal;
-    QTimer m_timer;
     int m_state;
     int m_during;
+    // Last member: its thread stops before the rest goes.
+    PowerInputSampler m_sampler;
 };
 
 #endif

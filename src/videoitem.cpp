@@ -107,6 +107,11 @@ void VideoItem::updateImg(const QImage &frame)
     update();
 }
 
+QSize VideoItem::wantedFrameSize() const
+{
+    return isVisible() ? itemSize() : QSize();
+}
+
 void VideoItem::paint(QPainter *painter)
 {
     if (!m_lock.tryLock())

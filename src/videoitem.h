@@ -45,6 +45,9 @@ public:
     // Offers a frame; dropped when null, when the item is hidden or when the
     // painter holds the queue. Stored at the item's size.
     void updateImg(const QImage &frame);
+    // The size frames are stored at; empty while the item is hidden and
+    // takes none.
+    QSize wantedFrameSize() const;
 
     void paint(QPainter *painter) override;
 

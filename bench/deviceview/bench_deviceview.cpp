@@ -1,10 +1,13 @@
 // Device view on the 41-slot Ibis chassis at 1280x800: the cost of a status
-// update in which one slot changed and in which nothing changed, against one
-// in which every slot changed, measured in the same run; and the processor
-// time the open device view takes while its ports blink.
+// update in which one slot changed against one in which every slot changed,
+// and of one in which nothing changed against a one-slot change, measured in
+// the same run from the status model's dataChanged, first for the chassis
+// alone and then for the whole device window; and the processor time the
+// open device view takes while its ports blink.
 #include "devicedetailmodel.h"
 #include "panelcontext.h"
 #include "scratchsysroot.h"
+#include "statusslotmodel.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -108,40 +111,54 @@ int main(int argc, char **argv)
 
     const QJsonObject base = allStatesIbis(engine);
     const int rounds = 60;
+    DeviceDetailModel *model = DeviceDetailModel::getInstance();
+    DeviceDetailModel::deviceType = QStringLiteral("Ibis");
+    // An update as the model brings it: a new working copy, then dataChanged.
+    const auto apply = [model](const QJsonObject &doc) {
+        model->setJson(doc);
+        emit model->dataChanged();
+    };
+    const auto measure = [&](const char *what) {
+        const QJsonObject every[2] = {variant(base, 1, -1), variant(base, 2, -1)};
+        // The changed slot is the sender card, the slot with the most ports.
+        const QJsonObject single[2] = {variant(base, 1, 25), variant(base, 2, 25)};
+        const QJsonObject same = single[0];
+        apply(base);
+        const double all = medianMs(rounds, [&](int round) { apply(every[round % 2]); });
+        const double one = medianMs(rounds, [&](int round) { apply(single[round % 2]); });
+        apply(same);
+        const double none = medianMs(rounds, [&](int) { apply(same); });
+        std::printf("status update, %s, 41-slot Ibis chassis (median of %d):\n", what, rounds);
+        std::printf("  every slot changed: %.3f ms (baseline)\n", all);
+        std::printf("  one slot changed:   %.3fx of every slot (goal <= 0.15x)\n", one / all);
+        std::printf("  nothing changed:    %.3fx of one slot (goal <= 0.50x)\n", none / one);
+    };
 
-    // Updates applied to the chassis component as the device window gives
-    // them: a new document, converted for the script engine on assignment.
     QQuickWindow window;
     window.resize(1280, 800);
-    std::unique_ptr<QObject> chassis(create(engine, QStringLiteral("qrc:/controls/1280x800/SubCardPanelIbis.qml")));
-    qobject_cast<QQuickItem *>(chassis.get())->setParentItem(window.contentItem());
-    QQmlProperty document(chassis.get(), QStringLiteral("document"));
-    document.write(base.toVariantMap());
-
-    const double all = medianMs(rounds, [&](int round) {
-        document.write(variant(base, round % 2 + 1, -1).toVariantMap());
-    });
-    const double one = medianMs(rounds, [&](int round) {
-        document.write(variant(base, round % 2 + 1, 12).toVariantMap());
-    });
-    const QVariantMap same = variant(base, 1, 12).toVariantMap();
-    document.write(same);
-    const double none = medianMs(rounds, [&](int) { document.write(same); });
-
-    std::printf("status update on the 41-slot Ibis chassis at 1280x800 (median of %d):\n", rounds);
-    std::printf("  every slot changed: baseline (1.00x)\n");
-    std::printf("  one slot changed:   %.3fx of every slot (goal <= 0.15x)\n", one / all);
-    std::printf("  nothing changed:    %.3fx of one slot (goal <= 0.50x)\n", none / one);
-    chassis.reset();
+    {
+        // The chassis component fed as the device window feeds it.
+        std::unique_ptr<QObject> chassis(create(engine, QStringLiteral("qrc:/controls/1280x800/SubCardPanelIbis.qml")));
+        qobject_cast<QQuickItem *>(chassis.get())->setParentItem(window.contentItem());
+        StatusSlotModel statusSlots;
+        statusSlots.setCount(chassis->property("slotCount").toInt());
+        statusSlots.setSource(model);
+        chassis->setProperty("slots", QVariant::fromValue<QObject *>(&statusSlots));
+        measure("chassis at 1280x800");
+        chassis.reset();
+    }
 
     // The device window open on the Ibis chassis with blinking ports, shown
     // and left alone.
-    DeviceDetailModel::deviceType = QStringLiteral("Ibis");
-    DeviceDetailModel::getInstance()->setJson(base);
     std::unique_ptr<QObject> win(create(engine, QStringLiteral("qrc:/view/1280x800/DeviceInfoWin.qml")));
-    emit DeviceDetailModel::getInstance()->dataChanged();
     auto *item = qobject_cast<QQuickItem *>(win.get());
     item->setParentItem(window.contentItem());
+    // The window takes its layout from the screen, which offscreen is not
+    // 1280 wide.
+    const bool small = QQmlProperty::read(win.get(), QStringLiteral("res_index")).toInt() == 1;
+    const char *layout = small ? "1024x600" : "1280x800";
+    measure(qPrintable(QStringLiteral("device window at %1").arg(QLatin1String(layout))));
+    apply(base);
     item->setVisible(true);
     window.show();
     QEventLoop settle;
@@ -156,9 +173,8 @@ int main(int argc, char **argv)
     QTimer::singleShot(idleMs, &idle, &QEventLoop::quit);
     idle.exec();
     const double share = (cpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
-    const bool small = QQmlProperty::read(win.get(), QStringLiteral("res_index")).toInt() == 1;
     std::printf("idle with the device view open and ports blinking (%d s, %s layout, offscreen, software):\n",
-                idleMs / 1000, small ? "1024x600" : "1280x800");
+                idleMs / 1000, layout);
     std::printf("  %.2f %% of one core (goal < 2 %%)\n", share * 100.0);
     return 0;
 }

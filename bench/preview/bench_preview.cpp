@@ -4,18 +4,14 @@
 // pictures alone. Goal: at most 1.05 times the decode alone.
 #include "playerbase.h"
 #include "previewdatagram.h"
+#include "previewpictures.h"
 #include "previewpictureassembler.h"
+#include "threadcputime.h"
 #include "videoitem.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImageWriter>
-#include <QPainter>
-#include <QRandomGenerator>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <sched.h>
 
 namespace {
@@ -23,64 +19,6 @@ const QSize kPictureSize(1920, 1080);
 const int kPictureCount = 12;
 const int kChunkSize = 1400;
 const int kRounds = 15;
-
-QByteArray makeJpeg(int index)
-{
-    // Bars, gradients and noise give a picture that compresses like video, not like a flat fill.
-    QImage image(kPictureSize, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, kPictureSize.width(), kPictureSize.height());
-    gradient.setColorAt(0, QColor::fromHsv((index * 30) % 360, 200, 220));
-    gradient.setColorAt(1, QColor::fromHsv((index * 30 + 180) % 360, 200, 80));
-    painter.fillRect(image.rect(), gradient);
-    for (int bar = 0; bar < 16; ++bar)
-        painter.fillRect(bar * 120 + index * 9, 200, 60, 500, QColor::fromHsv(bar * 22, 255, 255));
-    painter.end();
-    QRandomGenerator random(quint32(index + 1));
-    for (int y = 0; y < kPictureSize.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < kPictureSize.width(); x += 2) {
-            const int noise = int(random.bounded(24)) - 12;
-            const QRgb p = line[x];
-            line[x] = qRgb(qBound(0, qRed(p) + noise, 255), qBound(0, qGreen(p) + noise, 255),
-                           qBound(0, qBlue(p) + noise, 255));
-        }
-    }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(80);
-    writer.write(image);
-    return jpeg;
-}
-
-QList<QByteArray> datagramsOf(quint32 sequence, const QByteArray &jpeg)
-{
-    QList<QByteArray> datagrams;
-    PreviewDatagram::Header header;
-    header.sequence = sequence;
-    header.totalSize = jpeg.size();
-    for (int offset = 0; offset < jpeg.size(); offset += kChunkSize) {
-        header.chunkOffset = offset;
-        datagrams << PreviewDatagram::encode(header, jpeg.constData() + offset, qMin(kChunkSize, jpeg.size() - offset));
-    }
-    return datagrams;
-}
-
-// CPU time of this thread: time the scheduler gives to others does not count,
-// which keeps the figures steady on a busy machine.
-double threadCpuMs()
-{
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double fastest(const QVector<double> &values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -97,8 +35,8 @@ int main(int argc, char *argv[])
     QList<QList<QByteArray>> streams;
     qint64 totalBytes = 0;
     for (int i = 0; i < kPictureCount; ++i) {
-        pictures << makeJpeg(i);
-        streams << datagramsOf(quint32(i), pictures.last());
+        pictures << PreviewPictures::makeJpeg(kPictureSize, i);
+        streams << PreviewPictures::datagramsOf(quint32(i), pictures.last(), kChunkSize);
         totalBytes += pictures.last().size();
     }
 
@@ -118,15 +56,15 @@ int main(int argc, char *argv[])
         double decodeMs = 0;
         double receiveMs = 0;
         for (int i = 0; i < kPictureCount; ++i) {
-            double start = threadCpuMs();
+            double start = ThreadCpuTime::nowMs();
             {
                 const QImage decoded = QImage::fromData(pictures.at(i));
                 decodedCheck += decoded.isNull() ? 0 : 1;
             }
-            decodeMs += threadCpuMs() - start;
+            decodeMs += ThreadCpuTime::nowMs() - start;
 
             // Sequences differ from one picture to the next, so each starts anew.
-            start = threadCpuMs();
+            start = ThreadCpuTime::nowMs();
             for (const QByteArray &datagram : streams.at(i))
                 assembler.addDatagram(datagram.constData(), datagram.size());
             if (assembler.hasCompletePicture()) {
@@ -135,7 +73,7 @@ int main(int argc, char *argv[])
             }
             // Stands for the repaint that takes the frame off the item's queue.
             item.clearScreen();
-            receiveMs += threadCpuMs() - start;
+            receiveMs += ThreadCpuTime::nowMs() - start;
         }
         decodeOnly << decodeMs;
         receivePath << receiveMs;
@@ -147,8 +85,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const double baseline = fastest(decodeOnly);
-    const double measured = fastest(receivePath);
+    const double baseline = ThreadCpuTime::fastest(decodeOnly);
+    const double measured = ThreadCpuTime::fastest(receivePath);
     const double ratio = measured / baseline;
     std::printf("preview receive path, %d pictures of %dx%d JPEG (%.0f KiB average, %d-byte chunks), one core\n",
                 kPictureCount, kPictureSize.width(), kPictureSize.height(), totalBytes / 1024.0 / kPictureCount,

@@ -5,26 +5,28 @@
 // Each rate runs twice: once with the socket's receive buffer set back to the
 // system's default (the baseline, as the player was before it asked for a
 // larger one), once with the buffer the player asks for. The receiving
-// thread's CPU is given as a share of one core and against decoding the same
-// pictures alone. Datagrams the system dropped for want of buffer are counted
-// apart, so a loss from a full buffer and a picture the player skipped
-// because it fell behind (the newest picture wins) can be told apart.
-// Goal: at 60 pictures/s at least 99 % delivered.
+// side's CPU (the process less the sending thread) is given as a share of one
+// core and against decoding the same pictures whole. Datagrams the system
+// dropped for want of buffer are counted apart, so a loss from a full buffer
+// and a picture the player skipped because it fell behind (the newest
+// picture wins) can be told apart. Goal: at 60 pictures/s at least 99 %
+// delivered.
+//
+// Last, the demo's stream (960x540 at 25 pictures/s) on a shown window of
+// that size, painted: goal under 25 % of one core.
 //
 // Sends only to 127.0.0.1.
 #include "playermcastjpeg.h"
 #include "scratchsysroot.h"
 #include "previewdatagram.h"
+#include "previewpictures.h"
 #include "videoitem.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageWriter>
-#include <QPainter>
-#include <QRandomGenerator>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -43,56 +45,20 @@ const int kPictureCount = 8;
 const int kChunkSize = 1400;
 const int kSecondsPerRun = 10;
 const double kGoalShare = 0.99;
+const QSize kWindowPictureSize(960, 540);
+const double kWindowRate = 25.0;
+const double kWindowGoalShare = 0.25;
 
-QByteArray makeJpeg(int index)
+double cpuSeconds(clockid_t clock)
 {
-    // Gradient, bars and noise: a picture that compresses like video, not like a flat fill.
-    QImage image(kPictureSize, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, kPictureSize.width(), kPictureSize.height());
-    gradient.setColorAt(0, QColor::fromHsv((index * 40) % 360, 200, 220));
-    gradient.setColorAt(1, QColor::fromHsv((index * 40 + 180) % 360, 200, 80));
-    painter.fillRect(image.rect(), gradient);
-    for (int bar = 0; bar < 16; ++bar)
-        painter.fillRect(bar * 120 + index * 9, 200, 60, 500, QColor::fromHsv(bar * 22, 255, 255));
-    painter.end();
-    QRandomGenerator random(quint32(index + 1));
-    for (int y = 0; y < kPictureSize.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < kPictureSize.width(); x += 2) {
-            const int noise = int(random.bounded(22)) - 11;
-            const QRgb p = line[x];
-            line[x] = qRgb(qBound(0, qRed(p) + noise, 255), qBound(0, qGreen(p) + noise, 255),
-                           qBound(0, qBlue(p) + noise, 255));
-        }
-    }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(80);
-    writer.write(image);
-    return jpeg;
-}
-
-QList<QByteArray> datagramsOf(quint32 sequence, const QByteArray &jpeg)
-{
-    QList<QByteArray> datagrams;
-    PreviewDatagram::Header header;
-    header.sequence = sequence;
-    header.totalSize = jpeg.size();
-    for (int offset = 0; offset < jpeg.size(); offset += kChunkSize) {
-        header.chunkOffset = offset;
-        datagrams << PreviewDatagram::encode(header, jpeg.constData() + offset, qMin(kChunkSize, jpeg.size() - offset));
-    }
-    return datagrams;
+    timespec now;
+    clock_gettime(clock, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
 }
 
 double threadCpuSeconds()
 {
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
+    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 int readProcInt(const char *path)
@@ -112,7 +78,7 @@ public:
         , m_count(count)
     {
         for (int i = 0; i < count; ++i)
-            m_bursts << datagramsOf(quint32(i + 1), pictures.at(i % pictures.size()));
+            m_bursts << PreviewPictures::datagramsOf(quint32(i + 1), pictures.at(i % pictures.size()), kChunkSize);
     }
 
     void start()
@@ -121,6 +87,8 @@ public:
     }
     void join() { m_thread.join(); }
     bool finished() const { return m_finished; }
+    // Processor time the sending thread took, once finished.
+    double cpuSeconds() const { return m_cpuSeconds; }
 
 private:
     void run()
@@ -145,6 +113,7 @@ private:
             clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
         }
         ::close(fd);
+        m_cpuSeconds = threadCpuSeconds();
         m_finished = true;
     }
 
@@ -154,6 +123,7 @@ private:
     QList<QList<QByteArray>> m_bursts;
     std::thread m_thread;
     std::atomic<bool> m_finished{false};
+    double m_cpuSeconds = 0;
 };
 
 struct RunResult {
@@ -188,7 +158,12 @@ quint16 freeLoopbackPort()
     return probe.localPort();
 }
 
-RunResult runOnce(const QList<QByteArray> &pictures, double rate, bool systemDefaultBuffer)
+// Replays the pictures at the rate to a player feeding a 960x540 item. With a
+// window, the item is in it and every frame is painted as on the panel's
+// preview window; without one, frames stop at the item's queue. The CPU is
+// the whole process's, less the sending thread's.
+RunResult runOnce(const QList<QByteArray> &pictures, double rate, bool systemDefaultBuffer,
+                  QQuickWindow *window = nullptr)
 {
     const quint16 port = freeLoopbackPort();
     PlayerMCastJpeg player(nullptr, port);
@@ -199,8 +174,8 @@ RunResult runOnce(const QList<QByteArray> &pictures, double rate, bool systemDef
         socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
                                 readProcInt("/proc/sys/net/core/rmem_default") / 2);
     }
-    // The preview window's item: each frame is scaled to it, as on the panel.
-    VideoItem item;
+    // The preview window's item: each frame is shown at its size.
+    VideoItem item(window ? window->contentItem() : nullptr);
     item.setSize(QSizeF(960, 540));
     item.setPlayerCtl(&player);
 
@@ -209,7 +184,7 @@ RunResult runOnce(const QList<QByteArray> &pictures, double rate, bool systemDef
     Replayer replayer(pictures, port, rate, result.sent);
     QElapsedTimer wall;
     wall.start();
-    const double cpuStart = threadCpuSeconds();
+    const double cpuStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     replayer.start();
     // The player works from the event loop, as on the panel; once the
     // replay ends the last picture gets a moment to come through.
@@ -224,7 +199,7 @@ RunResult runOnce(const QList<QByteArray> &pictures, double rate, bool systemDef
     watch.start(50);
     loop.exec();
     replayer.join();
-    const double cpu = threadCpuSeconds() - cpuStart;
+    const double cpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart - replayer.cpuSeconds();
     result.delivered = player.deliveredPictures();
     result.granted = socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
     result.datagramsDropped = datagramsDroppedAt(port);
@@ -250,6 +225,8 @@ int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
     // The player receives on loopback and joins no group.
     qputenv("PANEL_PREVIEW_GROUP", "127.0.0.1");
     QGuiApplication app(argc, argv);
@@ -260,7 +237,7 @@ int main(int argc, char *argv[])
     QList<QByteArray> pictures;
     qint64 totalBytes = 0;
     for (int i = 0; i < kPictureCount; ++i) {
-        pictures << makeJpeg(i);
+        pictures << PreviewPictures::makeJpeg(kPictureSize, i);
         totalBytes += pictures.last().size();
     }
     const double decodeMs = decodeAloneMs(pictures);
@@ -279,7 +256,7 @@ int main(int argc, char *argv[])
             const RunResult result = runOnce(pictures, rate, systemDefault);
             const double share = result.sent ? double(result.delivered) / result.sent : 0;
             std::printf("  %3.0f pictures/s, %s buffer (%d bytes): delivered %4llu of %4d (%5.1f %%), %lld datagrams "
-                        "dropped by the system; receiving thread %4.1f %% of one core, %.2fx decode alone per "
+                        "dropped by the system; receiving %4.1f %% of one core, %.2fx decode alone per "
                         "picture\n",
                         rate, systemDefault ? "system default" : "player's", result.granted,
                         static_cast<unsigned long long>(result.delivered), result.sent, share * 100.0,
@@ -292,5 +269,21 @@ int main(int argc, char *argv[])
     }
     std::printf("  goal: at 60 pictures/s at least %.0f %% delivered with the player's buffer: %s\n", kGoalShare * 100,
                 goalMet ? "ok" : "BELOW GOAL");
-    return goalMet ? 0 : 1;
+
+    // The demo's stream on the preview window: 960x540 pictures at 25/s,
+    // received, decoded and painted in a shown 960x540 window.
+    QList<QByteArray> windowPictures;
+    for (int i = 0; i < kPictureCount; ++i)
+        windowPictures << PreviewPictures::makeJpeg(kWindowPictureSize, i);
+    QQuickWindow window;
+    window.resize(kWindowPictureSize);
+    window.show();
+    const RunResult shown = runOnce(windowPictures, kWindowRate, false, &window);
+    const bool windowGoalMet = shown.cpuShare < kWindowGoalShare;
+    std::printf("  %.0f pictures/s of %dx%d on a shown %dx%d window: delivered %llu of %d, %.1f %% of one core "
+                "(goal < %.0f %%): %s\n",
+                kWindowRate, kWindowPictureSize.width(), kWindowPictureSize.height(), kWindowPictureSize.width(),
+                kWindowPictureSize.height(), static_cast<unsigned long long>(shown.delivered), shown.sent,
+                shown.cpuShare * 100.0, kWindowGoalShare * 100.0, windowGoalMet ? "ok" : "ABOVE GOAL");
+    return goalMet && windowGoalMet ? 0 : 1;
 }

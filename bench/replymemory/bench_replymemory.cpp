@@ -7,6 +7,7 @@
 // (read, then refused by the per-model bound) and 15 MiB documents (refused
 // unread). Goal: under 300 MB.
 
+#include "panelprocess.h"
 #include "protocolv4pkg.h"
 #include "scratchsysroot.h"
 #include "simulatedmiddleware.h"
@@ -58,17 +59,7 @@ qint64 runPanel(const ScratchSysroot &sysroot, int bodyBytes, int *reads)
     }
     QTemporaryDir workDir;
     QProcess panel;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PANEL_SYSROOT"), sysroot.root());
-    env.insert(QStringLiteral("PANEL_MIDDLEWARE"), QString::fromLatin1(sim.endpoint()));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    panel.setProcessEnvironment(env);
-    panel.setWorkingDirectory(workDir.path());
-    panel.setStandardOutputFile(QProcess::nullDevice());
-    panel.setStandardErrorFile(QProcess::nullDevice());
-    panel.start(QStringLiteral(PANEL_EXECUTABLE), QStringList());
-    if (!panel.waitForStarted())
+    if (!startPanel(panel, sysroot.root(), sim.endpoint(), workDir.path()))
         return -1;
     // Padded from the start, the start-up status could not be read, and only
     // the two topics read before initialisation completes would be asked.

@@ -1,10 +1,11 @@
 import QtQuick 2.12
+import DeviceStatus 1.0
 import "../"
 
-// The cards of one chassis, drawn from the device status document. Each slot
-// keeps the JSON text it last drew; an update redraws only the slots whose
-// text changed, so a document that arrives every few seconds costs little on
-// the 41-slot chassis.
+// The cards of one chassis, drawn from the device status document split per
+// slot (StatusSlotModel). Each slot view binds to its own row, so an update
+// re-evaluates only the slots whose object changed, and a document that
+// arrives every few seconds costs little on the 41-slot chassis.
 Item {
     id: chassis
 
@@ -22,41 +23,17 @@ Item {
     property QtObject blinkClock: null
     property alias strip: strip
 
-    // The device status document; every new document refreshes the slots.
-    property var document: ({})
-    property int ctrlModelId: 0
-    property int deviceType: 0
-    property var drawnText: []
-    property string drawnStrip: ""
-
-    function refresh() {
-        var doc = ComMethods.objectOf(document)
-        var list = Array.isArray(doc.slotList) ? doc.slotList : []
-        ctrlModelId = ComMethods.intOf(doc.modelId, 0)
-        deviceType = ComMethods.intOf(doc.deviceType, 0)
-        // The strip reads four keys; it is given a new document only when
-        // one of them changed.
-        var stripText = JSON.stringify([doc.status, doc.genlock, doc.usbStatus, doc.powerList])
-        if (stripText !== drawnStrip) {
-            drawnStrip = stripText
-            strip.document = doc
-        }
-        for (var i = 0; i < slots.count; ++i) {
-            var text = i < list.length ? JSON.stringify(list[i]) : ""
-            if (text === drawnText[i]) {
-                console.debug(ComMethods.devviewLog, "slotArray = slotList", i, "is")
-                continue
-            }
-            drawnText[i] = text
-            slots.itemAt(i).slotModel = ComMethods.getSlotViewModel(ctrlModelId, list, i)
-        }
-    }
+    // The status document; its owner sizes it to slotCount rows.
+    property StatusSlotModel slots: null
+    readonly property var header: slots !== null ? slots.header : ({})
+    readonly property int ctrlModelId: ComMethods.intOf(header.modelId, 0)
+    readonly property int deviceType: ComMethods.intOf(header.deviceType, 0)
 
     Repeater {
-        id: slots
-        model: chassis.slotCount
+        model: chassis.slots
         SlotPanelView {
             objectName: "slot" + index
+            slotModel: ComMethods.normaliseSlot(chassis.ctrlModelId, model.slot, index)
             x: index < chassis.slotPositions.length ? chassis.slotPositions[index][0] : 0
             y: index < chassis.slotPositions.length ? chassis.slotPositions[index][1] : 0
             deviceModelId: chassis.deviceModelId
@@ -77,17 +54,9 @@ Item {
 
     ChassisStrip {
         id: strip
+        document: chassis.header
         width: chassis.width
         family: ComMethods.familyOf(chassis.deviceModelId)
         res_index: chassis.res_index
     }
-
-    Component.onCompleted: {
-        var texts = []
-        for (var i = 0; i < slotCount; ++i)
-            texts.push(JSON.stringify(ComMethods.neutralSlot(i)))
-        drawnText = texts
-        refresh()
-    }
-    onDocumentChanged: refresh()
 }

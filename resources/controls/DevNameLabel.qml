@@ -9,6 +9,7 @@ DevNameLabelForm {
     id: addressLabel
 
     property bool rotating: false
+    property alias rotationTimer: rotationTimer
     // 0 address, 1 mask, 2 gateway.
     property int shown: 0
     readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
@@ -33,7 +34,10 @@ DevNameLabelForm {
                  ? res.linkIcon : res.noLinkIcon
     label.text: netInfoText(0)
 
+    // Runs only while the label is on the screen: a hidden label costs no
+    // repaints.
     Timer {
+        id: rotationTimer
         interval: 3000
         repeat: true
         running: addressLabel.rotating && addressLabel.visible

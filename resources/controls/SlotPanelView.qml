@@ -5,7 +5,7 @@ import "impl"
 import "ConnectorPictures.js" as Pictures
 
 // One card slot of the device view, drawn from its normalised slot object
-// (ComMethods.getSlotViewModel). Everything here is a function of slotModel,
+// (ComMethods.normaliseSlot). Everything here is a function of slotModel,
 // so a slot whose object did not change is not re-evaluated.
 SlotPanelViewForm {
     id: view

@@ -1,12 +1,68 @@
 import QtQuick 2.12
-import "qrc:/view/base"
-import "qrc:/controls"
+import "qrc:/"
+import "impl"
+import "config"
 
-BaseView {
+// About window. Standard branding shows the firmware version and the maker's
+// contacts; a custom branding file brings its own rows and logo, and the
+// neutral branding shows neither.
+AboutWinForm {
+    id: win
+
     name: "AboutWinTop"
-    winName: TranslatorHelper.translator.tr(qsTr("主界面"))
     showBackground: false
+    winName: TranslatorHelper.translator.tr(qsTr("主界面"))
 
-    WebLockReturn {
+    readonly property var branding: DeviceNoMarkModel.json
+    readonly property int nomarkMode: branding.nomarkMode !== undefined ? branding.nomarkMode : 0
+    readonly property var versionModel: ModelSet.getModel("DeviceFirwareVersionModel")
+    readonly property var languageModel: ModelSet.getModel("LanguageModel")
+    readonly property var detailModel: ModelSet.getModel("DeviceDetailModel")
+    readonly property int controllerId: detailModel && detailModel.json.modelId !== undefined
+                                        ? detailModel.json.modelId : -1
+
+    MakerContacts {
+        id: contacts
     }
+    WebLockWatcher {
+        watched: win
+    }
+
+    function customRows(list) {
+        var result = []
+        if (!Array.isArray(list))
+            return result
+        for (var order = 0; order < 7; ++order) {
+            for (var i = 0; i < list.length; ++i) {
+                if (list[i].order === order) {
+                    result.push({"key": String(list[i].key), "value": String(list[i].value)})
+                    break
+                }
+            }
+        }
+        return result
+    }
+
+    function standardRows() {
+        var version = versionModel && versionModel.json.mainControl ? versionModel.json.mainControl.version : ""
+        var language = languageModel ? languageModel.json.lang : ""
+        return [
+            {"key": TranslatorHelper.translator.tr(qsTr("系统版本:")), "value": version !== undefined ? String(version) : ""},
+            {"key": TranslatorHelper.translator.tr(qsTr("公司官网:")), "value": contacts.website(language)},
+            {"key": TranslatorHelper.translator.tr(qsTr("公司邮箱:")), "value": contacts.supportEmail}
+        ]
+    }
+
+    function modelLogo() {
+        if (controllerId === ComMethods.mODELID_CTRLCARD_Kite)
+            return kiteLogo
+        if (controllerId === ComMethods.mODELID_CTRLCARD_Wren)
+            return wrenLogo
+        if (controllerId === ComMethods.mODELID_CTRLCARD_Ibis || controllerId === ComMethods.mODELID_CTRLCARD_IbisPRO)
+            return ibisLogo
+        return ""
+    }
+
+    rows.model: nomarkMode === 1 ? [] : nomarkMode === 2 ? customRows(branding.customList) : standardRows()
+    logo.source: ComMethods.logoSource("icon", modelLogo())
 }

@@ -1,8 +1,81 @@
 import QtQuick 2.12
-import "qrc:/view/base"
+import "qrc:/"
+import "impl"
+import "config"
 
-BaseView {
+// Settings window (home tile "Settings"). The resolution variants place the
+// four panes in the content frame and hand them over here; the current tab
+// and every pane's own state live as long as the window, which is never
+// destroyed, so reopening shows the settings as they were left.
+ConfigurationWinForm {
+    id: win
+
     name: "ConfigurationWin"
-    winName: TranslatorHelper.translator.tr(qsTr("主界面"))
     showBackground: false
+    winName: TranslatorHelper.translator.tr(qsTr("主界面"))
+
+    // 0 network, 1 firmware, 2 advanced, 3 screen.
+    property int currentState: 0
+    property Item netPane
+    property Item firmwarePane
+    property Item advancePane
+    property Item screenPane
+
+    readonly property var lcdConfig: ModelSet.getModel("LcdConfigModel")
+    readonly property bool screenTabAllowed: lcdConfig !== null && lcdConfig.json.lcdScreenDisplay !== undefined
+                                             && lcdConfig.json.lcdScreenDisplay !== 0
+
+    function selectTab(state) {
+        Locator.hideFloating()
+        currentState = state
+    }
+
+    function preShow() {
+        var ipModel = ModelSet.getModel("DeviceIpModel")
+        if (ipModel)
+            ipModel.revert()
+    }
+
+    onScreenTabAllowedChanged: {
+        if (!screenTabAllowed && currentState === 3)
+            currentState = 0
+    }
+
+    netTab.label.text: TranslatorHelper.translator.tr(qsTr("网络通讯"))
+    firmwareTab.label.text: TranslatorHelper.translator.tr(qsTr("固件版本"))
+    advanceTab.label.text: TranslatorHelper.translator.tr(qsTr("高级设置"))
+    screenTab.label.text: TranslatorHelper.translator.tr(qsTr("屏幕控制"))
+
+    netTab.selected: currentState === 0
+    firmwareTab.selected: currentState === 1
+    advanceTab.selected: currentState === 2
+    screenTab.selected: currentState === 3
+    screenTab.visible: screenTabAllowed
+    screenTabDivider.visible: screenTabAllowed
+
+    netTab.onClicked: selectTab(0)
+    firmwareTab.onClicked: selectTab(1)
+    advanceTab.onClicked: selectTab(2)
+    screenTab.onClicked: selectTab(3)
+
+    Binding {
+        target: win.netPane
+        property: "visible"
+        value: win.currentState === 0
+    }
+    Binding {
+        target: win.firmwarePane
+        property: "visible"
+        value: win.currentState === 1
+    }
+    Binding {
+        target: win.advancePane
+        property: "visible"
+        value: win.currentState === 2
+    }
+    Binding {
+        target: win.screenPane
+        property: "visible"
+        value: win.currentState === 3 && win.screenTabAllowed
+    }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQml 2.15
+import DeviceStatus 1.0
 import "qrc:/"
 import "qrc:/controls"
 import "impl"
@@ -17,13 +18,8 @@ DeviceInfoWinForm {
     readonly property string chassisFamily: designation === "Kite" ? "kite"
                                           : designation === "Wren" ? "wren"
                                           : designation === "Ibis" ? "ibis" : ""
-    // The document is read once per change and shared by every part.
-    property var document: ({})
     property var firmware: ({})
 
-    function readDocument() {
-        document = ComMethods.objectOf(detailModel !== null ? detailModel.json : null)
-    }
     function readFirmware() {
         firmware = ComMethods.objectOf(firmwareModel !== null ? firmwareModel.json : null)
     }
@@ -42,14 +38,46 @@ DeviceInfoWinForm {
                   : "qrc:/controls/" + (res_index === 1 ? "1024x600/" : "1280x800/")
                     + ({ kite: "SubCardPanel.qml", wren: "SubCardPanelWren.qml", ibis: "SubCardPanelIbis.qml" })[chassisFamily]
 
-    statusRow.document: document
+    // Every top-level key but the slots, read once per change.
+    readonly property var header: statusSlots.header
+    statusRow.document: header
     statusRow.res_index: res_index
 
-    readonly property int ctrlModelId: ComMethods.intOf(document.modelId, 0)
-    wrongPosition.visible: ComMethods.getWrongPosInfo(ctrlModelId, document.slotList)
+    readonly property int ctrlModelId: ComMethods.intOf(header.modelId, 0)
+    wrongPosition.visible: {
+        for (var i = 0; i < wrongSlots.count; ++i) {
+            var judged = wrongSlots.objectAt(i)
+            if (judged !== null && judged.wrong)
+                return true
+        }
+        return false
+    }
     wrongPosition.text: ctrlModelId === ComMethods.mODELID_CTRLCARD_Ibis || ctrlModelId === ComMethods.mODELID_CTRLCARD_IbisPRO
                         ? TranslatorHelper.translator.tr(qsTr("当前槽位不支持该规格4K输入卡，请移至I-1至I-8槽位。"))
                         : TranslatorHelper.translator.tr(qsTr("当前设备不支持该规格双4K输入卡。"))
+
+    // The status document, compared slot by slot as it arrives; the chassis
+    // draws one row per slot.
+    StatusSlotModel {
+        id: statusSlots
+        source: win.detailModel
+        count: win.chassis.status === Loader.Ready ? win.chassis.item.slotCount : 0
+    }
+
+    // Every entry of the document, judged one by one for the warning, so that
+    // an update judges again only the entries that changed.
+    StatusSlotModel {
+        id: documentSlots
+        source: win.detailModel
+        count: listLength
+    }
+    Instantiator {
+        id: wrongSlots
+        model: documentSlots
+        delegate: QtObject {
+            readonly property bool wrong: ComMethods.getWrongPosInfo(win.ctrlModelId, [model.slot])
+        }
+    }
 
     // One clock for every blinking port of the chassis; it rests while the
     // window is hidden.
@@ -62,8 +90,8 @@ DeviceInfoWinForm {
         target: win.chassis.item
         when: win.chassis.status === Loader.Ready
         restoreMode: Binding.RestoreNone
-        property: "document"
-        value: win.document
+        property: "slots"
+        value: statusSlots
     }
     Binding {
         target: win.chassis.item
@@ -74,18 +102,10 @@ DeviceInfoWinForm {
     }
 
     Connections {
-        target: win.detailModel
-        ignoreUnknownSignals: true
-        function onDataChanged() { win.readDocument() }
-    }
-    Connections {
         target: win.firmwareModel
         ignoreUnknownSignals: true
         function onDataChanged() { win.readFirmware() }
     }
 
-    Component.onCompleted: {
-        readDocument()
-        readFirmware()
-    }
+    Component.onCompleted: readFirmware()
 }

@@ -1,12 +1,45 @@
 import QtQuick 2.12
-import "qrc:/view/base"
+import "qrc:/"
 import "qrc:/controls"
+import "impl"
+import "config"
 
-BaseView {
+// Language window. Choosing another language stores it on the device and
+// closes the window; the texts follow through the translator.
+LanguageWinForm {
+    id: win
+
     name: "LanguageWinTop"
-    winName: TranslatorHelper.translator.tr(qsTr("主界面"))
     showBackground: false
+    winName: TranslatorHelper.translator.tr(qsTr("主界面"))
 
-    WebLockReturn {
+    readonly property var languageModel: ModelSet.getModel("LanguageModel")
+    readonly property string storedLanguage: languageModel && languageModel.json.lang !== undefined
+                                             ? String(languageModel.json.lang) : ""
+    readonly property var offered: DeviceNoMarkModel.langList
+
+    WebLockWatcher {
+        watched: win
+    }
+
+    function choose(language) {
+        if (!languageModel || language === storedLanguage)
+            return
+        var json = languageModel.json
+        json.lang = language
+        languageModel.json = json
+        languageModel.flush()
+        Locator.hideWin()
+    }
+
+    languages.model: offered
+    languages.delegate: MyRadioButton {
+        objectName: "language_" + modelData.langName
+        width: (languages.width - languages.spacing * Math.max(0, win.offered.length - 1))
+               / Math.max(1, win.offered.length)
+        height: languages.height
+        text: modelData.displayName
+        checked: modelData.langName === win.storedLanguage
+        onClicked: win.choose(modelData.langName)
     }
 }

@@ -1,12 +1,35 @@
 import QtQuick 2.12
-import "qrc:/view/base"
-import "qrc:/controls"
+import "qrc:/"
+import "impl"
+import "config"
 
-BaseView {
+// Multiviewer preview window. The player streams for the program's life;
+// the window only shows it while the multiviewer card sits in its slot.
+MVRWinForm {
+    id: win
+
     name: "MVRWinTop"
-    winName: TranslatorHelper.translator.tr(qsTr("主界面"))
     showBackground: false
+    winName: TranslatorHelper.translator.tr(qsTr("主界面"))
 
-    WebLockReturn {
+    readonly property var slotModel: ModelSet.getModel("deviceSlotModel")
+    readonly property bool cardOnline: slotModel !== null && slotModel.json.modelId !== undefined
+                                       && slotModel.json.modelId === ComMethods.mODELID_MVR
+
+    WebLockWatcher {
+        watched: win
+    }
+
+    video.playerCtl: player
+    video.visible: cardOnline
+    offlineText.visible: !cardOnline
+    offlineText.text: TranslatorHelper.translator.tr(qsTr("预监卡不在线"))
+
+    // A stale picture from the last visit must not flash up.
+    onVisibleChanged: {
+        if (visible) {
+            video.clearScreen()
+            player.play()
+        }
     }
 }

@@ -34,6 +34,11 @@ QString DeviceDetailModel::getDeviceType() const
     return deviceType;
 }
 
+int DeviceDetailModel::modelId() const
+{
+    return getValue(QStringLiteral("modelId")).toInt(-1);
+}
+
 QJsonObject DeviceDetailModel::getDeviceNetInfo() const
 {
     const QString interfaceName = PanelNetwork::panelInterfaceName();

@@ -16,6 +16,10 @@ class DeviceDetailModel : public BaseModel
     // only in limited form.
     Q_PROPERTY(int limitedStatus READ limitedStatus NOTIFY dataChanged)
     Q_PROPERTY(QString DeviceType READ getDeviceType NOTIFY deviceTypeChanged)
+    // The document's controller model id ("modelId"), -1 while it has none.
+    // Bindings that need only this key read it here rather than converting
+    // the whole document for the script engine at every update.
+    Q_PROPERTY(int modelId READ modelId NOTIFY dataChanged)
     // Computed at every read; readers poll it.
     Q_PROPERTY(QJsonObject deviceNetInfo READ getDeviceNetInfo NOTIFY deviceNetInfoChanged)
 
@@ -29,6 +33,7 @@ public:
 
     int limitedStatus() const;
     QString getDeviceType() const;
+    int modelId() const;
 
     // The panel port's address, mask and default gateway as
     // {"ipaddr": "IP:a.b.c.d", "netmask": "NetMask:...", "gateway": "Gateway:..."},

@@ -128,6 +128,9 @@ void TestDeviceModels::limitedStatusIsTheReadStatus()
     emit model->requestLoad();
     QTRY_COMPARE(model->property("limitedStatus").toInt(), 0);
     QTRY_COMPARE(model->json().value("modelId").toInt(), 0x750A);
+    QCOMPARE(model->property("modelId").toInt(), 0x750A);
+    model->setJson(QJsonObject{{"modelId", "0x750A"}});
+    QCOMPARE(model->property("modelId").toInt(), -1);
 }
 
 void TestDeviceModels::deviceTypeIsTheStartUpDesignation()

@@ -1,21 +1,34 @@
 import QtQuick 2.12
+import DeviceStatus 1.0
 import "qrc:/"
+import "../qmlframe"
 import "../../tools/gallery/states/devview/documents.js" as Documents
 
 // The chassis components and the device window over whole status documents:
 // only changed slots are redrawn, labels follow the control card, bad input
 // draws the neutral picture without a QML complaint.
-GuardedCase {
+GuardedTestCase {
     name: "Chassis"
 
     function copy(value) {
         return JSON.parse(JSON.stringify(value))
     }
 
+    Component {
+        id: statusSlots
+        StatusSlotModel {}
+    }
+
+    // The chassis in `file` drawing `doc`; its status document is the
+    // chassis' `slots`.
     function chassis(file, doc) {
         var component = Qt.createComponent("qrc:/controls/" + file)
         compare(component.status, Component.Ready, component.errorString())
-        return createTemporaryObject(component, this, { document: doc })
+        var slots = createTemporaryObject(statusSlots, this)
+        var view = createTemporaryObject(component, this, { slots: slots })
+        slots.count = view.slotCount
+        slots.setDocument(doc)
+        return view
     }
 
     function find(item, name) {
@@ -56,25 +69,25 @@ GuardedCase {
         var view = chassis("1280x800/SubCardPanelIbis.qml", copy(doc))
         var watched = watch(view, 41)
 
-        view.document = copy(doc)
+        view.slots.setDocument(copy(doc))
         compare(redrawn(watched), [], "nothing changed")
 
         var next = copy(doc)
         next.slotList[12].status = 5
         next.temp = 1
-        view.document = next
+        view.slots.setDocument(next)
         compare(redrawn(watched), [12])
         compare(find(view, "slot12").listBackground.color, "#7e4148")
 
         next = copy(next)
         next.slotList[25].linkstatus.link0 = 1
         next.slotList[3].interfaces[0].iSignal = 0
-        view.document = next
+        view.slots.setDocument(next)
         compare(redrawn(watched), [3, 25])
 
         next = copy(next)
         next.slotList.forEach(function(slot) { slot.workStatus += 10 })
-        view.document = next
+        view.slots.setDocument(next)
         compare(redrawn(watched).length, 41)
     }
 
@@ -177,8 +190,10 @@ GuardedCase {
         compare(win.statusRow.temperatureState.text, "异常")
         compare(win.statusRow.fanState.text, "异常")
         compare(win.statusRow.voltageState.text, "正常")
-        if (data.chassis !== "")
-            compare(win.chassis.item.document, data.doc)
+        if (data.chassis !== "") {
+            compare(win.chassis.item.slots.listLength, data.doc.slotList.length)
+            compare(win.chassis.item.slots.count, win.chassis.item.slotCount)
+        }
         // The Return button's arrow is the frame's picture, which may not be
         // rendered on this branch yet; anything else the window prints fails.
         var others = qmlWarningGuard.takeMessages().filter(function(message) {

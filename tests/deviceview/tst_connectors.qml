@@ -1,9 +1,10 @@
 import QtQuick 2.12
 import "qrc:/controls"
+import "../qmlframe"
 
 // The picture of every connector kind per chassis family, panel size and
 // state, the audio marks, the sender-card ports and the blink pairs.
-GuardedCase {
+GuardedTestCase {
     name: "Connectors"
 
     readonly property int kite: 0x750A

@@ -1,9 +1,10 @@
 import QtQuick 2.12
 import "qrc:/"
+import "../qmlframe"
 
 // The device view's slot helpers: normalisation, wrong-position judgement,
 // labels and colours, over the standard-series card ids.
-GuardedCase {
+GuardedTestCase {
     name: "SlotHelpers"
 
     readonly property int kite: 0x750A

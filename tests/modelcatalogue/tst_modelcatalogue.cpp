@@ -41,7 +41,7 @@ QHash<QString, Entry> catalogue()
     return {
         {"DeviceDetailModel",
          {DeviceDetailModel::getInstance(), 0x0100, 3000, false, "DeviceDetailModel",
-          {"limitedStatus", "DeviceType", "deviceNetInfo", "deviceTypeChanged()", "ipAddrChanged()",
+          {"limitedStatus", "DeviceType", "modelId", "deviceNetInfo", "deviceTypeChanged()", "ipAddrChanged()",
            "deviceNetInfoChanged()", "sigAck()", "shutDown(int)"},
           {}}},
         {"DeviceIpModel",

@@ -1,5 +1,6 @@
 #include "playermcastjpeg.h"
 #include "previewdatagram.h"
+#include "previewpictures.h"
 #include "videoitem.h"
 
 #include <QBuffer>
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 namespace {
+using PreviewPictures::datagramsOf;
+
 // Set in the environment of the copy of this program that runs inside its own
 // network namespace.
 const char *const kNamespaceChildMarker = "PLAYER_TEST_IN_NETNS";
@@ -28,20 +31,6 @@ QByteArray jpegOf(const QColor &color)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG");
     return jpeg;
-}
-
-QList<QByteArray> datagramsOf(quint32 sequence, const QByteArray &picture, int chunkSize)
-{
-    QList<QByteArray> datagrams;
-    for (int offset = 0; offset < picture.size(); offset += chunkSize) {
-        PreviewDatagram::Header header;
-        header.sequence = sequence;
-        header.totalSize = picture.size();
-        header.chunkOffset = offset;
-        datagrams << PreviewDatagram::encode(header, picture.constData() + offset,
-                                             qMin(chunkSize, picture.size() - offset));
-    }
-    return datagrams;
 }
 
 // Paints the item until a frame shows or the time is up; null when none came.
@@ -78,6 +67,23 @@ quint16 freeLoopbackPort()
     probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
     return probe.localPort();
 }
+
+// A player receiving on a free loopback port, feeding a shown 32x24 item.
+struct LoopbackPreview {
+    static quint16 portWithLoopbackGroup()
+    {
+        qputenv("PANEL_PREVIEW_GROUP", "127.0.0.1");
+        return freeLoopbackPort();
+    }
+    LoopbackPreview()
+    {
+        item.setSize(QSizeF(32, 24));
+        item.setPlayerCtl(&player);
+    }
+    const quint16 port = portWithLoopbackGroup();
+    PlayerMCastJpeg player{nullptr, port};
+    VideoItem item;
+};
 
 void setEnv(const char *name, const QByteArray &value)
 {
@@ -132,6 +138,7 @@ private slots:
     void loopbackStreamReachesTheItem();
     void pictureSurvivesTheNextOneStartingInTheSameBatch();
     void receiveBufferHoldsSeveralPictures();
+    void decodesOnlyWhileAnItemIsShown();
     void multicastGroupInNetworkNamespace();
 
     void cleanup();
@@ -166,13 +173,11 @@ void TestPlayerMCastJpeg::groupSetting()
 
 void TestPlayerMCastJpeg::loopbackStreamReachesTheItem()
 {
-    qputenv("PANEL_PREVIEW_GROUP", "127.0.0.1");
-    const quint16 port = freeLoopbackPort();
-    PlayerMCastJpeg player(nullptr, port);
+    LoopbackPreview preview;
+    PlayerMCastJpeg &player = preview.player;
+    VideoItem &item = preview.item;
+    const quint16 port = preview.port;
     QCOMPARE(player.group(), QHostAddress(QHostAddress::LocalHost));
-    VideoItem item;
-    item.setSize(QSizeF(32, 24));
-    item.setPlayerCtl(&player);
 
     QUdpSocket sender;
     // A picture with two chunks swapped is lost; the next one shows.
@@ -190,12 +195,10 @@ void TestPlayerMCastJpeg::loopbackStreamReachesTheItem()
 
 void TestPlayerMCastJpeg::pictureSurvivesTheNextOneStartingInTheSameBatch()
 {
-    qputenv("PANEL_PREVIEW_GROUP", "127.0.0.1");
-    const quint16 port = freeLoopbackPort();
-    PlayerMCastJpeg player(nullptr, port);
-    VideoItem item;
-    item.setSize(QSizeF(32, 24));
-    item.setPlayerCtl(&player);
+    LoopbackPreview preview;
+    PlayerMCastJpeg &player = preview.player;
+    VideoItem &item = preview.item;
+    const quint16 port = preview.port;
 
     // All queued before the player looks: one notification sees the whole red
     // picture and the start of the blue one.
@@ -219,6 +222,32 @@ void TestPlayerMCastJpeg::pictureSurvivesTheNextOneStartingInTheSameBatch()
         sender.writeDatagram(datagram, QHostAddress::LocalHost, port);
     QTest::qWait(50);
     QCOMPARE(player.deliveredPictures(), quint64(2));
+}
+
+void TestPlayerMCastJpeg::decodesOnlyWhileAnItemIsShown()
+{
+    LoopbackPreview preview;
+    PlayerMCastJpeg &player = preview.player;
+    VideoItem &item = preview.item;
+    const quint16 port = preview.port;
+    QUdpSocket sender;
+    // Loopback datagrams are queued at the receiver once sent, so the test
+    // drains the socket itself rather than wait for the event loop.
+    const auto receive = [&](quint32 sequence, const QColor &color) {
+        for (const QByteArray &datagram : datagramsOf(sequence, jpegOf(color), 200))
+            sender.writeDatagram(datagram, QHostAddress::LocalHost, port);
+        player.processPendingDatagrams();
+    };
+
+    item.setVisible(false);
+    receive(1, Qt::red);
+    QCOMPARE(player.deliveredPictures(), quint64(0));
+
+    item.setVisible(true);
+    receive(2, Qt::blue);
+    QCOMPARE(player.deliveredPictures(), quint64(1));
+    const QImage frame = waitForFrame(item, 0);
+    QVERIFY2(!frame.isNull() && isBluish(frame.pixelColor(5, 5)), "the shown item got no frame");
 }
 
 void TestPlayerMCastJpeg::receiveBufferHoldsSeveralPictures()

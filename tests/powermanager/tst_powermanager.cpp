@@ -1,4 +1,5 @@
 #include "modelmanager.h"
+#include "powerinputsampler.h"
 #include "powermanager.h"
 #include "utility.h"
 #include "recordingcommandrunner.h"
@@ -35,6 +36,8 @@ private slots:
     void restartScriptReplacesWhateverIsAtItsPath();
     void buttonIsReadThroughTheKeptHandle();
     void replacedPowerStateFileIsNoticed();
+    void samplerAsksForATickOnlyWhenOneHasWork();
+    void runningSamplerNoticesAReplacedStateFile();
 
 private:
     static void tick(PowerManager &manager, int count);
@@ -239,6 +242,80 @@ void TestPowerManager::replacedPowerStateFileIsNoticed()
     QVERIFY(QFile::remove(statePath));
     tick(manager, 1);
     QCOMPARE(manager.pw_state(), QString("on"));
+}
+
+void TestPowerManager::samplerAsksForATickOnlyWhenOneHasWork()
+{
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.write(PowerManager::kButtonFile, "1\n"));
+    QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "on\n"));
+    // Not started: the test takes the samples itself.
+    PowerInputSampler sampler(PowerManager::kPollIntervalMs);
+    QSignalSpy wanted(&sampler, &PowerInputSampler::tickWanted);
+    const auto sampleAfterTick = [&](int samples) {
+        sampler.tickTaken();
+        for (int i = 0; i < samples; ++i)
+            sampler.sample();
+        return wanted.count();
+    };
+
+    // The first look at the power state asks once; a button at rest and an
+    // unchanged state ask no more.
+    QCOMPARE(sampleAfterTick(1), 1);
+    QCOMPARE(sampleAfterTick(100), 1);
+
+    // Held: a tick for every sample, but never a second before the first ran.
+    QVERIFY(sysroot.write(PowerManager::kButtonFile, "0\n"));
+    QCOMPARE(sampleAfterTick(5), 2);
+    QCOMPARE(sampleAfterTick(1), 3);
+    QCOMPARE(sampleAfterTick(1), 4);
+
+    // The release asks once, then rest again.
+    QVERIFY(sysroot.write(PowerManager::kButtonFile, "1\n"));
+    QCOMPARE(sampleAfterTick(1), 5);
+    QCOMPARE(sampleAfterTick(50), 5);
+
+    // A replaced state file asks once; a change seen while a tick is
+    // outstanding is read by that tick and asks no more.
+    QVERIFY(sysroot.write("/run/brisk/power_state.new", "off\n"));
+    QCOMPARE(::rename(QFile::encodeName(sysroot.path("/run/brisk/power_state.new")).constData(),
+                      QFile::encodeName(sysroot.path(PowerManager::kPowerStateFile)).constData()),
+             0);
+    QCOMPARE(sampleAfterTick(1), 6);
+    QVERIFY(QFile::remove(sysroot.path(PowerManager::kPowerStateFile)));
+    sampler.sample();
+    QCOMPARE(wanted.count(), 6);
+    QCOMPARE(sampleAfterTick(50), 6);
+}
+
+void TestPowerManager::runningSamplerNoticesAReplacedStateFile()
+{
+    // The running sampler learns of the file from its folder's watch: the
+    // replacement keeps the size and is noticed without a look at the file.
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.write(PowerManager::kButtonFile, "1\n"));
+    QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "on\n"));
+    PowerInputSampler sampler(PowerManager::kPollIntervalMs);
+    QObject receiver;
+    int wanted = 0;
+    connect(&sampler, &PowerInputSampler::tickWanted, &receiver, [&] {
+        ++wanted;
+        sampler.tickTaken();
+    }, Qt::QueuedConnection);
+    sampler.start();
+    QTRY_COMPARE_WITH_TIMEOUT(wanted, 1, 2000);
+    QTest::qWait(100);
+    QCOMPARE(wanted, 1);
+
+    QVERIFY(sysroot.write("/run/brisk/power_state.new", "no\n"));
+    QCOMPARE(::rename(QFile::encodeName(sysroot.path("/run/brisk/power_state.new")).constData(),
+                      QFile::encodeName(sysroot.path(PowerManager::kPowerStateFile)).constData()),
+             0);
+    QTRY_COMPARE_WITH_TIMEOUT(wanted, 2, 2000);
+    // Another file in the folder is none of its business.
+    QVERIFY(sysroot.write("/run/brisk/other", "x\n"));
+    QTest::qWait(100);
+    QCOMPARE(wanted, 2);
 }
 
 QTEST_GUILESS_MAIN(TestPowerManager)

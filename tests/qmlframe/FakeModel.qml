@@ -11,6 +11,7 @@ QtObject {
     property int ack: 0
     property int flushes: 0
     property int initCompletes: 0
+    property int reverts: 0
     // Shared list of "stop <modelName>" / "start <modelName>" entries.
     property var syncLog: null
 
@@ -21,6 +22,10 @@ QtObject {
 
     function flush() {
         flushes += 1
+    }
+
+    function revert() {
+        reverts += 1
     }
 
     function initComplete() {

@@ -67,6 +67,9 @@ GuardedTestCase {
         // A notice fades out over 500 ms and takes touches until it is gone;
         // the next case starts with it gone.
         webLockPanel.visible = false
+        // Windows left open by the last case close, as going home would close them.
+        for (var i = 0; i < Locator.viewStack.length; ++i)
+            Locator.viewStack[i].visible = false
         Locator.viewStack = []
         Locator.initWin("TestBottomWin")
         Locator.showWin("MainWinTop")
@@ -165,6 +168,28 @@ GuardedTestCase {
         compare(String(home.badge.source), data.badge)
     }
 
+    function test_brandingLogo_data() {
+        var picture = brandingFiles.picture()
+        return [
+            { tag: "custom icon", json: { nomarkMode: 2, icon: picture, logo: picture }, logo: "file://" + picture },
+            { tag: "custom icon missing", json: { nomarkMode: 2, icon: picture + ".gone" }, logo: "" },
+            { tag: "custom without icon", json: { nomarkMode: 2 }, logo: "" },
+            { tag: "custom icon not a path", json: { nomarkMode: 2, icon: 7 }, logo: "" },
+            { tag: "neutral", json: { nomarkMode: 1, icon: picture }, logo: "" },
+            { tag: "standard", json: { nomarkMode: 0, icon: picture }, logo: "qrc:/image/main_page/Kite_LOGO.png" }
+        ]
+    }
+
+    function test_brandingLogo(data) {
+        DeviceNoMarkModel.setFileName(brandingFiles.write("home.json", JSON.stringify(data.json)))
+        compare(String(home.logo.source), data.logo)
+    }
+
+    function tidy() {
+        if (DeviceNoMarkModel.getFileName() !== brandingFiles.standard())
+            DeviceNoMarkModel.setFileName(brandingFiles.standard())
+    }
+
     function test_addressLabel() {
         var label = home.addressLabel
         verify(!label.reminder.visible)
@@ -181,6 +206,16 @@ GuardedTestCase {
         ip.json = {}
         verify(label.reminder.visible, "no identity yet")
         compare(String(label.icon.source), "qrc:/image/main_page/no_ip_icon.png")
+    }
+
+    function test_addressRotatesOnlyWhileShown() {
+        var timer = home.addressLabel.rotationTimer
+        compare(timer.interval, 3000)
+        verify(timer.running)
+        Locator.showWin("AboutWinTop")
+        verify(!timer.running, "a hidden label costs no repaints")
+        Locator.hideWin()
+        verify(timer.running)
     }
 
     function test_screenSaverGoesHome() {

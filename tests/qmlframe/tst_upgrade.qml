@@ -68,7 +68,9 @@ GuardedTestCase {
 
     function test_upgradeFromOutside() {
         compare(current().name, "BootUIWin")
-        compare(Locator.floatingContainer.children.length, 11, "every floating panel is created at start")
+        tryVerify(function() { return Locator.floatingContainer !== null }, 5000,
+                  "the floating panels are built once the first frame is shown")
+        compare(Locator.floatingContainer.children.length, 11)
         Locator.showWin("MainWinTop")
         Locator.showWin("ConfigurationWin")
         var progress = Locator.getFloatingWin("ProgressBarPanel")

@@ -106,6 +106,13 @@ void TestQmlScreens::everyScreenLoadsSilently()
         evaluate(QStringLiteral("Locator.hideWin()"));
     }
 
+    // Built after the first frame, one of each, stacked in their fixed order.
+    QStringList stacked;
+    const int panelCount = evaluate("Locator.floatingContainer.children.length").toInt();
+    for (int i = 0; i < panelCount; ++i)
+        stacked.append(evaluate(QStringLiteral("Locator.floatingContainer.children[%1].name").arg(i)).toString());
+    QCOMPARE(stacked, kPanels);
+
     evaluate("Locator.getFloatingWin('NotificationPanel').title_tips1 = 'line one'");
     evaluate("Locator.getFloatingWin('ProgressBarPanel').progressVal = 40");
     evaluate("Locator.getFloatingWin('FiberLinkPanel').slotJsonModel = ({ slotId: 3, senderInterfaceStatus: "

@@ -19,6 +19,7 @@ private slots:
     void stillImageFromLogoFolder();
     void clearScreenEmptiesTheQueue();
     void playerRegistration();
+    void wantedFrameSizeIsTheLargestShownItem();
 
 private:
     static QImage filled(const QSize &size, const QColor &color);
@@ -192,6 +193,28 @@ void TestVideoItem::playerRegistration()
     item.setPlayerCtl(nullptr);
     player.dispatchFrame(filled(QSize(2, 2), Qt::red));
     QCOMPARE(paintOnce(item).pixelColor(0, 0), QColor(Qt::transparent));
+}
+
+void TestVideoItem::wantedFrameSizeIsTheLargestShownItem()
+{
+    PlayerBase player;
+    QCOMPARE(player.wantedFrameSize(), QSize());
+
+    VideoItem small;
+    small.setSize(QSizeF(400, 225.6));
+    small.setPlayerCtl(&player);
+    VideoItem large;
+    large.setSize(QSizeF(960, 540));
+    large.setPlayerCtl(&player);
+    large.setVisible(false);
+    QCOMPARE(player.wantedFrameSize(), QSize(400, 225));
+
+    large.setVisible(true);
+    QCOMPARE(player.wantedFrameSize(), QSize(960, 540));
+
+    small.setVisible(false);
+    large.setVisible(false);
+    QVERIFY(player.wantedFrameSize().isEmpty());
 }
 
 QTEST_MAIN(TestVideoItem)

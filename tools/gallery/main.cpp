@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -54,9 +55,21 @@ bool writeFile(const QDir &root, const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+// The demo's USB disks (a firmware package, a settings archive, an empty
+// disk), so that the update and import/export pages list files.
+bool makeDemoDisks(const QDir &root)
+{
+    QProcess fixture;
+    fixture.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    fixture.setStandardOutputFile(QProcess::nullDevice());
+    fixture.start(QStringLiteral(GALLERY_USB_FIXTURE), {root.path()});
+    return fixture.waitForFinished(60000) && fixture.exitStatus() == QProcess::NormalExit && fixture.exitCode() == 0;
+}
+
 // The board's fixed files, as start-up and the services expect them, under a
 // scratch device root: the chassis id, a powered-on device, the backlight, the
-// logger's configuration and a branding file offering Chinese and English.
+// logger's configuration, a branding file offering Chinese and English, and
+// the demo's USB disks.
 bool prepareDeviceRoot(const QDir &root, const QByteArray &modelId)
 {
     const QByteArray zlog = "[rules]\ngui_cat.INFO \"" + root.filePath(QStringLiteral("panel.log")).toUtf8() + "\"\n";
@@ -73,7 +86,7 @@ bool prepareDeviceRoot(const QDir &root, const QByteArray &modelId)
                      R"({"nomarkMode": 0, "langList": [
                             {"langName": "zh", "displayName": "中文", "enable": 1},
                             {"langName": "en", "displayName": "English", "enable": 1}]})")
-        && QDir(root).mkpath(QStringLiteral("work"));
+        && QDir(root).mkpath(QStringLiteral("work")) && makeDemoDisks(root);
 }
 
 } // namespace

@@ -24,6 +24,8 @@ QtObject {
         PowerManager: PowerManager, DeviceNoMarkModel: DeviceNoMarkModel, player: player,
         chassis: Gallery.chassis, size: Gallery.size,
         sim: function (command) { return Gallery.sim(command) },
+        writeBranding: function (branding) { return Gallery.writeBranding(branding) },
+        startPreviewStream: function () { return Gallery.startPreviewStream() },
         top: function () {
             var stack = Locator.viewStack
             return stack && stack.length > 0 ? stack[stack.length - 1] : null
@@ -59,7 +61,12 @@ bool StateFiles::load(QQmlEngine *engine, GalleryApi *api, const QString &direct
                       QVector<GalleryState> *states, QString *error)
 {
     const QDir dir(directory);
-    const QStringList files = dir.entryList({QStringLiteral("*.js")}, QDir::Files, QDir::Name);
+    QStringList files = dir.entryList({QStringLiteral("*.js")}, QDir::Files, QDir::Name);
+    // The frame's states bring the panel through boot to the home screen,
+    // which every other file starts from, so they run first.
+    const int frame = files.indexOf(QStringLiteral("frame.js"));
+    if (frame > 0)
+        files.move(frame, 0);
     if (files.isEmpty()) {
         *error = QStringLiteral("no state files (*.js) in %1").arg(directory);
         return false;

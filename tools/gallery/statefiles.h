@@ -15,10 +15,10 @@ class QQmlEngine;
 // screens only through what the screens themselves use.
 namespace StateFiles {
 
-// Every state of every *.js file (files in name order, states in file order)
-// that applies to the API's chassis and size and, when `only` is not empty,
-// whose name is in it. False with the reason in *error when a file does not
-// load or does not declare `var states = [...]`.
+// Every state of every *.js file (frame.js first, the others in name order;
+// states in file order) that applies to the API's chassis and size and, when
+// `only` is not empty, whose name is in it. False with the reason in *error
+// when a file does not load or does not declare `var states = [...]`.
 bool load(QQmlEngine *engine, GalleryApi *api, const QString &directory, const QStringList &only,
           QVector<GalleryState> *states, QString *error);
 

@@ -1,5 +1,7 @@
 import QtQuick 2.12
-import ".."
+import ".." as View
 
-LanguageWin {
+View.LanguageWin {
+    rowLeft: 200
+    rowRight: 150
 }

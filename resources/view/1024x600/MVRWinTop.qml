@@ -1,5 +1,11 @@
 import QtQuick 2.12
-import ".."
+import ".." as View
 
-MVRWin {
+View.MVRWin {
+    frameX: 27
+    frameY: 76
+    frameWidth: 970
+    frameHeight: 500
+    frameRadius: 8
+    offlineFontPx: 18
 }

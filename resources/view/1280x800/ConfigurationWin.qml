@@ -2,4 +2,38 @@ import QtQuick 2.12
 import ".." as View
 
 View.ConfigurationWin {
+    id: win
+    netPane: netSub
+    firmwarePane: firmwareSub
+    advancePane: advanceSub
+    screenPane: screenSub
+
+    ConfigureNetSubWinTop {
+        id: netSub
+        objectName: "netPane"
+        parent: win.contentFrame
+        anchors.fill: parent
+        anchors.margins: 2
+    }
+    ConfigureFirewareVersionWinTop {
+        id: firmwareSub
+        objectName: "firmwarePane"
+        parent: win.contentFrame
+        anchors.fill: parent
+        anchors.margins: 2
+    }
+    ConfigureAdvanceWinTop {
+        id: advanceSub
+        objectName: "advancePane"
+        parent: win.contentFrame
+        anchors.fill: parent
+        anchors.margins: 2
+    }
+    ConfigureScreenWinTop {
+        id: screenSub
+        objectName: "screenPane"
+        parent: win.contentFrame
+        anchors.fill: parent
+        anchors.margins: 2
+    }
 }

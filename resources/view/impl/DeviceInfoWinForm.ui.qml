@@ -4,7 +4,8 @@ import "qrc:/controls"
 
 // The device view: serial number, the wrong-position warning, the chassis
 // (loaded per device model) and the status row. Positions per chassis
-// family and panel size.
+// family and panel size. Where the warning shares its row with the serial
+// number, its width keeps it clear of the number and the text shrinks to fit.
 BaseView {
     id: form
 
@@ -14,15 +15,15 @@ BaseView {
         "wren": { "snX": 101.5, "snY": 143, "chassisX": 126, "chassisY": 211, "rowX": 141, "rowBottom": 58,
                   "rowSpacing": 356, "rowFont": 24, "warnY": 105, "warnWidth": 820 },
         "ibis": { "snX": 74, "snY": 104, "chassisX": 73, "chassisY": 167, "rowX": 142, "rowBottom": 9,
-                  "rowSpacing": 356, "rowFont": 24, "warnY": 105, "warnWidth": 780 }
+                  "rowSpacing": 356, "rowFont": 24, "warnY": 105, "warnWidth": 690 }
     })
     readonly property var devRes1024: ({
         "kite": { "snX": 27, "snY": 74, "chassisX": 50, "chassisY": 143, "rowX": 69, "rowBottom": 25,
-                  "rowSpacing": 317, "rowFont": 21, "warnY": 76, "warnWidth": 620 },
+                  "rowSpacing": 317, "rowFont": 21, "warnY": 76, "warnWidth": 520 },
         "wren": { "snX": 27, "snY": 74, "chassisX": 63, "chassisY": 121, "rowX": 69, "rowBottom": 25,
-                  "rowSpacing": 317, "rowFont": 21, "warnY": 76, "warnWidth": 620 },
+                  "rowSpacing": 317, "rowFont": 21, "warnY": 76, "warnWidth": 520 },
         "ibis": { "snX": 27, "snY": 70, "chassisX": 71, "chassisY": 115, "rowX": 104, "rowBottom": 10,
-                  "rowSpacing": 300, "rowFont": 16, "warnY": 72, "warnWidth": 540 }
+                  "rowSpacing": 300, "rowFont": 16, "warnY": 72, "warnWidth": 520 }
     })
     readonly property var devResolution: [devRes1280, devRes1024]
     property string family: "kite"

@@ -33,6 +33,9 @@ function panelUp(g, name) {
     return p !== null && p.visible && p.opacity === 1
 }
 
+// Set once the lock state has opened the about screen with the lock off.
+var aboutOpenedUnlocked = false
+
 function onHome(g) {
     return g.topName() === "MainWinTop" && g.Locator.getWin("MainWinTop").visible
 }
@@ -87,6 +90,44 @@ var states = [
             return panelUp(g, "WebLockPanel")
         },
         settle: 200
+    },
+    {
+        // The notice has gone again; the lock icon stays while the lock is on.
+        name: "home-locked-icon",
+        setup: function (g) {
+            g.Locator.hideFloating()
+        },
+        ready: function (g) {
+            return onHome(g) && g.Locator.getWin("MainWinTop").lockIcon.visible
+                && !g.Locator.getFloatingWin("WebLockPanel").visible
+        },
+        settle: 300
+    },
+    {
+        // Locking while another screen is open sends it home: unlocked first,
+        // then the about screen opened, then the lock turned on.
+        name: "weblock-sends-home",
+        setup: function (g) {
+            aboutOpenedUnlocked = false
+            g.sim("weblock off")
+            model(g, "LcdConfigModel").load()
+        },
+        ready: function (g) {
+            var lcd = model(g, "LcdConfigModel")
+            if (!aboutOpenedUnlocked) {
+                if (lcd.json.webLockEnable !== 0) {
+                    lcd.load()
+                    return false
+                }
+                g.Locator.showWin("AboutWinTop")
+                g.sim("weblock on")
+                aboutOpenedUnlocked = true
+            }
+            if (lcd.json.webLockEnable !== 1)
+                lcd.load()
+            return lcd.json.webLockEnable === 1 && onHome(g)
+        },
+        settle: 300
     },
     {
         name: "home-unlocked",
@@ -190,6 +231,29 @@ var states = [
         },
         ready: function (g) { return panelUp(g, "FiberLinkPanel") },
         settle: 100
+    },
+    {
+        // An upgrade started from the web page while a settings screen is
+        // open: the panel goes home and shows the upgrade's progress.
+        name: "remote-upgrade",
+        setup: function (g) {
+            g.Locator.hideFloating()
+            g.Locator.showWin("AboutWinTop")
+            g.sim("remote-upgrade")
+        },
+        ready: function (g) {
+            var progress = g.Locator.getFloatingWin("ProgressBarPanel")
+            return onHome(g) && panelUp(g, "ProgressBarPanel") && progress.progressVal >= 20
+        },
+        settle: 100
+    },
+    {
+        // It ends well (status 12): the progress goes and the data flows again.
+        name: "remote-upgrade-done",
+        ready: function (g) {
+            return onHome(g) && !g.Locator.getFloatingWin("ProgressBarPanel").visible
+        },
+        settle: 300
     },
     {
         name: "home-en",

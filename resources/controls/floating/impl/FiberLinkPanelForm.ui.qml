@@ -6,10 +6,10 @@ BaseNoticePanel {
     id: form
 
     readonly property var res1280: ({ "width": 516, "listY": 40, "rowHeight": 60, "margin": 40, "rowSize": 24,
-                                      "noticeSize": 16, "labelWidth": 110,
+                                      "noticeSize": 16, "noticeMargin": 20, "labelWidth": 110,
                                       "buttonWidth": 160, "buttonHeight": 60, "buttonBottom": 30 })
     readonly property var res1024: ({ "width": 440, "listY": 30, "rowHeight": 60, "margin": 30, "rowSize": 21,
-                                      "noticeSize": 14, "labelWidth": 96,
+                                      "noticeSize": 14, "noticeMargin": 16, "labelWidth": 96,
                                       "buttonWidth": 148, "buttonHeight": 50, "buttonBottom": 24 })
     readonly property var resolution: [res1280, res1024]
     readonly property var res: resolution[res_index]
@@ -29,14 +29,18 @@ BaseNoticePanel {
         interactive: false
     }
 
+    // The notice keeps its own line breaks; its longest line shrinks to fit
+    // the box rather than wrapping into a stray word.
     Text {
         id: notice
-        x: form.res.margin
+        x: form.res.noticeMargin
         y: list.y + list.height + 8
-        width: list.width
-        wrapMode: Text.WordWrap
+        width: form.boxWidth - 2 * form.res.noticeMargin
+        horizontalAlignment: Text.AlignHCenter
         color: "#f0a020"
         font.pixelSize: form.res.noticeSize
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
     }
 
     HollowButton {

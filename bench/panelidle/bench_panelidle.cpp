@@ -1,0 +1,256 @@
+// What the whole panel program costs while nobody touches it, run as a new
+// user runs it: against the simulated Middleware on loopback, the touch UI on
+// its home screen (Kite) and the compact widget UI with its device window
+// (Lark). Processor time is read from /proc/PID/stat (user + system) over a
+// window; system calls are counted by strace over a shorter one, apart, since
+// tracing costs the traced process time. The baseline is a bare Qt program
+// idling in its event loop, measured the same way in the same run.
+// Goals: under 1 % of one core and at most 600 system calls per second.
+//
+//   bench_panelidle [--seconds N] [--strace-seconds N] [--settle-seconds N]
+//
+// Only loopback is used. The preview port is fixed, so a preview stream that
+// another program on this machine sends to 127.0.0.1:45454 would reach the
+// panel; the bench says so when another socket holds that port.
+#include "panelprocess.h"
+#include "previewdatagram.h"
+#include "scratchsysroot.h"
+#include "simulatedmiddleware.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const double kGoalPercent = 1.0;
+const double kGoalCallsPerSecond = 600.0;
+
+struct Options {
+    int seconds = 60;
+    int straceSeconds = 20;
+    int settleSeconds = 20;
+};
+
+struct Figures {
+    bool ran = false;
+    double cpuPercent = -1;
+    double callsPerSecond = -1;
+    QStringList topCalls;
+};
+
+// User plus system time of the process so far, in clock ticks.
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The command name may hold spaces; the fields after it are plain.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
+    if (fields.size() < 13)
+        return -1;
+    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+}
+
+double cpuPercentOver(qint64 pid, int seconds)
+{
+    const qint64 start = cpuTicks(pid);
+    QTest::qWait(seconds * 1000);
+    const qint64 end = cpuTicks(pid);
+    if (start < 0 || end < 0)
+        return -1;
+    return 100.0 * double(end - start) / double(sysconf(_SC_CLK_TCK)) / seconds;
+}
+
+// Counts the system calls of every thread of the process with strace -c over
+// the given time; fills the calls per second and the most frequent calls.
+void countCalls(qint64 pid, int seconds, Figures *figures)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        return;
+    QTemporaryDir dir;
+    const QString summary = dir.filePath(QStringLiteral("summary"));
+    QProcess tracer;
+    tracer.setStandardOutputFile(QProcess::nullDevice());
+    tracer.setStandardErrorFile(QProcess::nullDevice());
+    tracer.start(strace, {QStringLiteral("-c"), QStringLiteral("-f"), QStringLiteral("-o"), summary,
+                          QStringLiteral("-p"), QString::number(pid)});
+    if (!tracer.waitForStarted())
+        return;
+    QTest::qWait(seconds * 1000);
+    // strace writes its summary when interrupted.
+    ::kill(pid_t(tracer.processId()), SIGINT);
+    if (!tracer.waitForFinished(10000)) {
+        tracer.kill();
+        tracer.waitForFinished();
+        return;
+    }
+    QFile file(summary);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    // Columns are right-aligned under their headings.
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    int callsEnd = -1;
+    for (const QByteArray &line : lines) {
+        if (callsEnd < 0 && line.contains("calls")) {
+            callsEnd = line.indexOf("calls") + 5;
+            continue;
+        }
+        if (callsEnd < 0 || line.startsWith("---") || line.size() < callsEnd)
+            continue;
+        const QList<QByteArray> columns = line.simplified().split(' ');
+        const qint64 calls = line.left(callsEnd).simplified().split(' ').last().toLongLong();
+        if (columns.last() == "total")
+            figures->callsPerSecond = double(calls) / seconds;
+        else if (figures->topCalls.size() < 5)
+            figures->topCalls << QStringLiteral("%1 %2/s").arg(QString::fromLatin1(columns.last())).arg(calls / seconds);
+    }
+}
+
+bool previewPortShared()
+{
+    QFile table(QStringLiteral("/proc/net/udp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray port = ':' + QByteArray::number(PreviewDatagram::kPort, 16).toUpper() + ' ';
+    int holders = 0;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 2 && (fields.at(1) + ' ').endsWith(port))
+            ++holders;
+    }
+    return holders > 1;
+}
+
+Figures measure(QProcess &process, const Options &options)
+{
+    Figures figures;
+    QTest::qWait(options.settleSeconds * 1000);
+    if (process.state() != QProcess::Running)
+        return figures;
+    if (previewPortShared())
+        std::printf("  note: another socket holds the preview port %d; a stream sent there may reach the panel\n",
+                    int(PreviewDatagram::kPort));
+    figures.cpuPercent = cpuPercentOver(process.processId(), options.seconds);
+    countCalls(process.processId(), options.straceSeconds, &figures);
+    figures.ran = process.state() == QProcess::Running;
+    return figures;
+}
+
+void stop(QProcess &process)
+{
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+Figures runBaseline(const Options &options)
+{
+    QProcess bare;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    bare.setProcessEnvironment(env);
+    bare.setStandardOutputFile(QProcess::nullDevice());
+    bare.setStandardErrorFile(QProcess::nullDevice());
+    bare.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")});
+    if (!bare.waitForStarted())
+        return Figures();
+    Options quick = options;
+    quick.settleSeconds = 2;
+    const Figures figures = measure(bare, quick);
+    stop(bare);
+    return figures;
+}
+
+Figures runPanel(const char *chassis, const char *modelId, const QStringList &arguments, const Options &options)
+{
+    ScratchSysroot sysroot;
+    sysroot.installLoggerConfig();
+    sysroot.write(QStringLiteral("/proc/chassis_info/model_id"), QByteArray(modelId) + '\n');
+    sysroot.write(QStringLiteral("/sys/class/gpio/gpio1049/value"), "1\n");
+    sysroot.write(QStringLiteral("/run/brisk/power_state"), "on\n");
+    sysroot.write(QStringLiteral("/sys/class/backlight/backlight/brightness"), "398\n");
+    sysroot.write(QStringLiteral("/sys/class/backlight/gpio-backlight.0/brightness"), "0\n");
+
+    SimulatedMiddleware sim;
+    if (!sim.start({QStringLiteral("--chassis"), QString::fromLatin1(chassis)})) {
+        std::printf("  simulator: %s\n", qPrintable(sim.errorString()));
+        return Figures();
+    }
+    QTemporaryDir workDir;
+    QProcess panel;
+    if (!startPanel(panel, sysroot.root(), sim.endpoint(), workDir.path(), arguments))
+        return Figures();
+    const Figures figures = measure(panel, options);
+    stop(panel);
+    return figures;
+}
+
+bool report(const char *name, const Figures &figures, const Figures &baseline)
+{
+    if (!figures.ran) {
+        std::printf("%-34s did not run\n", name);
+        return false;
+    }
+    const bool cpuOk = figures.cpuPercent < kGoalPercent;
+    const bool callsOk = figures.callsPerSecond < 0 || figures.callsPerSecond <= kGoalCallsPerSecond;
+    std::printf("%-34s %5.2f %% of one core (%.1fx bare Qt)", name, figures.cpuPercent,
+                baseline.cpuPercent > 0 ? figures.cpuPercent / baseline.cpuPercent : 0.0);
+    if (figures.callsPerSecond >= 0)
+        std::printf(", %6.0f system calls/s", figures.callsPerSecond);
+    std::printf("%s\n", cpuOk && callsOk ? "" : "  ABOVE GOAL");
+    if (!figures.topCalls.isEmpty())
+        std::printf("  most time in: %s\n", qPrintable(figures.topCalls.join(QStringLiteral(", "))));
+    std::fflush(stdout);
+    return cpuOk && callsOk;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--bare") == 0) {
+            QGuiApplication bare(argc, argv);
+            return bare.exec();
+        }
+    }
+
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({"seconds", "Processor time window.", "s", "60"});
+    parser.addOption({"strace-seconds", "System call window (0 skips it).", "s", "20"});
+    parser.addOption({"settle-seconds", "Time from start to the idle screen.", "s", "20"});
+    parser.process(app);
+    Options options;
+    options.seconds = qMax(1, parser.value("seconds").toInt());
+    options.straceSeconds = qMax(0, parser.value("strace-seconds").toInt());
+    options.settleSeconds = qMax(1, parser.value("settle-seconds").toInt());
+
+    std::printf("panel idle: processor time over %d s from /proc/PID/stat, system calls over %d s by strace -c -f%s\n",
+                options.seconds, options.straceSeconds,
+                QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty() ? " (strace not installed)" : "");
+    std::fflush(stdout);
+    const Figures baseline = runBaseline(options);
+    report("bare Qt event loop (baseline)", baseline, baseline);
+    bool ok = report("touch UI, Kite, home screen", runPanel("kite", "3", {}, options), baseline);
+    ok = report("widget UI, Lark, device window", runPanel("lark", "4", {QStringLiteral("Lark")}, options), baseline)
+         && ok;
+    std::printf("goal: under %.0f %% of one core and at most %.0f system calls/s: %s\n", kGoalPercent,
+                kGoalCallsPerSecond, ok ? "ok" : "MISSED");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,13 @@
+import QtQuick 2.12
+import "../config"
+
+ConfigureNetSubWin {
+    fontPx: 21
+    rowHeight: 50
+    rowSpacing: 20
+    labelWidth: 230
+    pageTop: 100
+    tabBoxTop: 24
+    serialLabelWidth: 200
+    buttonMargin: 24
+}

@@ -1,0 +1,23 @@
+import QtQuick 2.12
+import "../config"
+
+ConfigureScreenPanel {
+    fontPx: 18
+    stripFontPx: 16
+    tabBoxTop: 20
+    stripTop: 86
+    stripHeight: 30
+    stripButtonWidth: 110
+    arrowSize: 30
+    sideMargin: 24
+    sectionTop: 134
+    presetButtonWidth: 300
+    presetButtonHeight: 44
+    settingsX: 350
+    settingsLabelWidth: 150
+    settingsRowHeight: 50
+    sliderWidth: 200
+    cmdButtonWidth: 180
+    cmdButtonHeight: 54
+    imagePath: "qrc:/image/1024x600/config_page/"
+}

@@ -1,0 +1,33 @@
+import QtQuick 2.12
+
+// A stored command; pressing it plays the command.
+Rectangle {
+    id: button
+    width: 230
+    height: 64
+    radius: 6
+    color: touch.pressed ? "#213963" : "#292952"
+    border.width: 2
+    border.color: "#4a5485"
+
+    property alias text: label.text
+    property int fontPx: 24
+
+    signal clicked()
+
+    Text {
+        id: label
+        anchors.fill: parent
+        anchors.margins: 8
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        font.pixelSize: button.fontPx
+        color: "#e1e1e1"
+    }
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        onClicked: button.clicked()
+    }
+}

@@ -1,0 +1,139 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// General tab of the advanced pane. The return-home time is written as the
+// operator moves the slider and remembered (savedScreemTimeout) on press and
+// release, so that the notices that hold the screen saver can give it back.
+ConfigureAdvanceBaseWinForm {
+    id: pane
+
+    readonly property var configModel: ModelSet.getModel("ConfigModel")
+    readonly property var lcdConfig: ModelSet.getModel("LcdConfigModel")
+
+    // Above this the slider means "never"; it is stored as twenty days.
+    readonly property int longestReturnSeconds: 3600
+    readonly property int neverReturnSeconds: 1728000
+    readonly property int returnSeconds: configModel && configModel.json.ScreenSaverTimeout !== undefined
+                                         ? configModel.json.ScreenSaverTimeout : 0
+    readonly property int screenBrightness: configModel && configModel.json.ScreenBrightness !== undefined
+                                            ? configModel.json.ScreenBrightness : 100
+    property bool returnTimeChanged: false
+    // The LCD-off button shown as chosen, in seconds; 0 is "Never".
+    property int markedLcdOff: 0
+
+    WebLockWatcher {
+        watched: pane
+    }
+
+    function storedReturnSeconds() {
+        return returnSlider.value > longestReturnSeconds ? neverReturnSeconds : Math.round(returnSlider.value)
+    }
+
+    function writeConfig(key, value) {
+        var json = configModel.json
+        json[key] = value
+        configModel.json = json
+    }
+
+    function returnSliderMoved() {
+        if (!configModel)
+            return
+        var stored = storedReturnSeconds()
+        writeConfig("ScreenSaverTimeout", stored)
+        configModel.flush()
+        if (!returnTimeChanged) {
+            returnTimeChanged = true
+            configModel.savedScreemTimeout = stored
+        }
+    }
+
+    function returnSliderPressedChanged() {
+        if (!configModel)
+            return
+        configModel.savedScreemTimeout = storedReturnSeconds()
+        configModel.flushImmediately()
+    }
+
+    function brightnessMoved() {
+        if (!configModel)
+            return
+        writeConfig("ScreenBrightness", Math.round(brightnessSlider.value))
+        configModel.flush()
+    }
+
+    function brightnessPressedChanged() {
+        if (!configModel)
+            return
+        configModel.flushImmediately()
+    }
+
+    function lcdOffFromModel() {
+        var value = lcdConfig ? lcdConfig.json.lcdOffTimeOut : undefined
+        return (value === 30 || value === 60 || value === 120 || value === 300) ? value : 0
+    }
+
+    function chooseLcdOff(seconds) {
+        markedLcdOff = seconds
+        if (configModel)
+            configModel.lcdOffTimeOut = seconds
+        if (!lcdConfig)
+            return
+        var json = lcdConfig.json
+        json.lcdOffTimeOut = seconds
+        lcdConfig.json = json
+        lcdConfig.setlcdData(json)
+    }
+
+    returnLabel.text: TranslatorHelper.translator.tr(qsTr("返回主界面时长："))
+    returnValue.text: returnSlider.value > longestReturnSeconds ? TranslatorHelper.translator.tr(qsTr("永不"))
+                                                                  : Math.round(returnSlider.value) + "s"
+    returnSlider.value: returnSeconds > longestReturnSeconds ? returnSlider.to : returnSeconds
+    returnSlider.onMoved: returnSliderMoved()
+    returnSlider.onPressedChanged: returnSliderPressedChanged()
+    returnMarkMin.text: "30s"
+    returnMarkHour.text: "3600s"
+    returnMarkNever.text: TranslatorHelper.translator.tr(qsTr("永不"))
+
+    brightnessLabel.text: TranslatorHelper.translator.tr(qsTr("液晶屏亮度调节："))
+    brightnessValue.text: Math.round(brightnessSlider.value)
+    brightnessSlider.value: screenBrightness
+    brightnessSlider.onMoved: brightnessMoved()
+    brightnessSlider.onPressedChanged: brightnessPressedChanged()
+    brightnessMarkMin.text: "20"
+    brightnessMarkMax.text: "100"
+
+    lcdOffLabel.text: TranslatorHelper.translator.tr(qsTr("熄屏："))
+    lcdOff30.text: "30s"
+    lcdOff60.text: "60s"
+    lcdOff120.text: "120s"
+    lcdOff300.text: "300s"
+    lcdOff0.text: TranslatorHelper.translator.tr(qsTr("永不"))
+    lcdOff30.check: markedLcdOff === 30
+    lcdOff60.check: markedLcdOff === 60
+    lcdOff120.check: markedLcdOff === 120
+    lcdOff300.check: markedLcdOff === 300
+    lcdOff0.check: markedLcdOff === 0
+    lcdOff30.onClicked: chooseLcdOff(30)
+    lcdOff60.onClicked: chooseLcdOff(60)
+    lcdOff120.onClicked: chooseLcdOff(120)
+    lcdOff300.onClicked: chooseLcdOff(300)
+    lcdOff0.onClicked: chooseLcdOff(0)
+
+    Component.onCompleted: markedLcdOff = lcdOffFromModel()
+
+    Connections {
+        target: pane.lcdConfig
+        ignoreUnknownSignals: true
+
+        // The device's value wins, also one that no button offers (which
+        // then marks "Never"); the panel's own LCD-off timer follows it.
+        function onLcdoffChanged() {
+            pane.markedLcdOff = pane.lcdOffFromModel()
+            var value = pane.lcdConfig.json.lcdOffTimeOut
+            if (pane.configModel && value !== undefined)
+                pane.configModel.lcdOffTimeOut = value
+            pane.lcdConfig.setlcdData(pane.lcdConfig.json)
+        }
+    }
+}

@@ -1,0 +1,272 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// Network pane. The fields are a draft: they are loaded from the models each
+// time the pane shows, Reset only fills them, and nothing reaches the device
+// until Apply.
+ConfigureNetSubWinForm {
+    id: pane
+
+    readonly property var ipModel: ModelSet.getModel("DeviceIpModel")
+    readonly property var comModel: ModelSet.getModel("DeviceComModel")
+
+    readonly property var baudRates: ["115200", "57600", "38400", "19200", "9600", "4800", "2400"]
+    readonly property var dataBitsList: ["8", "7", "6", "5"]
+    readonly property var stopBitsList: ["1", "2"]
+    readonly property var parityList: ["None", "Odd", "Even"]
+    readonly property var portKeys: ["comIn", "comOut"]
+
+    property bool manualMode: false
+    // The port whose values the drop-downs show: 0 IN, 1 OUT.
+    property int currentPort: 0
+    // The edited values of both ports: drop-down indexes (-1: the device's
+    // value is not in the list), the wait time as text, and the device's own
+    // values, which stay when a drop-down shows nothing.
+    property var portDrafts: [({}), ({})]
+    // False until the fields have been filled from the device's answers:
+    // settings that arrive after the pane showed must still reach it.
+    property bool filledFromDevice: false
+
+    PanelNotices {
+        id: notices
+    }
+    WebLockWatcher {
+        watched: pane
+    }
+
+    function indexOfNumber(list, value) {
+        for (var i = 0; i < list.length; ++i) {
+            if (Number(list[i]) === value)
+                return i
+        }
+        return -1
+    }
+
+    function draftOf(port) {
+        var device = comModel && comModel.json[portKeys[port]] ? comModel.json[portKeys[port]] : ({})
+        var parity = device.parity
+        return {
+            "device": device,
+            "baud": indexOfNumber(baudRates, device.baudRate),
+            "dataBits": indexOfNumber(dataBitsList, device.dataBits),
+            "stopBits": indexOfNumber(stopBitsList, device.stopBits),
+            "parity": (parity === 0 || parity === 1 || parity === 2) ? parity : -1,
+            "waitTime": device.waitTime !== undefined ? String(device.waitTime) : ""
+        }
+    }
+
+    function showPort(port) {
+        currentPort = port
+        var draft = portDrafts[port]
+        baudBox.currentIndex = draft.baud
+        dataBitsBox.currentIndex = draft.dataBits
+        stopBitsBox.currentIndex = draft.stopBits
+        parityBox.currentIndex = draft.parity
+        waitTimeField.text = draft.waitTime
+    }
+
+    function keepDraft() {
+        var drafts = portDrafts
+        var draft = drafts[currentPort]
+        draft.baud = baudBox.currentIndex
+        draft.dataBits = dataBitsBox.currentIndex
+        draft.stopBits = stopBitsBox.currentIndex
+        draft.parity = parityBox.currentIndex
+        draft.waitTime = waitTimeField.text
+        portDrafts = drafts
+    }
+
+    function setAddress(field, bytes) {
+        field.addr = bytes
+        field.updateDisplay()
+    }
+
+    function bytesOf(object, prefix) {
+        if (!object)
+            return [0, 0, 0, 0]
+        return [object[prefix + "0"], object[prefix + "1"], object[prefix + "2"], object[prefix + "3"]]
+    }
+
+    function reload() {
+        filledFromDevice = ipModel !== null && comModel !== null && ipModel.json.ip !== undefined
+                           && comModel.json.comIn !== undefined
+        if (ipModel) {
+            var ip = ipModel.json
+            manualMode = ip.dhcp === 0
+            setAddress(ipField, bytesOf(ip.ip, "ip"))
+            setAddress(maskField, bytesOf(ip.subnetMask, "subnetMask"))
+            setAddress(gatewayField, bytesOf(ip.gateway, "gateway"))
+        }
+        portDrafts = [draftOf(0), draftOf(1)]
+        showPort(currentPort)
+    }
+
+    function reset() {
+        if (tabBox.currentIndex === 0) {
+            manualMode = true
+            setAddress(ipField, [192, 168, 0, 10])
+            setAddress(maskField, [255, 255, 255, 0])
+            setAddress(gatewayField, [192, 168, 0, 1])
+            return
+        }
+        var defaults = {"baud": baudRates.indexOf("9600"), "dataBits": 0, "stopBits": 0, "parity": 0,
+                        "waitTime": "200"}
+        var drafts = portDrafts
+        for (var port = 0; port < 2; ++port) {
+            for (var key in defaults)
+                drafts[port][key] = defaults[key]
+        }
+        portDrafts = drafts
+        showPort(currentPort)
+    }
+
+    function addressObject(prefix, bytes) {
+        var object = {}
+        for (var i = 0; i < 4; ++i)
+            object[prefix + i] = bytes[i]
+        return object
+    }
+
+    function applyAddress() {
+        if (!ipModel)
+            return
+        var json = ipModel.json
+        json.dhcp = manualMode ? 0 : 1
+        if (!manualMode) {
+            ipModel.json = json
+            ipModel.flush()
+            return
+        }
+        json.ip = addressObject("ip", ipField.addr)
+        json.subnetMask = addressObject("subnetMask", maskField.addr)
+        json.gateway = addressObject("gateway", gatewayField.addr)
+        ipModel.json = json
+        ipModel.ipgetack(json)
+    }
+
+    // A drop-down that shows nothing keeps the device's value: its empty text
+    // is no number to send.
+    function chosen(list, index, deviceValue) {
+        return index >= 0 ? parseInt(list[index], 10) : deviceValue
+    }
+
+    function portObject(port) {
+        var draft = portDrafts[port]
+        var object = {}
+        for (var key in draft.device)
+            object[key] = draft.device[key]
+        object.baudRate = chosen(baudRates, draft.baud, draft.device.baudRate)
+        object.dataBits = chosen(dataBitsList, draft.dataBits, draft.device.dataBits)
+        object.stopBits = chosen(stopBitsList, draft.stopBits, draft.device.stopBits)
+        object.parity = draft.parity >= 0 ? draft.parity : draft.device.parity
+        var wait = parseInt(draft.waitTime, 10)
+        object.waitTime = isNaN(wait) ? draft.device.waitTime : wait
+        return object
+    }
+
+    function applySerial() {
+        if (!comModel)
+            return
+        keepDraft()
+        var json = comModel.json
+        json.comIn = portObject(0)
+        json.comOut = portObject(1)
+        comModel.json = json
+        comModel.flush()
+    }
+
+    tabBox.model: [TranslatorHelper.translator.tr(qsTr("IP设置")), TranslatorHelper.translator.tr(qsTr("串口设置"))]
+    ipPage.visible: tabBox.currentIndex === 0
+    serialPage.visible: tabBox.currentIndex === 1
+
+    modeLabel.text: TranslatorHelper.translator.tr(qsTr("网络模式："))
+    autoRadio.text: TranslatorHelper.translator.tr(qsTr("自动"))
+    manualRadio.text: TranslatorHelper.translator.tr(qsTr("手动"))
+    autoRadio.checked: !manualMode
+    manualRadio.checked: manualMode
+    autoRadio.onClicked: manualMode = false
+    manualRadio.onClicked: manualMode = true
+    addressRows.visible: manualMode
+
+    ipLabel.text: TranslatorHelper.translator.tr(qsTr("IP地址："))
+    maskLabel.text: TranslatorHelper.translator.tr(qsTr("子网掩码："))
+    gatewayLabel.text: TranslatorHelper.translator.tr(qsTr("网关："))
+    ipField.addrKind: "ip"
+    maskField.addrKind: "mask"
+    gatewayField.addrKind: "gateway"
+    ipField.title: TranslatorHelper.translator.tr(qsTr("IP地址:"))
+    maskField.title: TranslatorHelper.translator.tr(qsTr("子网掩码:"))
+    gatewayField.title: TranslatorHelper.translator.tr(qsTr("网关:"))
+    ipField.tisp: TranslatorHelper.translator.tr(qsTr("IP地址不合规"))
+    maskField.tisp: TranslatorHelper.translator.tr(qsTr("子网掩码不合规"))
+    gatewayField.tisp: TranslatorHelper.translator.tr(qsTr("网关不合规"))
+
+    portLabel.text: TranslatorHelper.translator.tr(qsTr("串口选择："))
+    inRadio.text: "IN RS232"
+    outRadio.text: "OUT RS232"
+    inRadio.checked: currentPort === 0
+    outRadio.checked: currentPort === 1
+    inRadio.onClicked: { keepDraft(); showPort(0) }
+    outRadio.onClicked: { keepDraft(); showPort(1) }
+
+    baudLabel.text: TranslatorHelper.translator.tr(qsTr("波特率："))
+    dataBitsLabel.text: TranslatorHelper.translator.tr(qsTr("数据位："))
+    stopBitsLabel.text: TranslatorHelper.translator.tr(qsTr("停止位："))
+    parityLabel.text: TranslatorHelper.translator.tr(qsTr("校验位："))
+    waitTimeLabel.text: TranslatorHelper.translator.tr(qsTr("等待时间(毫秒)："))
+    baudBox.models: baudRates
+    dataBitsBox.models: dataBitsList
+    stopBitsBox.models: stopBitsList
+    parityBox.models: parityList
+    baudBox.name: baudLabel.text
+    dataBitsBox.name: dataBitsLabel.text
+    stopBitsBox.name: stopBitsLabel.text
+    parityBox.name: parityLabel.text
+    waitTimeField.title: waitTimeLabel.text
+    waitTimeField.limit: ""
+    waitTimeField.unit: "ms"
+
+    resetButton.text: TranslatorHelper.translator.tr(qsTr("恢复默认"))
+    applyButton.text: TranslatorHelper.translator.tr(qsTr("应用"))
+    resetButton.onClicked: reset()
+    applyButton.onClicked: tabBox.currentIndex === 0 ? applyAddress() : applySerial()
+
+    onVisibleChanged: {
+        if (visible)
+            reload()
+    }
+
+    Component.onCompleted: {
+        tabBox.currentIndex = 1
+        reload()
+    }
+
+    Connections {
+        target: pane.comModel
+        enabled: !pane.filledFromDevice
+        ignoreUnknownSignals: true
+
+        function onDataChanged() {
+            pane.reload()
+        }
+    }
+
+    Connections {
+        target: pane.ipModel
+        ignoreUnknownSignals: true
+
+        function onDataChanged() {
+            if (!pane.filledFromDevice)
+                pane.reload()
+        }
+
+        function onSigIpModelSuccess() {
+            notices.show(qsTr(" IP设置成功。"), "", qsTr("确定"), notices.closeOnly)
+        }
+        function onSigIpModelFailure() {
+            if (pane.ipModel.ack === 22)
+                notices.show(qsTr(" IP地址冲突，请重试。"), "", qsTr("确定"), notices.closeOnly)
+        }
+    }
+}

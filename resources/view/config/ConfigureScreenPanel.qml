@@ -1,0 +1,255 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// Screen-control pane. The current screen, preset and OSD states belong to
+// the pane and last as long as the settings window; the OSD states are taken
+// from the device again whenever the screen's settings change.
+ConfigureScreenPanelForm {
+    id: pane
+
+    readonly property var screenListModel: ModelSet.getModel("ScreenListModel")
+    readonly property var detailModel: ModelSet.getModel("ScreenDetailModel")
+    readonly property var presetModel: ModelSet.getModel("PresetListModel")
+    readonly property var osdModel: ModelSet.getModel("ScreenOsdModel")
+    readonly property var stereoModel: ModelSet.getModel("Screen3DModel")
+    readonly property var brightnessModel: ModelSet.getModel("ScreenBrightnessModel")
+    readonly property var cmdListModel: ModelSet.getModel("CmdListModel")
+    readonly property var cmdPlayModel: ModelSet.getModel("CmdPlayModel")
+    // Selecting a screen addresses these, in this order.
+    readonly property var screenModels: [detailModel, presetModel, osdModel, stereoModel, brightnessModel]
+
+    readonly property var screens: sortedByCreation(screenListModel ? screenListModel.screenList : [])
+    readonly property var presetList: presetModel ? presetModel.presetList : []
+    readonly property var cmdList: cmdListModel ? cmdListModel.cmdList : []
+    readonly property var details: detailModel ? detailModel.json : ({})
+    readonly property bool tourRunning: details.presetPoll !== undefined && details.presetPoll.enable === 1
+    readonly property bool offersStereo: details.screenType === 0
+    readonly property var stereo: details.screen3D !== undefined ? details.screen3D : ({})
+
+    property int currentScreen: -1
+    property int currentPresetId: -1
+    property bool textOsdOn: false
+    property bool imageOsdOn: false
+
+    WebLockWatcher {
+        watched: pane
+    }
+
+    // Ascending creation time; screens created at the same time keep the
+    // order in which the device lists them.
+    function sortedByCreation(list) {
+        var keyed = []
+        for (var i = 0; i < list.length; ++i)
+            keyed.push({"time": Number(list[i].createTime), "index": i, "screen": list[i]})
+        keyed.sort(function (a, b) {
+            if (a.time !== b.time)
+                return a.time < b.time ? -1 : 1
+            return a.index - b.index
+        })
+        var sorted = []
+        for (var j = 0; j < keyed.length; ++j)
+            sorted.push(keyed[j].screen)
+        return sorted
+    }
+
+    function selectScreen(index) {
+        if (index < 0 || index >= screens.length)
+            return
+        strip.currentIndex = index
+        currentScreen = screens[index].screenId
+        for (var i = 0; i < screenModels.length; ++i) {
+            var model = screenModels[i]
+            if (!model)
+                continue
+            model.screenId = currentScreen
+            model.flush()
+        }
+    }
+
+    function selectPreset(presetId) {
+        currentPresetId = presetId
+        if (presetModel)
+            presetModel.presetId = presetId
+    }
+
+    function presetListed(presetId) {
+        for (var i = 0; i < presetList.length; ++i) {
+            if (presetList[i].presetId === presetId)
+                return true
+        }
+        return false
+    }
+
+    function switchPreset() {
+        if (!presetModel)
+            return
+        Locator.showFloating("ShowPresetPanel")
+        presetPanelTimer.restart()
+        presetModel.play()
+    }
+
+    function readOsd() {
+        textOsdOn = details.Osd !== undefined && details.Osd.enable === 1
+        imageOsdOn = details.OsdImage !== undefined && details.OsdImage.enable === 1
+    }
+
+    function toggleOsd(type) {
+        if (tourRunning || !osdModel)
+            return
+        if (type === 0) {
+            textOsdOn = !textOsdOn
+            osdModel.setscreenData(textOsdOn ? 1 : 0, 0)
+        } else {
+            imageOsdOn = !imageOsdOn
+            osdModel.setscreenData(imageOsdOn ? 1 : 0, 1)
+        }
+    }
+
+    function chooseEyeOrder(leftFirst) {
+        if (tourRunning || !stereoModel)
+            return
+        var json = stereoModel.json
+        if (json.LeftFirstThenRight === leftFirst)
+            return
+        json.enable = 1
+        json.LeftFirstThenRight = leftFirst
+        stereoModel.json = json
+        stereoModel.setscreenData(json)
+    }
+
+    function brightnessMoved() {
+        if (tourRunning || !brightnessModel)
+            return
+        var json = brightnessModel.json
+        json.brightness = Math.round(brightnessSlider.value)
+        brightnessModel.json = json
+        brightnessModel.flush()
+    }
+
+    function scrollStrip(step) {
+        var target = strip.contentX + step * (stripButtonWidth + strip.spacing)
+        strip.contentX = Math.max(strip.originX,
+                                  Math.min(target, strip.originX + strip.contentWidth - strip.width))
+    }
+
+    onScreensChanged: {
+        if (currentScreen < 0 && screens.length > 0)
+            selectScreen(0)
+        for (var i = 0; i < screens.length; ++i) {
+            if (screens[i].screenId === currentScreen)
+                strip.currentIndex = i
+        }
+    }
+    onPresetListChanged: {
+        if (presetList.length > 0 && !presetListed(currentPresetId))
+            selectPreset(presetList[0].presetId)
+    }
+
+    tabBox.model: [TranslatorHelper.translator.tr(qsTr("屏幕")), TranslatorHelper.translator.tr(qsTr("环境"))]
+    screenPage.visible: tabBox.currentIndex === 0
+    commandPage.visible: tabBox.currentIndex === 1
+
+    leftArrow.source: imagePath + (strip.atXBeginning ? "arrow_left_disabled.png" : "arrow_left.png")
+    rightArrow.source: imagePath + (strip.atXEnd ? "arrow_right_disabled.png" : "arrow_right.png")
+    leftArrowTouch.onClicked: scrollStrip(-1)
+    rightArrowTouch.onClicked: scrollStrip(1)
+    strip.model: screens
+    strip.delegate: ScreenToggleButton {
+        objectName: "screen_" + modelData.screenId
+        width: pane.stripButtonWidth
+        height: pane.stripHeight
+        fontPx: pane.stripFontPx
+        text: modelData.name
+        current: index === strip.currentIndex
+        onClicked: pane.selectScreen(index)
+    }
+
+    presetsLabel.text: TranslatorHelper.translator.tr(qsTr("屏幕场景:"))
+    switchButton.text: TranslatorHelper.translator.tr(qsTr("切换"))
+    switchButton.visible: presetList.length > 0 && !tourRunning
+    switchButton.onClicked: switchPreset()
+    playingIcon.source: imagePath + "icon_playing.png"
+    playingIcon.visible: tourRunning
+    playingLabel.text: TranslatorHelper.translator.tr(qsTr("轮巡中"))
+    playingLabel.visible: tourRunning
+    presets.model: presetList
+    presets.delegate: PresetToggleButton {
+        objectName: "preset_" + modelData.presetId
+        width: pane.presetButtonWidth
+        height: pane.presetButtonHeight
+        fontPx: pane.fontPx
+        text: modelData.name
+        current: modelData.presetId === pane.currentPresetId
+        onClicked: pane.selectPreset(modelData.presetId)
+    }
+    presets.visible: presetList.length > 0
+    presetsScrollBar.visible: presetList.length > 0 && presetsScrollBar.ratio < 1
+    noPresets.text: TranslatorHelper.translator.tr(qsTr("暂无场景"))
+    noPresets.visible: presetList.length === 0
+
+    settingsLabel.text: TranslatorHelper.translator.tr(qsTr("屏幕设置:"))
+    textOsdLabel.text: TranslatorHelper.translator.tr(qsTr("文字OSD开关:"))
+    imageOsdLabel.text: TranslatorHelper.translator.tr(qsTr("图片OSD开关:"))
+    textOsdSwitch.checked: textOsdOn
+    imageOsdSwitch.checked: imageOsdOn
+    textOsdSwitch.enabled: !tourRunning
+    imageOsdSwitch.enabled: !tourRunning
+    textOsdSwitch.onClicked: toggleOsd(0)
+    imageOsdSwitch.onClicked: toggleOsd(1)
+
+    stereoRow.visible: offersStereo
+    stereoLabel.text: TranslatorHelper.translator.tr(qsTr("3D切换:"))
+    leftEyeRadio.text: TranslatorHelper.translator.tr(qsTr("左眼优先"))
+    rightEyeRadio.text: TranslatorHelper.translator.tr(qsTr("右眼优先"))
+    leftEyeRadio.checked: stereo.enable === 1 && stereo.LeftFirstThenRight === 1
+    rightEyeRadio.checked: stereo.enable === 1 && stereo.LeftFirstThenRight === 0
+    leftEyeRadio.enabled: stereo.enable === 1 && !tourRunning
+    rightEyeRadio.enabled: stereo.enable === 1 && !tourRunning
+    leftEyeRadio.onClicked: chooseEyeOrder(1)
+    rightEyeRadio.onClicked: chooseEyeOrder(0)
+
+    brightnessRow.visible: offersStereo
+    brightnessLabel.text: TranslatorHelper.translator.tr(qsTr("大屏亮度:"))
+    brightnessSlider.value: brightnessModel && brightnessModel.json.brightness !== undefined
+                            ? brightnessModel.json.brightness : 0
+    brightnessSlider.enabled: !tourRunning
+    brightnessSlider.onMoved: brightnessMoved()
+    brightnessValue.text: Math.round(brightnessSlider.value) + "%"
+
+    lockedText.text: TranslatorHelper.translator.tr(qsTr("轮巡中无法设置"))
+    lockedText.visible: tourRunning
+
+    commands.model: cmdList
+    commands.delegate: CmdButton {
+        objectName: "command_" + modelData.id
+        width: pane.cmdButtonWidth
+        height: pane.cmdButtonHeight
+        fontPx: pane.fontPx
+        text: modelData.name
+        onClicked: {
+            if (pane.cmdPlayModel)
+                pane.cmdPlayModel.play(modelData.id)
+        }
+    }
+    noCommands.text: TranslatorHelper.translator.tr(qsTr("暂无指令"))
+    noCommands.visible: cmdList.length === 0
+
+    Timer {
+        id: presetPanelTimer
+        objectName: "presetPanelTimer"
+        interval: 3000
+        onTriggered: Locator.hideFloating("ShowPresetPanel")
+    }
+
+    Connections {
+        target: pane.detailModel
+        ignoreUnknownSignals: true
+
+        function onScreenDataChanged() {
+            pane.readOsd()
+        }
+    }
+
+    Component.onCompleted: readOsd()
+}

@@ -1,0 +1,17 @@
+import QtQuick 2.12
+import "impl"
+
+// A tab of the settings window; the selected one shows its pressed icon.
+ConfigureTabButtonForm {
+    id: tab
+
+    property bool selected: false
+    property url releaseImg
+    property url pressedImg
+
+    signal clicked()
+
+    icon.source: selected ? pressedImg : releaseImg
+    label.color: selected ? "#fdfdfd" : "#8ea0c0"
+    touch.onClicked: tab.clicked()
+}

@@ -1,0 +1,145 @@
+import QtQuick 2.12
+import "qrc:/"
+import "impl"
+
+// Firmware upgrade from a package on a USB disk: search, choose, upgrade with
+// a progress panel, then restart. States: 0 first page, 1 package list,
+// 4 upgrading. Progress signals count only while upgrading.
+ConfigureUpgradePageForm {
+    id: page
+
+    property int pageState: 0
+    property int secondsToRestart: 10
+
+    readonly property var uDisk: ModelSet.getModel("DeviceUDiskModel")
+    readonly property var upgrader: ModelSet.getModel("DeviceUpgrade")
+    readonly property var progress: ModelSet.getModel("DeviceUpgradeSta")
+
+    PanelNotices {
+        id: notices
+    }
+
+    function returnToFirstPage() {
+        if (pageState !== 4)
+            pageState = 0
+    }
+
+    function search() {
+        if (!uDisk)
+            return
+        if (uDisk.uDiskSearch() <= 0) {
+            notices.show(qsTr("请插入U盘"), "", qsTr("确定"), notices.closeOnly)
+            return
+        }
+        if (uDisk.deviceSearchFile() <= 0) {
+            notices.holdScreenSaver()
+            notices.show(qsTr("未检测到固件升级包"), "", qsTr("确定"), notices.restoreReturnHomeAndClose)
+            return
+        }
+        packages.model = uDisk.zipFileList
+        pageState = 1
+    }
+
+    function start(name) {
+        if (upgrader && upgrader.upgrade(name) === 0) {
+            pageState = 4
+            ModelSet.stopDataSync()
+            var panel = Locator.getFloatingWin("ProgressBarPanel")
+            if (panel)
+                panel.progressVal = progress ? progress.rate : 0
+            Locator.showFloating("ProgressBarPanel")
+            return
+        }
+        notices.holdScreenSaver()
+        notices.show(qsTr("固件升级失败"), qsTr("请检测升级包，并尝试重新升级。"), qsTr("关闭"),
+                     notices.restoreReturnHomeAndClose)
+    }
+
+    function restartNow() {
+        countdown.stop()
+        notices.restoreReturnHome()
+        var detail = ModelSet.getModel("DeviceDetailModel")
+        if (detail)
+            detail.shutDown(0)
+    }
+
+    function restartLine() {
+        return qsTr("设备将在") + secondsToRestart + qsTr("s后自动重启")
+    }
+
+    function showSucceeded() {
+        secondsToRestart = 10
+        notices.show(qsTr("固件升级成功"), restartLine(), qsTr("立即重启"), function () {
+            if (page.upgrader)
+                page.upgrader.user = 0
+            page.restartNow()
+            return false
+        })
+        countdown.start()
+    }
+
+    function showFailed() {
+        notices.show(qsTr("固件升级失败"), qsTr("请重启"), qsTr("确定"), function () {
+            page.restartNow()
+            return false
+        })
+    }
+
+    function handleProgress() {
+        if (pageState !== 4)
+            return
+        var rate = progress.rate
+        var processStatus = progress.json.processStatus !== undefined ? progress.json.processStatus : 0
+        var ack = progress.ack
+        console.info("upgrade progress, rate:" + rate + ", process:" + processStatus + ", ack:" + ack)
+        if (rate === 100 && processStatus === 1) {
+            // The device restarts from here on; later progress changes nothing.
+            pageState = 0
+            if (progress.result === 0)
+                showSucceeded()
+            else
+                showFailed()
+        } else if (ack !== 0 || processStatus === 0) {
+            console.info("upgrade end, process:" + processStatus + ", ack:" + ack)
+            Locator.hideFloating("ProgressBarPanel")
+            pageState = 0
+            if (upgrader)
+                upgrader.user = 0
+            ModelSet.startDataSync()
+        } else {
+            console.info("upgrading, process rate: " + rate)
+            var panel = Locator.getFloatingWin("ProgressBarPanel")
+            if (panel)
+                panel.progressVal = rate
+        }
+    }
+
+    updateButton.text: TranslatorHelper.translator.tr(qsTr("固件升级"))
+    updateButton.visible: pageState === 0
+    updateButton.onClicked: search()
+    packages.visible: pageState !== 0
+    packages.title.text: TranslatorHelper.translator.tr(qsTr("固件升级包："))
+    packages.onCanceled: pageState = 0
+    packages.onAccepted: start(name)
+
+    countdown.onTriggered: {
+        secondsToRestart -= 1
+        var panel = Locator.getFloatingWin("NotificationPanel")
+        if (panel)
+            panel.title_tips2 = restartLine()
+        if (secondsToRestart <= 0)
+            restartNow()
+    }
+
+    Connections {
+        target: page.progress
+        ignoreUnknownSignals: true
+
+        function onSigRate() {
+            page.handleProgress()
+        }
+        function onSigUpgradeEnd() {
+            page.handleProgress()
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick 2.12
+
+// A screen in the screen strip; the current one carries a bar and brighter text.
+Rectangle {
+    id: button
+    width: 120
+    height: 34
+    color: touch.pressed ? "#213963" : "#292952"
+
+    property alias text: label.text
+    property bool current: false
+    property int fontPx: 20
+
+    signal clicked()
+
+    Text {
+        id: label
+        anchors.fill: parent
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        font.pixelSize: button.fontPx
+        color: button.current ? "#fdfdfd" : "#8ea0c0"
+    }
+    Rectangle {
+        anchors.left: button.left
+        anchors.right: button.right
+        anchors.bottom: button.bottom
+        height: 3
+        color: "#259BF4"
+        visible: button.current
+    }
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        onClicked: button.clicked()
+    }
+}

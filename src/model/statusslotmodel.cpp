@@ -1,0 +1,142 @@
+#include "statusslotmodel.h"
+
+#include "basemodel.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QQmlEngine>
+
+namespace {
+
+Q_LOGGING_CATEGORY(deviceViewLog, "panel.deviceview", QtInfoMsg)
+
+const QString kSlotList = QStringLiteral("slotList");
+
+void registerType()
+{
+    qmlRegisterType<StatusSlotModel>("DeviceStatus", 1, 0, "StatusSlotModel");
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerType)
+
+StatusSlotModel::StatusSlotModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+QObject *StatusSlotModel::source() const
+{
+    return m_source.data();
+}
+
+void StatusSlotModel::setSource(QObject *source)
+{
+    auto *model = qobject_cast<BaseModel *>(source);
+    if (model == m_source)
+        return;
+    disconnect(m_sourceConnection);
+    m_source = model;
+    if (model != nullptr)
+        m_sourceConnection = connect(model, &BaseModel::dataChanged, this, &StatusSlotModel::readSource);
+    emit sourceChanged();
+    readSource();
+}
+
+int StatusSlotModel::count() const
+{
+    return m_rows.size();
+}
+
+void StatusSlotModel::setCount(int count)
+{
+    count = qMax(0, count);
+    if (count == m_rows.size())
+        return;
+    if (count > m_rows.size()) {
+        beginInsertRows(QModelIndex(), m_rows.size(), count - 1);
+        const int first = m_rows.size();
+        m_rows.resize(count);
+        for (int row = first; row < count; ++row)
+            m_rows[row] = slotAt(row);
+        endInsertRows();
+    } else {
+        beginRemoveRows(QModelIndex(), count, m_rows.size() - 1);
+        m_rows.resize(count);
+        endRemoveRows();
+    }
+    emit countChanged();
+}
+
+QJsonObject StatusSlotModel::header() const
+{
+    return m_header;
+}
+
+int StatusSlotModel::listLength() const
+{
+    return m_slotList.size();
+}
+
+int StatusSlotModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+QVariant StatusSlotModel::data(const QModelIndex &index, int role) const
+{
+    if (role != SlotRole || !index.isValid() || index.row() >= m_rows.size())
+        return QVariant();
+    const QJsonValue &slot = m_rows.at(index.row());
+    return slot.isUndefined() ? QVariant() : QVariant::fromValue(slot);
+}
+
+QHash<int, QByteArray> StatusSlotModel::roleNames() const
+{
+    return {{SlotRole, QByteArrayLiteral("slot")}};
+}
+
+void StatusSlotModel::setDocument(const QJsonObject &document)
+{
+    QJsonObject header = document;
+    header.remove(kSlotList);
+    if (header != m_header) {
+        m_header = header;
+        emit headerChanged();
+    }
+
+    const QJsonValue list = document.value(kSlotList);
+    const QJsonArray slotList = list.isArray() ? list.toArray() : QJsonArray();
+    if (slotList == m_slotList) {
+        for (int row = 0; row < m_rows.size(); ++row)
+            qCDebug(deviceViewLog).noquote() << "slotArray = slotList" << row << "is";
+        return;
+    }
+    const bool lengthChanged = slotList.size() != m_slotList.size();
+    m_slotList = slotList;
+    const QVector<int> roles{SlotRole};
+    for (int row = 0; row < m_rows.size(); ++row) {
+        QJsonValue slot = slotAt(row);
+        if (slot == m_rows.at(row)) {
+            qCDebug(deviceViewLog).noquote() << "slotArray = slotList" << row << "is";
+            continue;
+        }
+        m_rows[row] = std::move(slot);
+        const QModelIndex changed = index(row);
+        emit dataChanged(changed, changed, roles);
+    }
+    if (lengthChanged)
+        emit listLengthChanged();
+}
+
+void StatusSlotModel::readSource()
+{
+    if (m_source != nullptr)
+        setDocument(m_source->json());
+}
+
+QJsonValue StatusSlotModel::slotAt(int row) const
+{
+    return row < m_slotList.size() ? m_slotList.at(row) : QJsonValue(QJsonValue::Undefined);
+}
