@@ -7,19 +7,20 @@
 //     window after its first frame (goal: at most +40 MiB);
 //   - processor time on the home screen left alone (goal: under 1 % of one
 //     core over 60 s).
-// The panel runs with the real models against the simulated Middleware on
-// loopback, without preview. Each measurement is a child process of this
+// The panel starts exactly as the program's entry point starts it (with the
+// compact model's hidden widget shell), with the real models against the
+// simulated Middleware on loopback, without preview. Each measurement is a child process of this
 // program (the same binary), so both sides pay the same loading costs.
 //
 //   bench_uistartup [--rounds N] [--idle-seconds S]
 
-#include "modelmanager.h"
-#include "panelcontext.h"
+#include "panelstartup.h"
 #include "scratchsysroot.h"
 #include "simulatedmiddleware.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,6 +46,16 @@ QElapsedTimer &sinceMain()
 {
     static QElapsedTimer timer;
     return timer;
+}
+
+double cpuSeconds();
+
+// Processor time of all threads at main(), so that the figures leave out
+// loading and static initialisation, as the wall-clock ones do.
+double &cpuAtMain()
+{
+    static double seconds = 0;
+    return seconds;
 }
 
 qint64 peakRssKiB()
@@ -73,7 +84,8 @@ void reportFirstFrame(QQuickWindow *window)
         static bool reported = false;
         if (!reported) {
             reported = true;
-            std::printf("first-frame-ms %lld\n", sinceMain().elapsed());
+            std::printf("first-frame-ms %lld\nfirst-frame-cpu-ms %.1f\n", sinceMain().elapsed(),
+                        (cpuSeconds() - cpuAtMain()) * 1000.0);
             std::fflush(stdout);
         }
     });
@@ -81,6 +93,7 @@ void reportFirstFrame(QQuickWindow *window)
 
 int runMinimal(QApplication &app)
 {
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans S Chinese")));
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick 2.12\nimport QtQuick.Window 2.12\n"
                     "Window { visible: true; width: Screen.width; height: Screen.height\n"
@@ -99,15 +112,11 @@ int runMinimal(QApplication &app)
 
 int runPanel(QApplication &app, int idleSeconds)
 {
-    PanelContext context;
-    QQmlApplicationEngine engine;
-    context.publish(&engine);
-    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    const PanelStartup startup(QStringLiteral("Kite"));
+    auto *window = qobject_cast<QQuickWindow *>(startup.engine()->rootObjects().value(0));
     if (!window)
         return 1;
     reportFirstFrame(window);
-    QTimer::singleShot(0, ModelManager::getInstance(), &ModelManager::init);
 
     QQmlExpression onHome(qmlContext(window), window,
                           QStringLiteral("Locator.currentWin !== null && Locator.currentWin.name === 'MainWinTop'"));
@@ -179,7 +188,7 @@ int runParent(int rounds, int idleSeconds)
     QTemporaryDir workingDirectory;
     QDir::setCurrent(workingDirectory.path());
 
-    QVector<double> minimalFrame, panelFrame, minimalRss, panelRss, panelHome;
+    QVector<double> minimalFrame, panelFrame, minimalFrameCpu, panelFrameCpu, minimalRss, panelRss, panelHome;
     for (int round = 0; round < rounds; ++round) {
         const auto minimal = runChild({"--child", "minimal"});
         const auto panel = runChild({"--child", "panel"});
@@ -190,6 +199,8 @@ int runParent(int rounds, int idleSeconds)
         }
         minimalFrame.append(minimal.value("first-frame-ms"));
         panelFrame.append(panel.value("first-frame-ms"));
+        minimalFrameCpu.append(minimal.value("first-frame-cpu-ms"));
+        panelFrameCpu.append(panel.value("first-frame-cpu-ms"));
         minimalRss.append(minimal.value("peak-rss-kib"));
         panelRss.append(panel.value("peak-rss-kib"));
         panelHome.append(panel.value("home-ms"));
@@ -198,6 +209,11 @@ int runParent(int rounds, int idleSeconds)
     const double rssDeltaMiB = (median(panelRss) - median(minimalRss)) / 1024.0;
     std::printf("start-up to first frame: panel %.0f ms, minimal window %.0f ms, ratio %.2fx (goal <= 2x)\n",
                 median(panelFrame), median(minimalFrame), frameRatio);
+    // Processor time is the steadier figure on a busy machine, where the
+    // wall-clock one mostly measures the other programs.
+    std::printf("processor time to first frame (all threads): panel %.0f ms, minimal window %.0f ms, ratio %.2fx\n",
+                median(panelFrameCpu), median(minimalFrameCpu),
+                median(panelFrameCpu) / std::max(1.0, median(minimalFrameCpu)));
     std::printf("home screen reached after %.0f ms\n", median(panelHome));
     std::printf("peak RSS: panel on home %.1f MiB, minimal window %.1f MiB, difference %+.1f MiB (goal <= +40)\n",
                 median(panelRss) / 1024.0, median(minimalRss) / 1024.0, rssDeltaMiB);
@@ -217,10 +233,11 @@ int runParent(int rounds, int idleSeconds)
 int main(int argc, char *argv[])
 {
     sinceMain().start();
-    // As start-up does, for both programs.
+    cpuAtMain() = cpuSeconds();
+    // As the program's entry point does, for both programs.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("Noto Sans S Chinese")));
+    QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
     QCommandLineParser parser;
     parser.addOption({"child", "Run one measured program: panel or minimal.", "kind"});
     parser.addOption({"rounds", "Start-up rounds (median reported).", "n", "5"});
