@@ -4,7 +4,7 @@ import "qrc:/"
 import "qrc:/view"
 
 // The application window: the windows' layer, above it the floating panels,
-// and on top a diagnostic clock that stays hidden in normal operation.
+// and on top a diagnostic clock that is off in normal operation.
 Window {
     id: mainWindow
 
@@ -50,25 +50,32 @@ Window {
         floatingLayer.active = true
     }
 
-    Item {
+    // A diagnostic clock, off in normal operation. It is built only when it is
+    // switched on (clockLayer.active), so that otherwise it costs nothing, not
+    // even the loading of its font size before the first frame.
+    Loader {
+        id: clockLayer
         anchors.fill: parent
+        active: false
 
-        Text {
-            id: clockLabel
-            x: 99
-            y: 760
-            width: 185
-            height: 32
-            visible: false
-            color: "green"
-            font.pixelSize: 20
-        }
+        sourceComponent: Item {
+            Text {
+                id: clockLabel
+                x: 99
+                y: 760
+                width: 185
+                height: 32
+                color: "green"
+                font.pixelSize: 20
+            }
 
-        Timer {
-            interval: 100
-            repeat: true
-            running: clockLabel.visible
-            onTriggered: clockLabel.text = Qt.formatDateTime(new Date(), "yyyy-MM-dd hh:mm:ss:zzz")
+            Timer {
+                interval: 100
+                repeat: true
+                running: true
+                triggeredOnStart: true
+                onTriggered: clockLabel.text = Qt.formatDateTime(new Date(), "yyyy-MM-dd hh:mm:ss:zzz")
+            }
         }
     }
 

@@ -1,6 +1,6 @@
 #include "panelstartup.h"
 
-#include "fontdatabasewarmup.h"
+#include "startupwarmup.h"
 #include "modelmanager.h"
 #include "panelcontext.h"
 #include "sysfsfile.h"
@@ -15,7 +15,7 @@ PanelStartup::PanelStartup(const QString &uiSelector)
     : m_font(QStringLiteral("Noto Sans S Chinese"))
 {
     QApplication::setFont(m_font);
-    m_fontWarmup = std::make_unique<FontDatabaseWarmup>(m_font);
+    m_warmup = std::make_unique<StartupWarmup>(m_font);
 
     m_context = std::make_unique<PanelContext>();
     m_engine = std::make_unique<QQmlApplicationEngine>();

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class FontDatabaseWarmup;
+class StartupWarmup;
 class PanelContext;
 class QQmlApplicationEngine;
 class WidgetManager;
@@ -45,7 +45,7 @@ private:
     void createWidgetManager();
 
     QFont m_font;
-    std::unique_ptr<FontDatabaseWarmup> m_fontWarmup;
+    std::unique_ptr<StartupWarmup> m_warmup;
     std::unique_ptr<PanelContext> m_context;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<WidgetManager> m_widgetManager;
