@@ -54,6 +54,7 @@ BaseModel::BaseModel(QObject *parent)
     , _readAnswered(false)
     , _readStatus(0)
     , _rawAck(0)
+    , _storeStateTaken(false)
     , _reportedStatus(0)
     , _reportedUnreadableBody(false)
     , _reportedUnreadableFile(false)
@@ -61,7 +62,7 @@ BaseModel::BaseModel(QObject *parent)
 {
     connect(this, &BaseModel::completed, this, &BaseModel::onCompleted, Qt::QueuedConnection);
     connect(this, &BaseModel::closeLoad, this, &BaseModel::onCloseLoad, Qt::QueuedConnection);
-    connect(this, &BaseModel::revertSignal, this, &BaseModel::revert, Qt::QueuedConnection);
+    connect(this, &BaseModel::revertSignal, this, &BaseModel::onStoreStateChanged, Qt::QueuedConnection);
     // One relay for the model's whole life: pausing and resuming loading only
     // stops and starts the timer, so a restarted model still reloads once per tick.
     connect(&_monitorTimer, &QTimer::timeout, this, &BaseModel::onMonitorTimeout);
@@ -95,6 +96,11 @@ int BaseModel::writeLowLevel(const QJsonObject &json)
 void BaseModel::loadModel(const QJsonObject &json)
 {
     Q_UNUSED(json)
+}
+
+bool BaseModel::takesStoreStateAtOnce()
+{
+    return false;
 }
 
 int BaseModel::init()
@@ -256,7 +262,9 @@ int BaseModel::load()
     if (state.isEmpty() && !emptyStateAnswered)
         return 0;
 
+    const bool sync = _syncFlag;
     bool changed = false;
+    bool taken = false;
     {
         QMutexLocker locker(&_copyLock);
         changed = state != _rawJson || _readStatus != _rawAck;
@@ -264,8 +272,15 @@ int BaseModel::load()
         // next identical reply hands back makes that comparison a pointer check.
         _rawJson = state;
         _rawAck = _readStatus;
+        taken = sync && takesStoreStateAtOnce();
+        if (taken)
+            _buffJson = state;
+        // A store change after the working copy took a state is adopted by
+        // the queued revert as usual.
+        if (taken || changed)
+            _storeStateTaken = taken;
     }
-    if (changed && _syncFlag)
+    if ((changed || taken) && sync)
         emit revertSignal();
     return 0;
 }
@@ -460,6 +475,29 @@ void BaseModel::onMonitorTimeout()
 {
     if (!_reloadQueued.exchange(true))
         emit requestLoad();
+}
+
+void BaseModel::onStoreStateChanged()
+{
+    bool taken = false;
+    QJsonObject working;
+    {
+        QMutexLocker locker(&_copyLock);
+        taken = _storeStateTaken;
+        _storeStateTaken = false;
+        if (taken) {
+            ack = _rawAck;
+            working = _buffJson;
+        }
+    }
+    // Whatever the working copy holds beyond the state it took at load time
+    // is an edit made on that state since; a revert would throw it away.
+    if (!taken) {
+        revert();
+        return;
+    }
+    loadModel(working);
+    emit dataChanged();
 }
 
 void BaseModel::notifyDataChanged()

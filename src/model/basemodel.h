@@ -19,6 +19,8 @@
 // `json` property). load() reads the store and, when it changed, replaces the
 // working copy through a queued revert on the model's own thread; flush()
 // writes an edited working copy back through the registry's worker thread.
+// A subclass may have a load hand its state to the working copy at once
+// (takesStoreStateAtOnce()); the queued revert then only notifies.
 //
 // A model file that does not parse as a JSON object is moved aside (renamed
 // with an ".unreadable-<time>" suffix) and replaced by its default, and both
@@ -116,6 +118,13 @@ public:
     Q_INVOKABLE void startLoadData();
 
 protected:
+    // Asked by load() on the loading thread, with the copies locked, for every
+    // store state it keeps. True makes the working copy take that state at
+    // once, before a flush queued behind the load can run; the revert queued
+    // for it then keeps the working copy (and an edit made on it meanwhile)
+    // and only notifies. Must not touch the copies itself.
+    virtual bool takesStoreStateAtOnce();
+
     QString _className;
     QTimer _monitorTimer;
     int _monitorInterval;
@@ -150,6 +159,9 @@ private:
     bool mayTalkToMiddleWare() const;
     QString filePath() const;
     void onMonitorTimeout();
+    // The queued end of revertSignal: a revert, unless the working copy already
+    // took the store state at load time.
+    void onStoreStateChanged();
     // dataChanged reaches the screens on the model's own thread, also when a
     // flush ran on the worker thread.
     void notifyDataChanged();
@@ -165,6 +177,10 @@ private:
     // Status that came with _rawJson; becomes ack when the working copy takes
     // _rawJson. Guarded by _copyLock.
     int _rawAck;
+    // Set when a load handed its state to the working copy at once, until the
+    // revert queued for it arrives or a later load changes the store state.
+    // Guarded by _copyLock.
+    bool _storeStateTaken;
     // What has been logged about this model's replies and file, so that a
     // lasting problem is recorded once, not at every reload.
     int _reportedStatus;

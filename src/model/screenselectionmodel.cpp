@@ -13,6 +13,7 @@ ScreenSelectionModel::ScreenSelectionModel(QObject *parent)
     : BaseModel(parent)
     , m_screenId(0)
     , m_workingCopyScreen(0)
+    , m_readScreen(0)
 {
 }
 
@@ -36,17 +37,20 @@ int ScreenSelectionModel::screenByte() const
 
 QJsonObject ScreenSelectionModel::readLowLevel()
 {
-    const int screen = m_screenId;
-    Arg2[1] = lowByte(screen);
-    const QJsonObject state = BaseModel::readLowLevel();
-    // The first state of a newly selected screen replaces the previous
-    // screen's working copy here, on the worker thread, before any flush
-    // queued behind this load can run; the queued revert then only notifies.
-    if (!state.isEmpty() && _syncFlag && m_workingCopyScreen != screen) {
-        setJson(state);
-        m_workingCopyScreen = screen;
-    }
-    return state;
+    m_readScreen = m_screenId;
+    Arg2[1] = lowByte(m_readScreen);
+    return BaseModel::readLowLevel();
+}
+
+bool ScreenSelectionModel::takesStoreStateAtOnce()
+{
+    // Also when the new screen's state equals the previous one's or is empty:
+    // from here on the working copy belongs to the newly selected screen, and
+    // the previous screen's unflushed edits are dropped, not sent to it.
+    if (m_readScreen == m_workingCopyScreen)
+        return false;
+    m_workingCopyScreen = m_readScreen;
+    return true;
 }
 
 int ScreenSelectionModel::writeLowLevel(const QJsonObject &json)

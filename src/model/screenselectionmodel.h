@@ -9,9 +9,12 @@
 // in argument byte 1 of the topic's reads and writes, as its low byte.
 //
 // Selecting a screen only reloads. The screens flush right after selecting,
-// and that flush runs on the worker thread before the working copy has
-// followed the new screen's state; so a working copy is always written to the
-// topic of the screen it came from, never to the newly selected one.
+// and that flush runs on the worker thread right behind the reload; so the
+// first state of a newly selected screen goes into the working copy at once
+// on that thread, and a working copy is always written to the topic of the
+// screen it came from, never to the newly selected one. Edits flushed before
+// selecting thus reach their own screen, and an edit made on the new screen's
+// state before its revert arrives is kept.
 class ScreenSelectionModel : public BaseModel
 {
     Q_OBJECT
@@ -33,11 +36,14 @@ signals:
 protected:
     // The selected screen as it travels in argument bytes and bodies.
     int screenByte() const;
+    bool takesStoreStateAtOnce() override;
 
 private:
     std::atomic_int m_screenId;
     // The screen whose state the working copy holds.
     std::atomic_int m_workingCopyScreen;
+    // The screen the current load reads (loading thread only).
+    int m_readScreen;
 };
 
 #endif

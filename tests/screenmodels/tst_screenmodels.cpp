@@ -9,6 +9,7 @@
 #include "screenlistmodel.h"
 #include "screenosdmodel.h"
 
+#include <QSemaphore>
 #include <QtTest>
 
 #include <functional>
@@ -87,6 +88,20 @@ void playCommand9()
     QCOMPARE(CmdPlayModel::getInstance()->play(9), 0);
 }
 
+// Selects the screen and waits until the worker thread has read its state,
+// without handling the model's queued calls: the revert that read queued is
+// still on its way to the main thread when this returns.
+bool selectLeavingRevertQueued(ScreenSelectionModel *model, int screen)
+{
+    QSemaphore read;
+    const QMetaObject::Connection relay = QObject::connect(
+        model, &BaseModel::revertSignal, model, [&read] { read.release(); }, Qt::DirectConnection);
+    model->setScreenId(screen);
+    const bool arrived = read.tryAcquire(1, 5000);
+    QObject::disconnect(relay);
+    return arrived;
+}
+
 // Keeps the model's own reload ticks out of a test that orders requests.
 class PeriodicReloadsPaused
 {
@@ -120,6 +135,7 @@ private slots:
     void choosingAPresetSendsNothing();
     void flushRightAfterSelectingWritesNothingToTheNewScreen();
     void editsPendingWhenSelectingGoToTheirOwnScreen();
+    void editsOfAScreenWithAnEmptyStateGoToThatScreen();
 
 private:
     ConnectedRegistry m_registry;
@@ -280,12 +296,17 @@ void TestScreenModels::editsPendingWhenSelectingGoToTheirOwnScreen()
     const QJsonObject screen6{{"screenId", 6}, {"brightness", 60}};
     const QJsonObject screen7{{"screenId", 7}, {"brightness", 70}};
     m_registry.middleware().setReply(0x0410, screen6);
-    model->setScreenId(6);
-    QTRY_COMPARE(model->json(), screen6);
+    QVERIFY(selectLeavingRevertQueued(model, 6));
+    QCOMPARE(model->json(), screen6);
 
+    // The operator moves the slider on screen 6's state before the main
+    // thread has taken up the load that brought it, and the load's revert
+    // arrives before the worker thread gets to the flush.
     QJsonObject edited = screen6;
     edited["brightness"] = 65;
     model->setJson(edited);
+    QCoreApplication::sendPostedEvents(model, QEvent::MetaCall);
+    QCOMPARE(model->json(), edited);
     model->flush();
     m_registry.middleware().setReply(0x0410, screen7);
     model->setScreenId(7);
@@ -294,6 +315,43 @@ void TestScreenModels::editsPendingWhenSelectingGoToTheirOwnScreen()
     QCOMPARE(write.argumentBytes, bytes({0, 6, 0, 0}));
     QCOMPARE(write.json, edited);
     QTRY_COMPARE(model->json(), screen7);
+}
+
+void TestScreenModels::editsOfAScreenWithAnEmptyStateGoToThatScreen()
+{
+    ScreenBrightnessModel *model = ScreenBrightnessModel::getInstance();
+    PeriodicReloadsPaused paused(model);
+    const QJsonObject screen8{{"screenId", 8}, {"brightness", 80}};
+    m_registry.middleware().setReply(0x0410, screen8);
+    model->setScreenId(8);
+    QTRY_COMPARE(model->json(), screen8);
+
+    // Screen 9 answers with a valid empty state.
+    m_registry.middleware().setReply(0x0410, QJsonObject(), 16);
+    m_registry.middleware().clearRequests();
+    model->setScreenId(9);
+    model->flush();
+    // The next reload tick.
+    emit model->requestLoad();
+    QTRY_COMPARE(model->json(), QJsonObject());
+
+    const QJsonObject edited{{"brightness", 50}};
+    model->setJson(edited);
+    model->flush();
+
+    QList<FakeMiddleware::Request> writes;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            writes.clear();
+            for (const FakeMiddleware::Request &request : m_registry.middleware().requestsFor(0x0410)) {
+                if (request.code == 1)
+                    writes << request;
+            }
+            return !writes.isEmpty() && writes.last().json == edited;
+        },
+        5000));
+    QCOMPARE(writes.size(), 1);
+    QCOMPARE(writes.first().argumentBytes, bytes({0, 9, 0, 0}));
 }
 
 QTEST_GUILESS_MAIN(TestScreenModels)
