@@ -3,6 +3,7 @@
 #include "playerbase.h"
 
 #include <QFile>
+#include <QMutexLocker>
 #include <QPainter>
 
 namespace {
@@ -110,6 +111,12 @@ void VideoItem::updateImg(const QImage &frame)
 QSize VideoItem::wantedFrameSize() const
 {
     return isVisible() ? itemSize() : QSize();
+}
+
+int VideoItem::queuedFrames() const
+{
+    QMutexLocker locker(&m_lock);
+    return mFrameImgs.size();
 }
 
 void VideoItem::paint(QPainter *painter)

@@ -48,6 +48,10 @@ public:
     // The size frames are stored at; empty while the item is hidden and
     // takes none.
     QSize wantedFrameSize() const;
+    // Frames taken and not painted yet. Every repaint takes one, so frames
+    // left here once the stream has stopped are a backlog that repaints did
+    // not keep up with.
+    int queuedFrames() const;
 
     void paint(QPainter *painter) override;
 
@@ -66,7 +70,7 @@ private:
     static QImage readStillImage(const QString &path, int width, int height);
 
     QList<QImage> mFrameImgs;
-    QMutex m_lock;
+    mutable QMutex m_lock;
     QPointer<PlayerBase> m_player;
     int m_videoNo = 0;
     QString m_imgText;

@@ -29,7 +29,8 @@ DevNameLabelForm {
     }
 
     res_index: Locator.resolution
-    reminder.visible: detailModel === null || detailModel.json.modelId === undefined
+    // The model id reads -1 until the status document carries one.
+    reminder.visible: detailModel === null || detailModel.modelId < 0
     icon.source: ipModel !== null && (ipModel.json.linkStatus === true || ipModel.json.linkStatus === 1)
                  ? res.linkIcon : res.noLinkIcon
     label.text: netInfoText(0)

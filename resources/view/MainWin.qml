@@ -13,15 +13,16 @@ MainWinForm {
     readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
     readonly property QtObject languageModel: ModelSet.getModel("LanguageModel")
     readonly property QtObject lcdConfigModel: ModelSet.getModel("LcdConfigModel")
-    readonly property var modelId: detailModel !== null ? detailModel.json.modelId : undefined
+    // Read on its own: the whole status document would be converted for the
+    // script engine at every update only to look at this one key.
+    readonly property int modelId: detailModel !== null ? detailModel.modelId : -1
     readonly property var webLockEnable: lcdConfigModel !== null ? lcdConfigModel.json.webLockEnable : undefined
     readonly property bool webLocked: webLockEnable !== undefined && Number(webLockEnable) === 1
     readonly property string language: languageModel !== null && typeof languageModel.json.lang === "string"
                                        ? languageModel.json.lang : ""
 
+    // No logo while the document has no model id (-1) or an unknown one.
     function modelLogo() {
-        if (modelId === undefined)
-            return ""
         if (modelId === ComMethods.mODELID_CTRLCARD_Kite)
             return res_index === 0 ? "qrc:/image/main_page/Kite_LOGO.png"
                                    : "qrc:/image/1024x600/main_page/icon_kiteLogo.png"

@@ -5,6 +5,10 @@ import QtQuick 2.12
 QtObject {
     property string modelName: ""
     property var json: ({})
+    // Follows json as the status model's own does: the document's "modelId"
+    // when it is a whole number that fits an int, otherwise -1.
+    readonly property int modelId: typeof json.modelId === "number" && (json.modelId | 0) === json.modelId
+                                   ? json.modelId : -1
     property int limitedStatus: 0
     property var deviceNetInfo: ({})
     property int rate: 0

@@ -64,9 +64,11 @@ void TestVideoItem::queueKeepsTheNewestThirty()
     item.setSize(QSizeF(4, 4));
     for (int frame = 1; frame <= 31; ++frame)
         item.updateImg(filled(QSize(4, 4), QColor(frame, 0, 0)));
+    QCOMPARE(item.queuedFrames(), 30);
 
     for (int expected = 2; expected <= 31; ++expected)
         QCOMPARE(paintOnce(item).pixelColor(1, 1), QColor(expected, 0, 0));
+    QCOMPARE(item.queuedFrames(), 0);
     QCOMPARE(paintOnce(item).pixelColor(1, 1), QColor(Qt::transparent));
 }
 
