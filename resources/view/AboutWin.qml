@@ -18,8 +18,8 @@ AboutWinForm {
     readonly property var versionModel: ModelSet.getModel("DeviceFirwareVersionModel")
     readonly property var languageModel: ModelSet.getModel("LanguageModel")
     readonly property var detailModel: ModelSet.getModel("DeviceDetailModel")
-    readonly property int controllerId: detailModel && detailModel.json.modelId !== undefined
-                                        ? detailModel.json.modelId : -1
+    // -1 until the status document carries a model id.
+    readonly property int controllerId: detailModel ? detailModel.modelId : -1
 
     MakerContacts {
         id: contacts
