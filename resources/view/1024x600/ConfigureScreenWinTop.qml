@@ -14,7 +14,8 @@ ConfigureScreenPanel {
     presetButtonWidth: 300
     presetButtonHeight: 44
     settingsX: 350
-    settingsLabelWidth: 150
+    settingsLabelWidth: 156
+    settingsSpacing: 14
     settingsRowHeight: 50
     sliderWidth: 200
     cmdButtonWidth: 180
