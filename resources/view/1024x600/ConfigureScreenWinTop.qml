@@ -4,7 +4,7 @@ import "../config"
 ConfigureScreenPanel {
     fontPx: 18
     stripFontPx: 16
-    tabBoxTop: 20
+    tabBoxTop: 24
     stripTop: 86
     stripHeight: 30
     stripButtonWidth: 110

@@ -11,7 +11,9 @@ Item {
 
     property int fontPx: 24
     property int stripFontPx: 20
-    property int tabBoxTop: 30
+    // The same as the other panes', so the tab box stays put when the
+    // operator moves between them.
+    property int tabBoxTop: 40
     property int stripTop: 120
     property int stripHeight: 34
     property int stripButtonWidth: 120
