@@ -160,6 +160,10 @@ user information, language</translation>
         <source>输出卡槽</source>
         <translation>Output</translation>
     </message>
+    <message>
+        <source>： </source>
+        <translation>: </translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNetSubWin</name>

@@ -8,6 +8,7 @@ ConfigureNetSubWin {
     labelWidth: 230
     pageTop: 100
     tabBoxTop: 24
-    serialLabelWidth: 200
+    serialLabelWidth: 180
+    serialPairLabelWidth: 120
     buttonMargin: 24
 }

@@ -4,7 +4,7 @@ import "../config"
 ConfigureScreenPanel {
     fontPx: 18
     stripFontPx: 16
-    tabBoxTop: 20
+    tabBoxTop: 24
     stripTop: 86
     stripHeight: 30
     stripButtonWidth: 110
@@ -14,7 +14,8 @@ ConfigureScreenPanel {
     presetButtonWidth: 300
     presetButtonHeight: 44
     settingsX: 350
-    settingsLabelWidth: 150
+    settingsLabelWidth: 156
+    settingsSpacing: 14
     settingsRowHeight: 50
     sliderWidth: 200
     cmdButtonWidth: 180

@@ -31,7 +31,8 @@ ConfigureFirewareVersionWinForm {
             return result
         for (var i = 0; i < cards.length; ++i) {
             var card = cards[i]
-            result.push({"name": caption + " " + (card.slotId + 1) + "： ", "version": "V" + card.version})
+            result.push({"name": caption + " " + (card.slotId + 1) + TranslatorHelper.translator.tr(qsTr("： ")),
+                         "version": "V" + card.version})
         }
         return result
     }

@@ -161,12 +161,54 @@ var advancedGeneral = windowState("settings-advanced-general", function (g) { ad
 var advancedFactory = windowState("settings-advanced-factory", function (g) { advanced(g, 1) })
 var updateList = windowState("settings-advanced-update-list", function (g) { advanced(g, 2).upgradePage.search() })
 var exportList = windowState("settings-advanced-usb-export-list", function (g) { advanced(g, 3).usbPage.openExport() })
+var networkIpAutomatic = windowState("settings-network-ip-automatic", function (g) {
+        var pane = settings(g, 0).netPane
+        pane.tabBox.currentIndex = 0
+        pane.manualMode = false
+    })
+// The address panel over the IP tab after a first byte of 256 was refused,
+// with the field's invalid-input text up.
+var addressRefused = {
+    name: "panel-netaddr-refused",
+    setup: function (g) {
+        var pane = settings(g, 0).netPane
+        pane.tabBox.currentIndex = 0
+        pane.manualMode = true
+        g.Locator.showFloating("NetAddrPanel", pane.ipField)
+        var panel = g.Locator.getFloatingWin("NetAddrPanel")
+        panel.handleKey("2")
+        panel.handleKey("5")
+        panel.handleKey("6")
+    },
+    ready: function (g) {
+        var panel = g.Locator.getFloatingWin("NetAddrPanel")
+        return panel !== null && panel.visible && panel.tip.visible
+    },
+    settle: 500
+}
+// The side screen is not a 3D screen and has no presets: no eye or brightness
+// rows, and the empty-list text instead of the presets.
+var screenWithoutPresets = {
+    name: "settings-screen-no-presets",
+    setup: function (g) {
+        var pane = settings(g, 3).screenPane
+        pane.tabBox.currentIndex = 0
+        pane.selectScreen(1)
+    },
+    ready: function (g) {
+        var pane = g.Locator.getWin("ConfigurationWin").screenPane
+        return pane.noPresets.visible && !pane.brightnessRow.visible
+    },
+    settle: 600
+}
 var ipConflictNotice = noticeState("notice-ip-conflict", "ConfigureNetSubWin", " IP地址冲突，请重试。", "", "确定", 0)
 var diskFullNotice = noticeState("notice-export-disk-full", "ConfigureUsbTransferPage", "备份失败", "失败原因：空间不足", "确定", 2, 3)
 var upgradeStartFailedNotice = noticeState("notice-upgrade-start-failed", "ConfigureUpgradePage", "固件升级失败", "请检测升级包，并尝试重新升级。", "关闭", 2, 2)
 
 var states = [
     networkIp,
+    networkIpAutomatic,
+    addressRefused,
     networkSerial,
     firmwareGeneral,
     windowState("settings-firmware-input", function (g) { settings(g, 1).firmwarePane.tabBox.currentIndex = 1 }),
@@ -184,6 +226,7 @@ var states = [
         pane.selectScreen(0)
     }),
     presetTour,
+    screenWithoutPresets,
     windowState("settings-screen-commands", function (g) { settings(g, 3).screenPane.tabBox.currentIndex = 1 }),
     {
         name: "settings-screen-preset-switched",
@@ -211,7 +254,20 @@ var states = [
         ready: function (g) { return panelUp(g, "ProgressBarPanel") },
         settle: 700
     },
-    noticeState("notice-upgrade-success-countdown", "ConfigureUpgradePage", "固件升级成功", "", "立即重启", 2, 2),
+    {
+        // The notice as the page shows it at the start of its countdown, without
+        // starting the countdown, which would restart the simulated device.
+        name: "notice-upgrade-success-countdown",
+        setup: function (g) {
+            advanced(g, 2)
+            notice(g, qsTranslate("ConfigureUpgradePage", "固件升级成功"),
+                   qsTranslate("ConfigureUpgradePage", "设备将在") + 10
+                   + qsTranslate("ConfigureUpgradePage", "s后自动重启"),
+                   qsTranslate("ConfigureUpgradePage", "立即重启"))
+        },
+        ready: function (g) { return panelUp(g, "NotificationPanel") },
+        settle: 700
+    },
     {
         name: "notice-upgrade-failed",
         setup: function (g) { advanced(g, 2).upgradePage.showFailed() },
@@ -239,6 +295,7 @@ var states = [
         settle: 700
     },
     inChinese(networkIp),
+    inChinese(addressRefused),
     inChinese(networkSerial),
     inChinese(firmwareGeneral),
     inChinese(advancedGeneral),
@@ -246,6 +303,7 @@ var states = [
     inChinese(updateList),
     inChinese(exportList),
     inChinese(presetTour),
+    inChinese(screenWithoutPresets),
     inChinese(ipConflictNotice),
     inChinese(diskFullNotice),
     inChinese(upgradeStartFailedNotice),
@@ -276,6 +334,17 @@ var states = [
         ready: function (g) { return g.topName() === "MVRWinTop" && g.Locator.getWin("MVRWinTop").video.visible },
         // Long enough for the player to start and show a few pictures.
         settle: 2000
+    },
+    {
+        // Last among the settings states: the stored commands stay empty.
+        name: "settings-screen-no-commands",
+        setup: function (g) {
+            g.sim('put 1/61 {"deviceId": 0, "cmdList": []}')
+            model(g, "CmdListModel").load()
+            settings(g, 3).screenPane.tabBox.currentIndex = 1
+        },
+        ready: function (g) { return g.Locator.getWin("ConfigurationWin").screenPane.noCommands.visible },
+        settle: 600
     },
     {
         name: "preview-offline",

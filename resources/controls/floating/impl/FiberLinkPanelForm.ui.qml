@@ -30,11 +30,12 @@ BaseNoticePanel {
     }
 
     // The notice keeps its own line breaks; its longest line shrinks to fit
-    // the box rather than wrapping into a stray word.
+    // the box rather than wrapping into a stray word. It sits midway between
+    // the list and the button, whatever the box's height leaves between them.
     Text {
         id: notice
         x: form.res.noticeMargin
-        y: list.y + list.height + 8
+        y: list.y + list.height + (closeButton.y - list.y - list.height - height) / 2
         width: form.boxWidth - 2 * form.res.noticeMargin
         horizontalAlignment: Text.AlignHCenter
         color: "#f0a020"

@@ -80,6 +80,8 @@ BaseInputPanel {
         Text {
             id: tipText
             anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.HorizontalFit

@@ -6,7 +6,7 @@ BaseNoticePanel {
     id: form
 
     readonly property var res1280: ({
-        "margin": 30, "line1Y": 40, "line1Height": 90, "line1Size": 31, "line2Y": 130, "line2Height": 70,
+        "margin": 20, "line1Y": 30, "line1Height": 90, "line1Size": 31, "line2Y": 118, "line2Height": 70,
         "line2Size": 22, "buttonY": 211, "buttonWidth": 160, "buttonHeight": 60
     })
     readonly property var res1024: ({

@@ -20,6 +20,8 @@ BaseNoticePanel {
     Text {
         id: message
         anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.HorizontalFit

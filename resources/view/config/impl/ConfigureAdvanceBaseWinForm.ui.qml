@@ -151,7 +151,7 @@ Item {
             spacing: 16
             Text {
                 id: lcdOffLabel
-                width: root.labelWidth - 16
+                width: root.labelWidth
                 height: root.rowHeight
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter

@@ -10,7 +10,8 @@ Item {
 
     property int fontPx: 28
     property int rowHeight: 60
-    property int listWidth: 700
+    // Long file names get the whole pane before they are elided.
+    property int listWidth: root.width - entries.x - root.buttonMargin
     property int buttonMargin: 40
 
     property alias title: title

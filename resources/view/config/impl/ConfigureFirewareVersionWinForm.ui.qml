@@ -12,6 +12,8 @@ Item {
     property int tabBoxTop: 40
     property int listTop: 150
     property int nameWidth: 500
+    // Whole lines only: a list cut through a line looks broken, not scrollable.
+    property int visibleLines: 8
 
     property alias tabBox: tabBox
     property alias lines: lines
@@ -29,7 +31,7 @@ Item {
         x: 0
         y: root.listTop
         width: root.width
-        height: root.height - root.listTop - 20
+        height: root.visibleLines * root.lineHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         delegate: Row {
@@ -52,5 +54,13 @@ Item {
                 text: modelData.version
             }
         }
+    }
+
+    ScrollBar {
+        id: linesScrollBar
+        x: root.width - 40
+        y: lines.y
+        height: lines.height
+        flickable: lines
     }
 }

@@ -13,7 +13,8 @@ Item {
     property int labelWidth: 300
     property int pageTop: 150
     property int tabBoxTop: 40
-    property int serialLabelWidth: 260
+    property int serialLabelWidth: 230
+    property int serialPairLabelWidth: 160
     property int buttonMargin: 40
 
     property alias tabBox: tabBox
@@ -143,9 +144,11 @@ Item {
         }
     }
 
+    // Centred so that the right-hand column keeps the same margin to the frame
+    // as the left-hand one.
     Column {
         id: serialPage
-        x: 0
+        anchors.horizontalCenter: root.horizontalCenter
         y: root.pageTop
         spacing: root.rowSpacing
 
@@ -194,7 +197,7 @@ Item {
             }
             Text {
                 id: dataBitsLabel
-                width: root.serialLabelWidth
+                width: root.serialPairLabelWidth
                 height: root.rowHeight
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
@@ -220,7 +223,7 @@ Item {
             }
             Text {
                 id: parityLabel
-                width: root.serialLabelWidth
+                width: root.serialPairLabelWidth
                 height: root.rowHeight
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter

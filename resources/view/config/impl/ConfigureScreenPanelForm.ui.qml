@@ -11,7 +11,9 @@ Item {
 
     property int fontPx: 24
     property int stripFontPx: 20
-    property int tabBoxTop: 30
+    // The same as the other panes', so the tab box stays put when the
+    // operator moves between them.
+    property int tabBoxTop: 40
     property int stripTop: 120
     property int stripHeight: 34
     property int stripButtonWidth: 120
@@ -21,7 +23,10 @@ Item {
     property int presetButtonWidth: 375
     property int presetButtonHeight: 52
     property int settingsX: 440
-    property int settingsLabelWidth: 190
+    property int settingsLabelWidth: 200
+    // One gap between a setting's label and its control on every row, so that
+    // the switches, eye buttons and slider start on one line.
+    property int settingsSpacing: 16
     property int settingsRowHeight: 62
     property int sliderWidth: 260
     property int cmdButtonWidth: 230
@@ -192,6 +197,7 @@ Item {
             }
             Row {
                 height: root.settingsRowHeight
+                spacing: root.settingsSpacing
                 Text {
                     id: textOsdLabel
                     width: root.settingsLabelWidth
@@ -208,6 +214,7 @@ Item {
             }
             Row {
                 height: root.settingsRowHeight
+                spacing: root.settingsSpacing
                 Text {
                     id: imageOsdLabel
                     width: root.settingsLabelWidth
@@ -225,7 +232,7 @@ Item {
             Row {
                 id: stereoRow
                 height: root.settingsRowHeight
-                spacing: 16
+                spacing: root.settingsSpacing
                 Text {
                     id: stereoLabel
                     width: root.settingsLabelWidth
@@ -248,6 +255,7 @@ Item {
             Row {
                 id: brightnessRow
                 height: root.settingsRowHeight
+                spacing: root.settingsSpacing
                 Text {
                     id: brightnessLabel
                     width: root.settingsLabelWidth
@@ -268,7 +276,6 @@ Item {
                 Text {
                     id: brightnessValue
                     height: root.settingsRowHeight
-                    leftPadding: 12
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: root.fontPx
                     color: "#0a8ef4"
