@@ -128,7 +128,14 @@ void VideoItem::paint(QPainter *painter)
         return;
     }
     const QImage frame = mFrameImgs.takeFirst();
+    const bool backlog = !mFrameImgs.isEmpty();
     m_lock.unlock();
+    // The scene merges the repaints asked for between two of its frames, so
+    // frames that arrived together would otherwise stay queued for good and the
+    // picture would lag the source. paint() may run on the render thread: the
+    // next repaint is asked for from the item's own thread.
+    if (backlog)
+        QMetaObject::invokeMethod(this, &VideoItem::repaintBacklog, Qt::QueuedConnection);
     if (frame.isNull())
         return;
     painter->drawImage(QPoint(0, 0), scaledToItem(frame));
@@ -154,6 +161,18 @@ void VideoItem::setLayerInfo(int flipType, int maskL, int maskR, int maskT, int 
 void VideoItem::_update()
 {
     update();
+}
+
+void VideoItem::repaintBacklog()
+{
+    // A repaint with an empty queue would blank the picture; a busy lock means
+    // the painter is at work and asks again itself if frames remain.
+    if (!isVisible() || !m_lock.tryLock())
+        return;
+    const bool backlog = !mFrameImgs.isEmpty();
+    m_lock.unlock();
+    if (backlog)
+        update();
 }
 
 QSize VideoItem::itemSize() const

@@ -10,7 +10,9 @@
 class PlayerBase;
 
 // Painted QML item showing preview frames. Frames wait in a short queue and
-// every repaint shows (and consumes) the oldest one. The producer and the
+// every repaint shows (and consumes) the oldest one; while frames remain after
+// a repaint, the item asks for another, so a backlog drains at the display's
+// rate and the picture catches up with the source. The producer and the
 // painter (which may run on the render thread) only ever try the queue's lock,
 // so either side skips a frame rather than wait for the other.
 class VideoItem : public QQuickPaintedItem
@@ -63,6 +65,8 @@ public slots:
     void _update();
 
 private:
+    // Asks for a repaint while the shown item still holds frames.
+    void repaintBacklog();
     QSize itemSize() const;
     QImage scaledToItem(const QImage &frame) const;
     // Appends under the held lock, dropping the oldest frames beyond capacity.

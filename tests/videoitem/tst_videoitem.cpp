@@ -13,6 +13,8 @@ class TestVideoItem : public QObject
 private slots:
     void hiddenItemTakesNoFrame();
     void queueKeepsTheNewestThirty();
+    void backlogAsksForRepaintsUntilDrained();
+    void noRepaintAskedForAfterTheItemIsGone();
     void frameIsScaledToTheItem();
     void stillImage_data();
     void stillImage();
@@ -22,6 +24,19 @@ private slots:
     void wantedFrameSizeIsTheLargestShownItem();
 
 private:
+    // Counts the calls posted to an item, which is how a repaint asked for
+    // from the painter reaches the item's own thread.
+    class PostedCalls : public QObject
+    {
+    public:
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::MetaCall)
+                ++count;
+            return false;
+        }
+    };
     static QImage filled(const QSize &size, const QColor &color);
     // Paints the item once into a canvas of its size; a fully transparent
     // canvas means nothing was painted.
@@ -70,6 +85,45 @@ void TestVideoItem::queueKeepsTheNewestThirty()
         QCOMPARE(paintOnce(item).pixelColor(1, 1), QColor(expected, 0, 0));
     QCOMPARE(item.queuedFrames(), 0);
     QCOMPARE(paintOnce(item).pixelColor(1, 1), QColor(Qt::transparent));
+}
+
+void TestVideoItem::backlogAsksForRepaintsUntilDrained()
+{
+    // Three frames arrived before one repaint: each repaint that leaves frames
+    // queued asks for the next one, and the last frame asks for nothing more.
+    VideoItem item;
+    item.setSize(QSizeF(4, 4));
+    PostedCalls posted;
+    item.installEventFilter(&posted);
+    for (int frame = 1; frame <= 3; ++frame)
+        item.updateImg(filled(QSize(4, 4), QColor(frame, 0, 0)));
+    QCoreApplication::sendPostedEvents(&item);
+    posted.count = 0;
+
+    for (int frame = 1; frame <= 3; ++frame) {
+        QCOMPARE(paintOnce(item).pixelColor(1, 1), QColor(frame, 0, 0));
+        QCoreApplication::sendPostedEvents(&item);
+        QCOMPARE(posted.count, frame < 3 ? 1 : 0);
+        posted.count = 0;
+    }
+    QCOMPARE(item.queuedFrames(), 0);
+
+    // An empty queue asks for nothing: no repaint loop while the stream is idle.
+    paintOnce(item);
+    QCoreApplication::sendPostedEvents(&item);
+    QCOMPARE(posted.count, 0);
+}
+
+void TestVideoItem::noRepaintAskedForAfterTheItemIsGone()
+{
+    auto *item = new VideoItem;
+    item->setSize(QSizeF(2, 2));
+    item->updateImg(filled(QSize(2, 2), Qt::red));
+    item->updateImg(filled(QSize(2, 2), Qt::red));
+    paintOnce(*item);
+    delete item;
+    // The request posted by the repaint must die with the item.
+    QCoreApplication::sendPostedEvents();
 }
 
 void TestVideoItem::frameIsScaledToTheItem()
