@@ -4,6 +4,7 @@
 #include "scratchsysroot.h"
 #include "simulatedmiddleware.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -169,6 +170,12 @@ void TestPackageInstall::installedProgramStartsAgainstSimulatedMiddleware()
     QVERIFY2(panel.waitForStarted(), qPrintable(panel.errorString()));
 
     const bool asked = sim.waitForRequest("read ", 60000);
+    // The registry writes the model files on its own thread, which may ask the
+    // Middleware before it has written the first one.
+    QDeadlineTimer fileDeadline(10000);
+    while (!QFileInfo::exists(folder + "/Config.json") && !fileDeadline.hasExpired()
+           && panel.state() == QProcess::Running)
+        panel.waitForFinished(50);
     const bool modelFileWritten = QFileInfo::exists(folder + "/Config.json");
     const bool running = panel.state() == QProcess::Running;
     panel.terminate();
