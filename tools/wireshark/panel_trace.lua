@@ -282,7 +282,7 @@ local function le_uint(tvb, offset, size)
 end
 
 local function topic_text(command)
-    return string.format("%d/%d", bit32.rshift(command, 8), bit32.band(command, 0xff))
+    return string.format("%d/%d", math.floor(command / 256), command % 256)
 end
 
 local function waits_for_completion(request)
