@@ -60,6 +60,7 @@ void ClientConnection::onDisconnected()
 void ClientConnection::onReadyRead()
 {
     const QByteArray bytes = m_socket->readAll();
+    emit bytesReceived(bytes);
     if (m_closing)
         return;
     m_framer.append(bytes);
@@ -145,8 +146,10 @@ void ClientConnection::sendDelayedReply()
 
 void ClientConnection::send(const OutgoingReply &reply)
 {
-    if (!reply.image.isEmpty())
+    if (!reply.image.isEmpty()) {
         m_socket->write(reply.image);
+        emit bytesSent(reply.image);
+    }
     m_log->write(reply.logLine);
     if (reply.after == SimReply::After::Restart)
         emit deviceRestarting();

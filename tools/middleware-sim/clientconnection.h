@@ -37,6 +37,9 @@ signals:
     // The reply to a restart or shutdown request has been sent.
     void deviceRestarting();
     void deviceShuttingDown();
+    // Every byte read from, and written to, the socket, as it is handled.
+    void bytesReceived(const QByteArray &bytes);
+    void bytesSent(const QByteArray &bytes);
 
 private slots:
     void onReadyRead();

@@ -8,6 +8,7 @@
 #include "fixtureloader.h"
 #include "requestlog.h"
 #include "simserver.h"
+#include "trafficcapture.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -76,10 +77,13 @@ int main(int argc, char *argv[])
                                          QStringLiteral("MS"), QStringLiteral("1000"));
     const QCommandLineOption logOpt(QStringLiteral("log"), QStringLiteral("Request log file (default: standard error)."),
                                     QStringLiteral("FILE"));
+    const QCommandLineOption pcapOpt(QStringLiteral("pcap"),
+                                     QStringLiteral("Also record the panel's connections as a capture file (TCP on loopback)."),
+                                     QStringLiteral("FILE"));
     const QCommandLineOption noStdinOpt(QStringLiteral("no-stdin"),
                                         QStringLiteral("Do not read control commands from standard input."));
     parser.addOptions({portOpt, controlOpt, chassisOpt, fixtureOpt, bootOpt, upgradeOpt, transferOpt, logOpt,
-                       noStdinOpt});
+                       pcapOpt, noStdinOpt});
     parser.process(app);
 
     quint16 port = 0;
@@ -108,6 +112,12 @@ int main(int argc, char *argv[])
     DeviceSimulation device(fixture, timing);
     FaultPlan faults;
     SimServer server(&device, &faults, &log);
+    TrafficCapture capture;
+    if (parser.isSet(pcapOpt)) {
+        if (!capture.open(parser.value(pcapOpt), &error))
+            return fail(error);
+        server.setTrafficCapture(&capture);
+    }
     if (!server.listen(port, &error))
         return fail(error);
     ControlInterpreter interpreter(&device, &server, &faults, &log);

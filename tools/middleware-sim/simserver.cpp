@@ -3,6 +3,7 @@
 #include "clientconnection.h"
 #include "devicesimulation.h"
 #include "requestlog.h"
+#include "trafficcapture.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -36,6 +37,8 @@ void SimServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         auto *connection = new ClientConnection(socket, m_device, m_faults, m_log, this);
+        if (m_capture)
+            m_capture->watch(connection, *socket);
         connect(connection, &ClientConnection::closed, this, &SimServer::onConnectionClosed);
         connect(connection, &ClientConnection::deviceRestarting, this, &SimServer::onDeviceRestarting);
         connect(connection, &ClientConnection::deviceShuttingDown, this, &SimServer::onDeviceShuttingDown);

@@ -11,6 +11,7 @@ class ClientConnection;
 class DeviceSimulation;
 class FaultPlan;
 class RequestLog;
+class TrafficCapture;
 
 // The Middleware's endpoint on 127.0.0.1: accepts the panel's connections
 // (again after one is dropped), and stops listening while the simulated device
@@ -34,6 +35,8 @@ public:
     // The device is off: connections are dropped and refused until bootUp().
     void shutDown();
     bool bootUp();
+    // Every connection from now on is recorded into capture (not owned).
+    void setTrafficCapture(TrafficCapture *capture) { m_capture = capture; }
 
 private slots:
     void onNewConnection();
@@ -48,6 +51,7 @@ private:
     DeviceSimulation *m_device;
     FaultPlan *m_faults;
     RequestLog *m_log;
+    TrafficCapture *m_capture = nullptr;
     QTcpServer m_server;
     QList<ClientConnection *> m_connections;
     QTimer m_offline;
