@@ -29,11 +29,14 @@ View.ConfigurationWin {
         anchors.fill: parent
         anchors.margins: 2
     }
+    // The screen pane keeps its own, smaller size: centred across the frame,
+    // with its tab box on the same line as the other panes' tab boxes.
     ConfigureScreenWinTop {
         id: screenSub
         objectName: "screenPane"
         parent: win.contentFrame
-        anchors.fill: parent
-        anchors.margins: 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 2 + netSub.tabBoxTop - tabBoxTop
     }
 }
