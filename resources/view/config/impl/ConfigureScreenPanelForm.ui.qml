@@ -15,12 +15,12 @@ Item {
     property int fontPx: 24
     property int stripFontPx: 20
     property int tabBoxTop: 0
-    property int stripTop: 80
+    property int stripTop: 76
     property int stripHeight: 34
     property int stripButtonWidth: 120
     property int arrowSize: 34
     property int sideMargin: 20
-    property int sectionTop: 134
+    property int sectionTop: 124
     property int presetButtonWidth: 375
     property int presetButtonHeight: 52
     property int settingsX: 420
@@ -30,11 +30,11 @@ Item {
     // One gap between a setting's label and its control on every row, so that
     // the switches, eye buttons and slider start on one line.
     property int settingsSpacing: 12
-    property int settingsRowHeight: 52
-    property int sliderWidth: 150
-    // Where the row is too narrow for both eye buttons beside their label,
-    // they go on a line of their own below it.
-    property bool eyeButtonsBelowLabel: true
+    property int settingsRowHeight: 46
+    property int sliderWidth: 280
+    // Where the column is too narrow for the eye buttons or the brightness
+    // slider beside their labels, they go on a line of their own below them.
+    property bool controlsBelowLabel: true
     property int cmdButtonWidth: 230
     property int cmdButtonHeight: 64
     property string imagePath: "qrc:/image/config_page/"
@@ -241,12 +241,13 @@ Item {
             }
             Grid {
                 id: stereoRow
-                columns: root.eyeButtonsBelowLabel ? 1 : 2
+                columns: root.controlsBelowLabel ? 1 : 2
                 spacing: root.settingsSpacing
                 rowSpacing: 0
                 Text {
                     id: stereoLabel
-                    width: root.settingsLabelWidth
+                    width: root.controlsBelowLabel ? root.width - root.settingsX - root.sideMargin
+                                                   : root.settingsLabelWidth
                     height: root.settingsRowHeight
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: root.fontPx
@@ -269,13 +270,15 @@ Item {
                     }
                 }
             }
-            Row {
+            Grid {
                 id: brightnessRow
-                height: root.settingsRowHeight
+                columns: root.controlsBelowLabel ? 1 : 2
                 spacing: root.settingsSpacing
+                rowSpacing: 0
                 Text {
                     id: brightnessLabel
-                    width: root.settingsLabelWidth
+                    width: root.controlsBelowLabel ? root.width - root.settingsX - root.sideMargin
+                                                   : root.settingsLabelWidth
                     height: root.settingsRowHeight
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: root.fontPx
@@ -283,21 +286,25 @@ Item {
                     minimumPixelSize: root.minimumLabelPx
                     color: "#e1e1e1"
                 }
-                CustomizingSlider {
-                    id: brightnessSlider
-                    objectName: "screenBrightnessSlider"
-                    y: (root.settingsRowHeight - height) / 2
-                    width: root.sliderWidth
-                    from: 0
-                    to: 100
-                    stepSize: 1
-                }
-                Text {
-                    id: brightnessValue
+                Row {
                     height: root.settingsRowHeight
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: root.fontPx
-                    color: "#0a8ef4"
+                    spacing: root.settingsSpacing
+                    CustomizingSlider {
+                        id: brightnessSlider
+                        objectName: "screenBrightnessSlider"
+                        y: (root.settingsRowHeight - height) / 2
+                        width: root.sliderWidth
+                        from: 0
+                        to: 100
+                        stepSize: 1
+                    }
+                    Text {
+                        id: brightnessValue
+                        height: root.settingsRowHeight
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: root.fontPx
+                        color: "#0a8ef4"
+                    }
                 }
             }
             Text {
