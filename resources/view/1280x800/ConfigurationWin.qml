@@ -35,8 +35,7 @@ View.ConfigurationWin {
         id: screenSub
         objectName: "screenPane"
         parent: win.contentFrame
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: 2 + netSub.tabBoxTop - tabBoxTop
+        x: (win.contentWidth - width) / 2
+        y: 2 + netSub.tabBoxTop - tabBoxTop
     }
 }
