@@ -170,9 +170,8 @@ QtObject {
 
     // ---- Device view ----
 
-    // Device-view diagnostics (each connector evaluation here, the skip line of
-    // unchanged slots from StatusSlotModel under the same name); off unless
-    // enabled with QT_LOGGING_RULES.
+    // Device-view diagnostics (each connector evaluation); off unless enabled
+    // with QT_LOGGING_RULES.
     property LoggingCategory devviewLog: LoggingCategory {
         name: "panel.deviceview"
         defaultLogLevel: LoggingCategory.Info

@@ -51,6 +51,7 @@ constexpr size_t length(const char *text)
              sizeof(__func__) - 1, __LINE__, level, __VA_ARGS__);                                        \
     } while (0)
 
+#define LOG_DEBUG(...) QTLOG2_RECORD(ZLOG_LEVEL_DEBUG, __VA_ARGS__)
 #define LOG_INFO(...) QTLOG2_RECORD(ZLOG_LEVEL_INFO, __VA_ARGS__)
 #define LOG_WARN(...) QTLOG2_RECORD(ZLOG_LEVEL_WARN, __VA_ARGS__)
 #define LOG_ERROR(...) QTLOG2_RECORD(ZLOG_LEVEL_ERROR, __VA_ARGS__)

@@ -199,6 +199,18 @@ extern "C" void zlog(zlog_category_t *category, const char *file, size_t filelen
 {
     if (!category || !format)
         return;
+    // A record no rule wants (a debug record under an INFO threshold) costs
+    // one look at the rules, not a formatted message.
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (!g_logger)
+            return;
+        bool wanted = false;
+        for (const Rule &rule : category->rules)
+            wanted = wanted || levelMatches(rule, level);
+        if (!wanted)
+            return;
+    }
 
     va_list args;
     va_start(args, format);

@@ -44,7 +44,12 @@ XInterfaceViewForm {
                        || (subModelId === ComMethods.mODELID_INPUT_NDI && intfType === ComMethods.interfaceType_NDI)
         })
     }
-    // Only the fibre output card's ports blink between their pair.
+    // Only the fibre output card's ports blink between their pair. The card is
+    // known by the series constant (0x7B4A in the standard series, 0x904A in
+    // the customised one), as everywhere else in the view: the customised
+    // series' fibre output card gets the same mode marks and the same fibre
+    // panel, and without the blink its link-on-backup state (3) would look
+    // the same as plain backup (2).
     readonly property bool blinks: subModelId === ComMethods.mODELID_OUTPUT_FIBER && sources.main !== sources.backup
     readonly property bool showBackup: blinks && blinkClock !== null && blinkClock.phase
     readonly property string source: showBackup ? sources.backup : sources.main

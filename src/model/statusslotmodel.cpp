@@ -1,14 +1,12 @@
 #include "statusslotmodel.h"
 
 #include "basemodel.h"
+#include "qtlog2.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QQmlEngine>
 
 namespace {
-
-Q_LOGGING_CATEGORY(deviceViewLog, "panel.deviceview", QtInfoMsg)
 
 const QString kSlotList = QStringLiteral("slotList");
 
@@ -110,7 +108,7 @@ void StatusSlotModel::setDocument(const QJsonObject &document)
     const QJsonArray slotList = list.isArray() ? list.toArray() : QJsonArray();
     if (slotList == m_slotList) {
         for (int row = 0; row < m_rows.size(); ++row)
-            qCDebug(deviceViewLog).noquote() << "slotArray = slotList" << row << "is";
+            LOG_DEBUG("slotArray = slotList %d is", row);
         return;
     }
     const bool lengthChanged = slotList.size() != m_slotList.size();
@@ -119,7 +117,7 @@ void StatusSlotModel::setDocument(const QJsonObject &document)
     for (int row = 0; row < m_rows.size(); ++row) {
         QJsonValue slot = slotAt(row);
         if (slot == m_rows.at(row)) {
-            qCDebug(deviceViewLog).noquote() << "slotArray = slotList" << row << "is";
+            LOG_DEBUG("slotArray = slotList %d is", row);
             continue;
         }
         m_rows[row] = std::move(slot);

@@ -18,9 +18,10 @@ class BaseModel;
 // largest chassis has 41 slots. So each new document is compared here, slot
 // by slot: only the rows whose slot object changed report dataChanged (and
 // only their delegates evaluate anything), an unchanged row logs the skip
-// line "slotArray = slotList <i> is" (category "panel.deviceview", debug),
-// and header and listLength notify only when they changed. A document that
-// changed nothing costs no script work at all.
+// line "slotArray = slotList <i> is" to the panel's log at debug level
+// (dropped unformatted under the usual INFO threshold), and header and
+// listLength notify only when they changed. A document that changed nothing
+// costs no script work at all.
 //
 // Registered for QML as StatusSlotModel in "DeviceStatus 1.0".
 class StatusSlotModel : public QAbstractListModel

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 // The one clock behind every blinking connector of the compact panel: ports
-// that alternate two pictures (copy/link, backup/light, loading) change in
+// that alternate two pictures (copy/link, backup/light) change in
 // step, once per second. It runs only while at least one widget has joined,
 // so a chassis with nothing to blink costs no timer at all.
 class BlinkClock : public QObject

@@ -88,7 +88,10 @@ void BootWindow::updateCaption()
         ui->label->setText(text);
     if (ui->progressBar->value() > kComplete - 1) {
         emit display(1);
-        // Nothing switches back, and the page is covered from now on.
+        // Nothing switches back, and the page is covered from now on: later
+        // ticks would only hold a hidden bar at 99 %. Stopping spares the
+        // board fifty wake-ups a second for the rest of the run, on every
+        // model, since the shell is built even where it is never shown.
         m_timer.stop();
     }
 }

@@ -36,7 +36,8 @@ signals:
 public slots:
     // One tick: the rate, the text, the bar and the switch decision.
     void updateCaption();
-    // Starts the ticks and sets the bar to its starting value.
+    // Starts the ticks and sets the bar to its starting value. The bar itself
+    // keeps that value; no copy of it is kept beside it, as nothing reads one.
     void Loading();
     // The logo, from the branding file.
     void onCustomChanged();

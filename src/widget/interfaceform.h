@@ -31,6 +31,10 @@ public:
     // connector number, the right one for an odd number.
     void onAudioVisable(uchar withAudioInterface, uchar interfaceId);
     // Hides the picture only; the connector keeps its place in the row.
+    // There is no call to resize the picture label: every connector picture is
+    // drawn at the size it is shown at and the row's layout gives each form
+    // its width, and nothing would call one (a 100 px high label would not fit
+    // the 36 px row either).
     void setIntfImgVisable(bool visible);
 
 private slots:

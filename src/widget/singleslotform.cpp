@@ -1,13 +1,13 @@
 #include "singleslotform.h"
 #include "ui_singleslotform.h"
 
-#include "blinkclock.h"
 #include "devicestatus.h"
 #include "interfaceform.h"
 #include "translatorhelper.h"
 #include "repaintguard.h"
 
 #include <QJsonArray>
+#include <QMovie>
 
 #include <cstdio>
 
@@ -55,8 +55,10 @@ QString overlayStyle(int status)
 SingleSlotForm::SingleSlotForm(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::SingleSlotForm)
+    , m_loadingMovie(new QMovie(QStringLiteral(":/Lark/image/device_page/st2110/img_loading.gif"), QByteArray(), this))
 {
     ui->setupUi(this);
+    ui->st2110loadImage->setMovie(m_loadingMovie);
     setAttribute(Qt::WA_StyledBackground);
     // Set here rather than in the form, whose XML would have to escape the "&".
     RepaintGuard::setPicture(ui->ipctittleImage, QStringLiteral(":/Lark/image/device_page/Lark_ndi&ipc/ipc.png"));
@@ -67,7 +69,6 @@ SingleSlotForm::SingleSlotForm(QWidget *parent)
 
 SingleSlotForm::~SingleSlotForm()
 {
-    setLoadingMarkShown(false);
     delete ui;
 }
 
@@ -183,27 +184,23 @@ void SingleSlotForm::showConnectors(const QJsonObject &slot, int modelId)
     }
 }
 
+const QMovie *SingleSlotForm::loadingMovie() const
+{
+    return m_loadingMovie;
+}
+
+// The animation plays while the mark shows, not from construction on: the
+// mark shows only while an ST 2110 card loads, and a movie playing behind a
+// hidden label would still decode a frame and wake the board twice a second,
+// for every slot form, also on the models that never show the widget UI.
 void SingleSlotForm::setLoadingMarkShown(bool shown)
 {
     RepaintGuard::setShown(ui->st2110loadImage, shown);
     if (shown == m_loadingShown)
         return;
     m_loadingShown = shown;
-    BlinkClock *clock = BlinkClock::instance();
-    if (shown) {
-        connect(clock, &BlinkClock::ticked, this, &SingleSlotForm::turnLoadingMark);
-        clock->join(this);
-        turnLoadingMark();
-    } else {
-        disconnect(clock, &BlinkClock::ticked, this, &SingleSlotForm::turnLoadingMark);
-        clock->leave(this);
-    }
-}
-
-void SingleSlotForm::turnLoadingMark()
-{
-    RepaintGuard::setPicture(ui->st2110loadImage,
-                            BlinkClock::instance()->backPhase()
-                                ? QStringLiteral(":/Lark/image/device_page/st2110/img_loading_turned.png")
-                                : QStringLiteral(":/Lark/image/device_page/st2110/img_loading.png"));
+    if (shown)
+        m_loadingMovie->start();
+    else
+        m_loadingMovie->stop();
 }

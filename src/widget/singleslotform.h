@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class InterfaceForm;
+class QMovie;
 
 namespace Ui {
 class SingleSlotForm;
@@ -27,11 +28,12 @@ public:
     // Shows or hides the state overlay.
     void SetWrongPlaceVisable(bool visible);
 
+    // The animation of the ST 2110 loading mark.
+    const QMovie *loadingMovie() const;
+
 private slots:
     // The caption in the current language.
     void retranslateCaption();
-    // The ST 2110 loading mark turns on the blink clock while it is shown.
-    void turnLoadingMark();
 
 private:
     void showMarks(const QJsonObject &slot, int modelId);
@@ -39,6 +41,7 @@ private:
     void setLoadingMarkShown(bool shown);
 
     Ui::SingleSlotForm *ui;
+    QMovie *m_loadingMovie;
     QVector<InterfaceForm *> m_connectors;
     int m_cardType = 0;
     int m_status = 0;

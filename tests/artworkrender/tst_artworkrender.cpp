@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -66,7 +67,8 @@ void TestArtworkRender::rendersEveryLineAtItsPathSizeAndState()
                               "\"image/main_page/A LOGO.png\"\ticons/square.svg 40x40 live\n"
                               "image/alert.png icons/square.svg 20x20 alert\n"
                               "\n"
-                              "image/1024x600/wide.png \"icons/plain.svg\" 64x32\n");
+                              "image/1024x600/wide.png \"icons/plain.svg\" 64x32\n"
+                              "image/turn.gif icons/square.svg+icons/plain.svg 10x10 live 300ms\n");
     QString errors;
     QCOMPARE(run(&errors), 0);
     QVERIFY2(errors.isEmpty() || !errors.contains("artwork-render"), qPrintable(errors));
@@ -81,6 +83,20 @@ void TestArtworkRender::rendersEveryLineAtItsPathSizeAndState()
     const QImage wide(m_dir->filePath("out/image/1024x600/wide.png"));
     QCOMPARE(wide.size(), QSize(64, 32));
     QCOMPARE(wide.pixelColor(63, 31), QColor("#292952"));
+
+    // An animation: its frames in order, each for its time, looping, with the
+    // transparent parts of a frame left transparent.
+    QImageReader animation(m_dir->filePath("out/image/turn.gif"), "gif");
+    QCOMPARE(animation.imageCount(), 2);
+    QCOMPARE(animation.loopCount(), -1);
+    const QImage first = animation.read();
+    QCOMPARE(animation.nextImageDelay(), 300);
+    const QImage second = animation.read();
+    QCOMPARE(first.size(), QSize(10, 10));
+    QCOMPARE(first.pixelColor(5, 5), QColor("#27bc0d"));
+    QCOMPARE(first.pixelColor(1, 1), QColor("#292952"));
+    QCOMPARE(second.pixelColor(5, 5), QColor("#292952"));
+    QCOMPARE(second.pixelColor(5, 0).alpha(), 0);
 }
 
 void TestArtworkRender::faultyLineStopsTheBuildNamingTheLine_data()
@@ -99,7 +115,13 @@ void TestArtworkRender::faultyLineStopsTheBuildNamingTheLine_data()
     QTest::newRow("unknown colour") << QByteArray("image/a.png icons/unknown.svg 8x8") << "@glow@";
     QTest::newRow("not SVG") << QByteArray("image/a.png icons/broken.svg 8x8") << "not a valid SVG";
     QTest::newRow("unterminated quote") << QByteArray("\"image/a b.png icons/plain.svg 8x8") << "quote";
-    QTest::newRow("path leaves the tree") << QByteArray("../a.png icons/plain.svg 8x8") << "not a relative .png path";
+    QTest::newRow("path leaves the tree") << QByteArray("../a.png icons/plain.svg 8x8") << "not a relative .png or .gif";
+    QTest::newRow("animation without frame time") << QByteArray("image/a.gif icons/plain.svg+icons/plain.svg 8x8")
+                                                  << "frame time";
+    QTest::newRow("animation frame missing") << QByteArray("image/a.gif icons/plain.svg+icons/none.svg 8x8 100ms")
+                                             << "\"icons/none.svg\" not found";
+    QTest::newRow("frames of a picture") << QByteArray("image/a.png icons/plain.svg+icons/plain.svg 8x8")
+                                         << "only a .gif animation";
     QTest::newRow("absolute source") << QByteArray("image/a.png /etc/passwd 8x8") << "not a relative .svg path";
     QTest::newRow("listed twice") << QByteArray("image/b.png icons/plain.svg 8x8\nimage/b.png icons/plain.svg 4x4")
                                   << "listed twice";

@@ -1,9 +1,9 @@
 #include "devicedetailmodel.h"
+#include "scratchsysroot.h"
 #include "statusslotmodel.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -39,12 +39,17 @@ QList<int> changedRows(QSignalSpy &spy)
     return rows;
 }
 
-QStringList g_messages;
-
-void recordMessage(QtMsgType, const QMessageLogContext &context, const QString &message)
+// The skip lines the panel's log holds past its first `from` bytes.
+QStringList skipLines(const ScratchSysroot &root, int from)
 {
-    if (qstrcmp(context.category, "panel.deviceview") == 0)
-        g_messages.append(message);
+    QStringList lines;
+    const QByteArray log = root.read(QStringLiteral("/var/log/gui.log")).mid(from);
+    for (const QByteArray &line : log.split('\n')) {
+        const int at = line.indexOf("slotArray = slotList");
+        if (at >= 0)
+            lines.append(QString::fromUtf8(line.mid(at)));
+    }
+    return lines;
 }
 
 } // namespace
@@ -54,12 +59,23 @@ class TestStatusSlotModel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void onlyChangedSlotsReport_data();
     void onlyChangedSlotsReport();
     void unchangedSlotsLogTheSkipLine();
     void rowsFollowTheCount();
     void sourceModelDrivesUpdates();
+
+private:
+    // The panel's log at debug level, for the whole run: the logger is opened
+    // once per process.
+    ScratchSysroot m_root;
 };
+
+void TestStatusSlotModel::initTestCase()
+{
+    QVERIFY(m_root.installLoggerConfig("DEBUG"));
+}
 
 void TestStatusSlotModel::onlyChangedSlotsReport_data()
 {
@@ -113,23 +129,23 @@ void TestStatusSlotModel::onlyChangedSlotsReport()
 
 void TestStatusSlotModel::unchangedSlotsLogTheSkipLine()
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("panel.deviceview.debug=true"));
-    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
     StatusSlotModel model;
     model.setCount(3);
     model.setDocument(document(threeSlots()));
-    g_messages.clear();
     QJsonArray one = threeSlots();
     one[1] = slot(1, 2);
+    const int beforeOne = m_root.read(QStringLiteral("/var/log/gui.log")).size();
     model.setDocument(document(one));
-    const QStringList afterOne = g_messages;
-    g_messages.clear();
+    const QStringList afterOne = skipLines(m_root, beforeOne);
+    const int beforeSame = m_root.read(QStringLiteral("/var/log/gui.log")).size();
     model.setDocument(document(one));
-    qInstallMessageHandler(previous);
-    QLoggingCategory::setFilterRules(QString());
 
     QCOMPARE(afterOne, (QStringList{"slotArray = slotList 0 is", "slotArray = slotList 2 is"}));
-    QCOMPARE(g_messages.size(), 3);
+    QCOMPARE(skipLines(m_root, beforeSame),
+             (QStringList{"slotArray = slotList 0 is", "slotArray = slotList 1 is", "slotArray = slotList 2 is"}));
+    const QByteArray log = m_root.read(QStringLiteral("/var/log/gui.log"));
+    QVERIFY2(log.contains("DEBUG") && log.contains("statusslotmodel.cpp:setDocument:"),
+             "the skip line is a debug record of the panel's own log");
 }
 
 void TestStatusSlotModel::rowsFollowTheCount()

@@ -1,10 +1,12 @@
 #include "blinkclock.h"
 #include "interfaceform.h"
-#include "slotform.h"
 #include "repaintguard.h"
+#include "singleslotform.h"
+#include "slotform.h"
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QMovie>
 #include <QtTest>
 
 namespace {
@@ -86,6 +88,7 @@ private slots:
     void senderPortsBlink_data();
     void senderPortsBlink();
     void clockRunsOnlyWhileSomethingBlinks();
+    void loadingMarkPlaysOnlyWhileShown();
 };
 
 void TestWidgetForms::init()
@@ -483,6 +486,28 @@ void TestWidgetForms::clockRunsOnlyWhileSomethingBlinks()
         QVERIFY(clock.isActive());
     }
     QVERIFY(!clock.isActive());
+}
+
+void TestWidgetForms::loadingMarkPlaysOnlyWhileShown()
+{
+    PlacedSlot placed;
+    const SingleSlotForm *body = placed.slot->findChild<SingleSlotForm *>();
+    QVERIFY(body);
+    const QMovie *movie = body->loadingMovie();
+    QVERIFY2(movie->isValid(), qPrintable(movie->fileName()));
+    QCOMPARE(movie->frameCount(), 2);
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+
+    QJsonObject loading = card(0x7B11);
+    loading["loadStatus"] = 2;
+    placed.draw(loading);
+    QVERIFY(shown(placed.slot, "st2110loadImage"));
+    QCOMPARE(movie->state(), QMovie::Running);
+    QCOMPARE(placed.slot->findChild<QLabel *>("st2110loadImage")->movie(), movie);
+
+    loading["loadStatus"] = 1;
+    placed.draw(loading);
+    QCOMPARE(movie->state(), QMovie::NotRunning);
 }
 
 QTEST_MAIN(TestWidgetForms)

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kMaxSide = 4096;
+// The format counts a frame's time in hundredths of a second in 16 bits.
+constexpr int kMaxFrameMs = 655350;
 
 bool isSafeRelativePath(const QString &path)
 {
@@ -64,6 +66,7 @@ bool ArtworkManifest::load(const QString &path, const QString &artworkDir, const
         return false;
     }
     static const QRegularExpression sizePattern(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+    static const QRegularExpression frameTimePattern(QStringLiteral("^([0-9]{1,6})ms$"));
     const QDir dir(artworkDir);
     QSet<QString> seen;
     int lineNumber = 0;
@@ -79,20 +82,38 @@ bool ArtworkManifest::load(const QString &path, const QString &artworkDir, const
         QStringList fields;
         if (!splitFields(line, &fields))
             return fail(QStringLiteral("unterminated double quote"));
+        ArtworkEntry entry;
+        entry.line = lineNumber;
+        entry.resourcePath = fields.value(0);
+        const bool animation = entry.resourcePath.endsWith(QLatin1String(".gif"));
+        if (animation) {
+            const QRegularExpressionMatch frameTime = frameTimePattern.match(fields.last());
+            if (fields.size() < 2 || !frameTime.hasMatch())
+                return fail(QStringLiteral("an animation ends in its frame time, \"<N>ms\""));
+            entry.frameMs = frameTime.captured(1).toInt();
+            if (entry.frameMs < 10 || entry.frameMs > kMaxFrameMs)
+                return fail(QStringLiteral("frame time \"%1\" is not between 10 and %2 ms")
+                                .arg(fields.last())
+                                .arg(kMaxFrameMs));
+            fields.removeLast();
+        }
         if (fields.size() < 3 || fields.size() > 4)
             return fail(QStringLiteral("expected <resource path> <svg source> <W>x<H> [<state>], got %1 fields")
                             .arg(fields.size()));
 
-        ArtworkEntry entry;
-        entry.resourcePath = fields.at(0);
-        entry.source = fields.at(1);
-        entry.line = lineNumber;
-        if (!isSafeRelativePath(entry.resourcePath) || !entry.resourcePath.endsWith(QLatin1String(".png")))
-            return fail(QStringLiteral("resource path \"%1\" is not a relative .png path").arg(entry.resourcePath));
-        if (!isSafeRelativePath(entry.source) || !entry.source.endsWith(QLatin1String(".svg")))
-            return fail(QStringLiteral("source \"%1\" is not a relative .svg path").arg(entry.source));
-        if (!QFileInfo(dir.filePath(entry.source)).isFile())
-            return fail(QStringLiteral("source \"%1\" not found in %2").arg(entry.source, dir.path()));
+        if (!isSafeRelativePath(entry.resourcePath)
+            || !(animation || entry.resourcePath.endsWith(QLatin1String(".png"))))
+            return fail(
+                QStringLiteral("resource path \"%1\" is not a relative .png or .gif path").arg(entry.resourcePath));
+        if (!animation && fields.at(1).contains(QLatin1Char('+')))
+            return fail(QStringLiteral("only a .gif animation has several sources"));
+        entry.sources = animation ? fields.at(1).split(QLatin1Char('+')) : QStringList{fields.at(1)};
+        for (const QString &source : qAsConst(entry.sources)) {
+            if (!isSafeRelativePath(source) || !source.endsWith(QLatin1String(".svg")))
+                return fail(QStringLiteral("source \"%1\" is not a relative .svg path").arg(source));
+            if (!QFileInfo(dir.filePath(source)).isFile())
+                return fail(QStringLiteral("source \"%1\" not found in %2").arg(source, dir.path()));
+        }
         const QRegularExpressionMatch size = sizePattern.match(fields.at(2));
         const int width = size.captured(1).toInt();
         const int height = size.captured(2).toInt();
@@ -110,6 +131,11 @@ bool ArtworkManifest::load(const QString &path, const QString &artworkDir, const
         m_entries.append(entry);
     }
     return true;
+}
+
+bool ArtworkEntry::isAnimation() const
+{
+    return frameMs > 0;
 }
 
 const QVector<ArtworkEntry> &ArtworkManifest::entries() const

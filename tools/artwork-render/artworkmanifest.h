@@ -3,6 +3,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class ArtworkPalette;
@@ -11,15 +12,20 @@ class ArtworkPalette;
 struct ArtworkEntry
 {
     QString resourcePath; // relative to the resource root, e.g. "image/main_page/TARNIS LOGO.png"
-    QString source;       // SVG file relative to the artwork folder
+    QStringList sources;  // SVG files relative to the artwork folder: one, or the frames of an animation
     QSize size;           // the pixel size the screen draws it at
     QString state;        // palette name substituted for @state@, or empty
+    int frameMs = 0;      // how long each frame of an animation shows
     int line = 0;         // line in the manifest, for messages
+
+    bool isAnimation() const;
 };
 
 // The manifest: "<resource path> <svg source> <W>x<H> [<state>]" per line,
 // fields separated by white space, a field with spaces in double quotes, "#"
-// at the start of a line for a comment.
+// at the start of a line for a comment. A ".gif" resource path is an
+// animation: its source field names the frames in order, joined by "+", and
+// a last field "<N>ms" says how long each frame shows.
 class ArtworkManifest
 {
 public:

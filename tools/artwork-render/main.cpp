@@ -1,13 +1,15 @@
 // artwork-render <artwork dir> <output dir>
 //
 // Renders every picture of <artwork dir>/manifest.txt, coloured from
-// <artwork dir>/palette.txt, into <output dir>/<resource path>. Messages name
+// <artwork dir>/palette.txt, into <output dir>/<resource path>: a PNG, or a
+// GIF animation of several sources. Messages name
 // the file and line at fault; the exit status is 1 on the first fault, so a
 // build that runs it stops there.
 
 #include "artworkmanifest.h"
 #include "artworkpalette.h"
 #include "artworkrenderer.h"
+#include "gifwriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,20 +53,33 @@ int main(int argc, char *argv[])
 
     const ArtworkRenderer renderer(palette);
     for (const ArtworkEntry &entry : manifest.entries()) {
-        const QString where = QStringLiteral("%1:%2: %3").arg(manifestPath).arg(entry.line).arg(entry.source);
-        QFile source(artworkDir.filePath(entry.source));
-        if (!source.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("%1: cannot read: %2").arg(where, source.errorString()));
-        QByteArray svg;
-        if (!renderer.substitute(source.readAll(), entry.state, &svg, &error))
-            return fail(QStringLiteral("%1: %2").arg(where, error));
-        const QImage image = renderer.render(svg, entry.size, &error);
-        if (image.isNull())
-            return fail(QStringLiteral("%1: %2").arg(where, error));
+        QVector<QImage> frames;
+        for (const QString &sourceName : entry.sources) {
+            const QString where = QStringLiteral("%1:%2: %3").arg(manifestPath).arg(entry.line).arg(sourceName);
+            QFile source(artworkDir.filePath(sourceName));
+            if (!source.open(QIODevice::ReadOnly))
+                return fail(QStringLiteral("%1: cannot read: %2").arg(where, source.errorString()));
+            QByteArray svg;
+            if (!renderer.substitute(source.readAll(), entry.state, &svg, &error))
+                return fail(QStringLiteral("%1: %2").arg(where, error));
+            const QImage image = renderer.render(svg, entry.size, &error);
+            if (image.isNull())
+                return fail(QStringLiteral("%1: %2").arg(where, error));
+            frames.append(image);
+        }
 
+        const QString where = QStringLiteral("%1:%2").arg(manifestPath).arg(entry.line);
         const QString target = outputDir.filePath(entry.resourcePath);
-        if (!QDir().mkpath(QFileInfo(target).path()) || !image.save(target, "PNG"))
+        if (!QDir().mkpath(QFileInfo(target).path()))
             return fail(QStringLiteral("%1: cannot write %2").arg(where, target));
+        if (entry.isAnimation()) {
+            QFile file(target);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                || file.write(GifWriter::encode(frames, entry.frameMs)) <= 0)
+                return fail(QStringLiteral("%1: cannot write %2").arg(where, target));
+        } else if (!frames.first().save(target, "PNG")) {
+            return fail(QStringLiteral("%1: cannot write %2").arg(where, target));
+        }
     }
     return 0;
 }

@@ -34,6 +34,10 @@ FiberLinkPanelForm {
     }
 
     name: "FiberLinkPanel"
+    // 70 px a row and 150 px for the heading space and the button leave about
+    // 20 px between the list and the button: room for no text. The converter
+    // notice (two lines, three in English) would cover the last row or the
+    // button, so the box grows by the notice's height while it shows.
     boxHeight: 70 * fibres.length + 150 + (notice.visible ? notice.height + 8 : 0)
     list.model: fibres
     notice.visible: converterOutdated

@@ -18,6 +18,7 @@ ConfigureScreenPanel {
     settingsSpacing: 14
     settingsRowHeight: 50
     sliderWidth: 200
+    controlsBelowLabel: false
     cmdButtonWidth: 180
     cmdButtonHeight: 54
     imagePath: "qrc:/image/1024x600/config_page/"

@@ -2,6 +2,4 @@ import QtQuick 2.12
 import ".." as View
 
 View.LanguageWin {
-    rowLeft: 200
-    rowRight: 150
 }

@@ -29,11 +29,13 @@ View.ConfigurationWin {
         anchors.fill: parent
         anchors.margins: 2
     }
+    // The screen pane keeps its own, smaller size: centred across the frame,
+    // with its tab box on the same line as the other panes' tab boxes.
     ConfigureScreenWinTop {
         id: screenSub
         objectName: "screenPane"
         parent: win.contentFrame
-        anchors.fill: parent
-        anchors.margins: 2
+        x: (win.contentWidth - width) / 2
+        y: 2 + netSub.tabBoxTop - tabBoxTop
     }
 }

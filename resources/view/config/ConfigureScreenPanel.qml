@@ -133,6 +133,11 @@ ConfigureScreenPanelForm {
                                   Math.min(target, strip.originX + strip.contentWidth - strip.width))
     }
 
+    // The strip marks its first button as soon as the list arrives. Selecting
+    // that screen then, as a press would, makes the presets, OSD, 3D and
+    // brightness shown below belong to the marked screen; otherwise they would
+    // show whichever screen the models last addressed, under another screen's
+    // mark, until the operator pressed one.
     onScreensChanged: {
         if (currentScreen < 0 && screens.length > 0)
             selectScreen(0)
@@ -141,6 +146,9 @@ ConfigureScreenPanelForm {
                 strip.currentIndex = i
         }
     }
+    // Likewise the first preset of a new list: "Switch" plays the model's
+    // current preset, so the preset drawn as current must be the one it holds,
+    // not a preset of the screen shown before.
     onPresetListChanged: {
         if (presetList.length > 0 && !presetListed(currentPresetId))
             selectPreset(presetList[0].presetId)

@@ -1,6 +1,9 @@
 import QtQuick 2.12
 
-// A preset in the preset list; the current one is darker.
+// A preset in the preset list; the current one is darker. It is the pane's
+// only preset button: a preset is either the current one or not, and its
+// colour says which, so a second, check-marked kind of preset button would
+// have no state of its own to show and nothing would place it.
 Rectangle {
     id: button
     width: 375

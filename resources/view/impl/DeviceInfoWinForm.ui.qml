@@ -17,6 +17,11 @@ BaseView {
         "ibis": { "snX": 74, "snY": 104, "chassisX": 73, "chassisY": 167, "rowX": 142, "rowBottom": 9,
                   "rowSpacing": 356, "rowFont": 24, "warnY": 105, "warnWidth": 690 }
     })
+    // At 1024x600 the warning sits higher than at 1280x800 (105 px there):
+    // the chassis starts 115 to 143 px from the top and the slot labels above
+    // it 98 (Ibis) and 121 (Kite) px from the top, so a 24 px line at 105
+    // would cover the labels (Kite, Ibis) or the first Wren slots. 76 and 72
+    // keep the line between the serial number's row and the labels.
     readonly property var devRes1024: ({
         "kite": { "snX": 27, "snY": 74, "chassisX": 50, "chassisY": 143, "rowX": 69, "rowBottom": 25,
                   "rowSpacing": 317, "rowFont": 21, "warnY": 76, "warnWidth": 520 },

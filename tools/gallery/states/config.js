@@ -188,6 +188,13 @@ var addressRefused = {
 }
 // The side screen is not a 3D screen and has no presets: no eye or brightness
 // rows, and the empty-list text instead of the presets.
+// The first screen offers 3D and brightness: every row of the pane shows.
+var screenWithStereo = windowState("settings-screen", function (g) {
+    var pane = settings(g, 3).screenPane
+    pane.tabBox.currentIndex = 0
+    pane.selectScreen(0)
+})
+
 var screenWithoutPresets = {
     name: "settings-screen-no-presets",
     setup: function (g) {
@@ -220,11 +227,7 @@ var states = [
     windowState("settings-advanced-usb", function (g) { advanced(g, 3) }),
     windowState("settings-advanced-usb-import-list", function (g) { advanced(g, 3).usbPage.openImport() }),
     exportList,
-    windowState("settings-screen", function (g) {
-        var pane = settings(g, 3).screenPane
-        pane.tabBox.currentIndex = 0
-        pane.selectScreen(0)
-    }),
+    screenWithStereo,
     presetTour,
     screenWithoutPresets,
     windowState("settings-screen-commands", function (g) { settings(g, 3).screenPane.tabBox.currentIndex = 1 }),
@@ -302,6 +305,7 @@ var states = [
     inChinese(advancedFactory),
     inChinese(updateList),
     inChinese(exportList),
+    inChinese(screenWithStereo),
     inChinese(presetTour),
     inChinese(screenWithoutPresets),
     inChinese(ipConflictNotice),

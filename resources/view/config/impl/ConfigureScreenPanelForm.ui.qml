@@ -6,29 +6,35 @@ import ".."
 // the current screen; a second tab with the stored commands.
 Item {
     id: root
-    width: 1056
-    height: 656
+    // The pane's own size at 1280x800, smaller than the settings frame; the
+    // window centres it across the frame with its tabs on the other panes'
+    // tab line.
+    width: 826
+    height: 500
 
     property int fontPx: 24
     property int stripFontPx: 20
-    // The same as the other panes', so the tab box stays put when the
-    // operator moves between them.
-    property int tabBoxTop: 40
-    property int stripTop: 120
+    property int tabBoxTop: 0
+    property int stripTop: 76
     property int stripHeight: 34
     property int stripButtonWidth: 120
     property int arrowSize: 34
-    property int sideMargin: 40
-    property int sectionTop: 190
+    property int sideMargin: 20
+    property int sectionTop: 124
     property int presetButtonWidth: 375
     property int presetButtonHeight: 52
-    property int settingsX: 440
-    property int settingsLabelWidth: 200
+    property int settingsX: 420
+    property int settingsLabelWidth: 150
+    // A setting's name longer than its column shrinks down to this size.
+    property int minimumLabelPx: 14
     // One gap between a setting's label and its control on every row, so that
     // the switches, eye buttons and slider start on one line.
-    property int settingsSpacing: 16
-    property int settingsRowHeight: 62
-    property int sliderWidth: 260
+    property int settingsSpacing: 12
+    property int settingsRowHeight: 46
+    property int sliderWidth: 280
+    // Where the column is too narrow for the eye buttons or the brightness
+    // slider beside their labels, they go on a line of their own below them.
+    property bool controlsBelowLabel: true
     property int cmdButtonWidth: 230
     property int cmdButtonHeight: 64
     property string imagePath: "qrc:/image/config_page/"
@@ -204,6 +210,8 @@ Item {
                     height: root.settingsRowHeight
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: root.fontPx
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: root.minimumLabelPx
                     color: "#e1e1e1"
                 }
                 SwitchButton {
@@ -221,6 +229,8 @@ Item {
                     height: root.settingsRowHeight
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: root.fontPx
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: root.minimumLabelPx
                     color: "#e1e1e1"
                 }
                 SwitchButton {
@@ -229,56 +239,72 @@ Item {
                     y: (root.settingsRowHeight - height) / 2
                 }
             }
-            Row {
+            Grid {
                 id: stereoRow
-                height: root.settingsRowHeight
+                columns: root.controlsBelowLabel ? 1 : 2
                 spacing: root.settingsSpacing
+                rowSpacing: 0
                 Text {
                     id: stereoLabel
-                    width: root.settingsLabelWidth
+                    width: root.controlsBelowLabel ? root.width - root.settingsX - root.sideMargin
+                                                   : root.settingsLabelWidth
                     height: root.settingsRowHeight
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: root.fontPx
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: root.minimumLabelPx
                     color: "#e1e1e1"
                 }
-                MyRadioButton {
-                    id: leftEyeRadio
-                    objectName: "leftEyeRadio"
-                    y: (root.settingsRowHeight - height) / 2
-                }
-                MyRadioButton {
-                    id: rightEyeRadio
-                    objectName: "rightEyeRadio"
-                    y: (root.settingsRowHeight - height) / 2
+                Row {
+                    height: root.settingsRowHeight
+                    spacing: root.settingsSpacing
+                    MyRadioButton {
+                        id: leftEyeRadio
+                        objectName: "leftEyeRadio"
+                        y: (root.settingsRowHeight - height) / 2
+                    }
+                    MyRadioButton {
+                        id: rightEyeRadio
+                        objectName: "rightEyeRadio"
+                        y: (root.settingsRowHeight - height) / 2
+                    }
                 }
             }
-            Row {
+            Grid {
                 id: brightnessRow
-                height: root.settingsRowHeight
+                columns: root.controlsBelowLabel ? 1 : 2
                 spacing: root.settingsSpacing
+                rowSpacing: 0
                 Text {
                     id: brightnessLabel
-                    width: root.settingsLabelWidth
+                    width: root.controlsBelowLabel ? root.width - root.settingsX - root.sideMargin
+                                                   : root.settingsLabelWidth
                     height: root.settingsRowHeight
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: root.fontPx
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: root.minimumLabelPx
                     color: "#e1e1e1"
                 }
-                CustomizingSlider {
-                    id: brightnessSlider
-                    objectName: "screenBrightnessSlider"
-                    y: (root.settingsRowHeight - height) / 2
-                    width: root.sliderWidth
-                    from: 0
-                    to: 100
-                    stepSize: 1
-                }
-                Text {
-                    id: brightnessValue
+                Row {
                     height: root.settingsRowHeight
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: root.fontPx
-                    color: "#0a8ef4"
+                    spacing: root.settingsSpacing
+                    CustomizingSlider {
+                        id: brightnessSlider
+                        objectName: "screenBrightnessSlider"
+                        y: (root.settingsRowHeight - height) / 2
+                        width: root.sliderWidth
+                        from: 0
+                        to: 100
+                        stepSize: 1
+                    }
+                    Text {
+                        id: brightnessValue
+                        height: root.settingsRowHeight
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: root.fontPx
+                        color: "#0a8ef4"
+                    }
                 }
             }
             Text {
