@@ -85,6 +85,9 @@ signals:
     void sigWriteJsonToMiddleWareCallBack(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
                                           QJsonObject json, QObject *callbackFunctions);
     void sigflush(QObject *model);
+    // A write this model asked the registry for could not be sent (no
+    // connection). Emitted on the GUI thread.
+    void sigWriteNotSent(int baseCode, int funcCode);
     void dataChanged();
     void requestLoad();
     void completed();

@@ -149,6 +149,7 @@ void TestBaseModel::metaObjectInterface()
         "sigWriteJsonToMiddleWare(int,int,int,int,int,int,QJsonObject)",
         "sigWriteJsonToMiddleWareCallBack(int,int,int,int,int,int,QJsonObject,QObject*)",
         "sigflush(QObject*)",
+        "sigWriteNotSent(int,int)",
         "dataChanged()",
         "requestLoad()",
         "completed()",
