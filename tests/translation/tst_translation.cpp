@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 class TestTranslation : public QObject
@@ -15,6 +16,7 @@ private slots:
     void catalogueChoice_data();
     void catalogueChoice();
     void sameLanguageTwiceReloadsAndAnnouncesAgain();
+    void translatorInstalledOnceHoweverOftenNotified();
     void translatorHandsTextsBack();
 
 private:
@@ -72,6 +74,26 @@ void TestTranslation::sameLanguageTwiceReloadsAndAnnouncesAgain()
     deliverLanguage({{"lang", "en"}});
     deliverLanguage({{"lang", "en"}});
     QCOMPARE(announced.count(), 2);
+    QCOMPARE(QCoreApplication::translate("NotificationPanel", "确定"), QString("OK"));
+}
+
+void TestTranslation::translatorInstalledOnceHoweverOftenNotified()
+{
+    for (int i = 0; i < 10; ++i) {
+        deliverLanguage({{"lang", "en"}});
+        deliverLanguage({{"lang", "zh"}});
+        deliverLanguage({{"lang", "zh"}});
+    }
+    deliverLanguage({{"lang", "en"}});
+    auto *translator = TranslatorHelper::getInstance()->findChild<QTranslator *>();
+    QVERIFY(translator);
+    // The application's list is not readable; taking the translator out until
+    // it is no longer there counts how often it is in.
+    int installed = 0;
+    while (QCoreApplication::removeTranslator(translator))
+        ++installed;
+    QCOMPARE(installed, 1);
+    QCoreApplication::installTranslator(translator);
     QCOMPARE(QCoreApplication::translate("NotificationPanel", "确定"), QString("OK"));
 }
 
