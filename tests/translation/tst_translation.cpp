@@ -85,15 +85,14 @@ void TestTranslation::translatorInstalledOnceHoweverOftenNotified()
         deliverLanguage({{"lang", "zh"}});
     }
     deliverLanguage({{"lang", "en"}});
-    auto *translator = TranslatorHelper::getInstance()->findChild<QTranslator *>();
-    QVERIFY(translator);
-    // The application's list is not readable; taking the translator out until
-    // it is no longer there counts how often it is in.
-    int installed = 0;
-    while (QCoreApplication::removeTranslator(translator))
-        ++installed;
-    QCOMPARE(installed, 1);
-    QCoreApplication::installTranslator(translator);
+    const QList<QTranslator *> translators = TranslatorHelper::getInstance()->findChildren<QTranslator *>();
+    QCOMPARE(translators.size(), 1);
+    // With the helper's one translator taken out, nothing of it is left to
+    // answer: the source text shows.
+    QVERIFY(QCoreApplication::removeTranslator(translators.first()));
+    QCOMPARE(QCoreApplication::translate("NotificationPanel", "确定"), QString("确定"));
+    QVERIFY(!QCoreApplication::removeTranslator(translators.first()));
+    QCoreApplication::installTranslator(translators.first());
     QCOMPARE(QCoreApplication::translate("NotificationPanel", "确定"), QString("OK"));
 }
 
