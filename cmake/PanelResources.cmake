@@ -134,6 +134,11 @@ function(panel_resources out_var)
         else()
             set(render_command $<TARGET_FILE:artwork-render>)
             set(render_depends artwork-render)
+            if(PANEL_SANITIZE OR PANEL_FUZZ)
+                # The renderer carries the sanitizers like everything else, and
+                # LeakSanitizer would fail the build on what Qt keeps until exit.
+                set(render_command ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${render_command})
+            endif()
         endif()
         add_custom_command(OUTPUT ${art_pngs}
             COMMAND ${render_command} ${art_dir} ${art_out}

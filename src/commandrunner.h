@@ -26,7 +26,10 @@ public:
     virtual int run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr,
                     int timeoutMs = kDefaultTimeoutMs);
 
-    // Starts the program detached from this process; true when it started.
+    // Starts the program detached from this process (a session of its own, no
+    // pipes to this process) and returns once it runs; true when it started.
+    // Must be called on a thread with an event loop, which disposes of the
+    // finished program.
     virtual bool startDetached(const QString &program, const QStringList &arguments);
 };
 

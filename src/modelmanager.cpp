@@ -35,8 +35,8 @@ void reload(BaseModel *model)
         model->load();
 }
 
-void write(const QString &requester, int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
-           const QJsonObject &json)
+void write(BaseModel *model, const QString &requester, int baseCode, int funcCode, int arg1, int arg2, int arg3,
+           int arg4, const QJsonObject &json)
 {
     const unsigned char argumentBytes[4] = {static_cast<unsigned char>(arg1), static_cast<unsigned char>(arg2),
                                             static_cast<unsigned char>(arg3), static_cast<unsigned char>(arg4)};
@@ -45,6 +45,10 @@ void write(const QString &requester, int baseCode, int funcCode, int arg1, int a
                                     json, MiddlewareExchange::NormalReplyWaitMs);
     if (!reply.sent) {
         qWarning("send %s failure", qUtf8Printable(requester));
+        // A screen waiting for what this write starts (an upgrade) would
+        // otherwise wait for good.
+        if (model)
+            onGuiThread([model, baseCode, funcCode] { emit model->sigWriteNotSent(baseCode, funcCode); });
         return;
     }
     if (!reply.valid)
@@ -65,6 +69,10 @@ void writeWithCompletion(const QString &requester, int baseCode, int funcCode, i
                                     json, MiddlewareExchange::LongReplyWaitMs);
     if (!reply.sent) {
         qWarning("send %s failure", qUtf8Printable(requester));
+        // The screen that started the write shows a notice until its outcome
+        // arrives; a write that never went out has failed too.
+        if (failure)
+            onGuiThread([failure] { failure(nullptr); });
         return;
     }
     if (reply.valid) {
@@ -155,8 +163,11 @@ void ModelManager::writeJsonToMiddleWare(int baseCode, int funcCode, int arg1, i
                                          QJsonObject json)
 {
     const QString requester = requesterName();
+    // Models are never deleted, so the pointer outlives the queued write.
+    BaseModel *model = qobject_cast<BaseModel *>(sender());
     QMetaObject::invokeMethod(
-        &_worker, [=] { write(requester, baseCode, funcCode, arg1, arg2, arg3, arg4, json); }, Qt::QueuedConnection);
+        &_worker, [=] { write(model, requester, baseCode, funcCode, arg1, arg2, arg3, arg4, json); },
+        Qt::QueuedConnection);
 }
 
 void ModelManager::writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int arg1, int arg2, int arg3,

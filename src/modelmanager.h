@@ -56,12 +56,14 @@ public slots:
     bool initStated();
     // Sets the flag at once; initStateChanged follows on the GUI thread.
     void setInitStated(bool val);
-    // These three hand the work to the worker thread.
+    // These three hand the work to the worker thread. A write that cannot be
+    // sent (no connection) is announced by the requesting model's
+    // sigWriteNotSent, on the GUI thread.
     void writeJsonToMiddleWare(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4, QJsonObject json);
-    // As writeJsonToMiddleWare, with the long reply wait, then the success
-    // function (status 0) or the failure function (other status, or no reply),
-    // queued to the GUI thread. Deletes callBackFunctions. When the request
-    // cannot be sent neither runs.
+    // As writeJsonToMiddleWare, with the long reply wait, then exactly one of
+    // the success function (status 0) and the failure function (other status,
+    // no reply, or the request could not be sent; null argument for the last
+    // two), queued to the GUI thread. Deletes callBackFunctions.
     void writeJsonToMiddleWareCallBack(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
                                        QJsonObject json, QObject *callBackFunctions);
     void flushModel(QObject *model);

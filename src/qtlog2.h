@@ -1,12 +1,16 @@
 #ifndef QTLOG2_H
 #define QTLOG2_H
 
+#include <QMutex>
 #include <QObject>
+
+#include <atomic>
 
 #include <zlog.h>
 
 // Owner of the program's logger category. The logger is opened lazily by the
-// first record and, while opening fails, again by every later record.
+// first record and, while opening fails, again by every later record. Safe to
+// use from any thread: one opening runs at a time.
 class QtLog2 : public QObject
 {
     Q_OBJECT
@@ -19,6 +23,9 @@ public:
 
 private:
     explicit QtLog2(QObject *parent = nullptr);
+
+    std::atomic<zlog_category_t *> _category{nullptr};
+    QMutex _openLock;
 };
 
 namespace qtlog2_detail {

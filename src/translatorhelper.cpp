@@ -37,6 +37,9 @@ void TranslatorHelper::update()
 {
     if (!m_translator)
         m_translator = new QTranslator(this);
+    // The application keeps a list of translators and would add this one
+    // again at every notification; it is taken out and put back at the front.
+    QCoreApplication::removeTranslator(m_translator);
     const QString catalogue = catalogueFor(LanguageModel::getInstance()->lang());
     m_translator->load(catalogue);
     LOG_INFO("language catalogue %s", qUtf8Printable(catalogue));

@@ -22,8 +22,9 @@ signals:
     void translatorChanged();
 
 public slots:
-    // Reloads and installs the catalogue, then emits translatorChanged; runs
-    // on every langChanged, also when the language stayed the same.
+    // Reloads the catalogue and installs it (once: the translator is never in
+    // the application's list twice), then emits translatorChanged; runs on
+    // every langChanged, also when the language stayed the same.
     void update();
 
 private:

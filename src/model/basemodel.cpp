@@ -198,22 +198,24 @@ void BaseModel::setJson(QJsonObject json)
 
 int BaseModel::_flush()
 {
-    QJsonObject working;
     {
-        QMutexLocker locker(&_copyLock);
-        if (_rawJson == _buffJson)
-            return 0;
-        working = _buffJson;
-    }
-    const int result = writeLowLevel(working);
-    if (result != 0)
-        return result;
-    {
+        QMutexLocker flushLocker(&_flushLock);
+        QJsonObject working;
+        {
+            QMutexLocker locker(&_copyLock);
+            if (_rawJson == _buffJson)
+                return 0;
+            working = _buffJson;
+        }
+        const int result = writeLowLevel(working);
+        if (result != 0)
+            return result;
         // What was written becomes the store state; an edit made meanwhile stays
         // in the working copy for the next flush.
         QMutexLocker locker(&_copyLock);
         _rawJson = working;
     }
+    // Unlocked: a handler of dataChanged may flush this model again.
     notifyDataChanged();
     return 0;
 }

@@ -85,6 +85,9 @@ signals:
     void sigWriteJsonToMiddleWareCallBack(int baseCode, int funcCode, int arg1, int arg2, int arg3, int arg4,
                                           QJsonObject json, QObject *callbackFunctions);
     void sigflush(QObject *model);
+    // A write this model asked the registry for could not be sent (no
+    // connection). Emitted on the GUI thread.
+    void sigWriteNotSent(int baseCode, int funcCode);
     void dataChanged();
     void requestLoad();
     void completed();
@@ -100,7 +103,8 @@ public slots:
     void setJson(QJsonObject json);
     // Writes the working copy when it differs from the store state; 0 when
     // written or nothing to write, otherwise writeLowLevel's error (both copies
-    // then stay as they were).
+    // then stay as they were). One flush of a model at a time, whichever
+    // threads ask.
     int _flush();
     void onCompleted();
     void onCloseLoad();
@@ -168,6 +172,11 @@ private:
 
     // Guards the two copies; held only while copying, never across a store access.
     mutable QMutex _copyLock;
+    // Held through a whole flush. Two flushes overlapping (the worker thread's
+    // and one on the calling thread) could commit their files in one order
+    // and update the store state in the other: the file one edit behind while
+    // both copies agree, so no later flush would write it again.
+    QMutex _flushLock;
     std::atomic_bool _reloadQueued;
     // True when the read of the current load got a reply from the Middleware, so
     // that status 16 counts only for an answer, not for an unreachable store.

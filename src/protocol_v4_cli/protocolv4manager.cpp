@@ -27,9 +27,7 @@ ProtocolV4Manager::ProtocolV4Manager(QObject *parent)
 
 ProtocolV4Manager *ProtocolV4Manager::getInstance()
 {
-    static ProtocolV4Manager *__instance = nullptr;
-    if (!__instance)
-        __instance = new ProtocolV4Manager();
+    static ProtocolV4Manager *const __instance = new ProtocolV4Manager();
     return __instance;
 }
 

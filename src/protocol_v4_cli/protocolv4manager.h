@@ -6,6 +6,8 @@
 #include <QAbstractSocket>
 #include <QObject>
 
+#include <atomic>
+
 class QTcpSocket;
 class QThread;
 class QTimer;
@@ -84,7 +86,8 @@ private:
 
     QTcpSocket *_client;
     QTimer *_retryTimer;
-    bool _isConnected = false;
+    // Read by the screens' threads as well.
+    std::atomic_bool _isConnected{false};
 };
 
 #endif

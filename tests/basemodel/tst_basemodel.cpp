@@ -83,6 +83,7 @@ private slots:
     void flush_data();
     void flush();
     void flushOnAnotherThreadNotifiesOnModelThread();
+    void flushesFromTwoThreadsLeaveTheFileAtTheLastEdit();
     void defaultFileCopiedWritable();
     void fileReadFailures_data();
     void fileReadFailures();
@@ -149,6 +150,7 @@ void TestBaseModel::metaObjectInterface()
         "sigWriteJsonToMiddleWare(int,int,int,int,int,int,QJsonObject)",
         "sigWriteJsonToMiddleWareCallBack(int,int,int,int,int,int,QJsonObject,QObject*)",
         "sigflush(QObject*)",
+        "sigWriteNotSent(int,int)",
         "dataChanged()",
         "requestLoad()",
         "completed()",
@@ -482,6 +484,29 @@ void TestBaseModel::flushOnAnotherThreadNotifiesOnModelThread()
     QCOMPARE(result, 0);
     QTRY_VERIFY(notifiedOn != nullptr);
     QCOMPARE(notifiedOn, QThread::currentThread());
+}
+
+void TestBaseModel::flushesFromTwoThreadsLeaveTheFileAtTheLastEdit()
+{
+    // The registry's worker flushes a model while a screen flushes the same
+    // model on the GUI thread. Whatever order they finish in, once both are
+    // done the file holds the working copy: a file left one edit behind while
+    // both copies agree would never be written again.
+    ProbeModel model(0, QStringLiteral("twothreads.json"));
+    const QString path = QDir::current().filePath(QStringLiteral("twothreads.json"));
+    for (int round = 1; round <= 300; ++round) {
+        std::thread worker([&model, round] {
+            model.setValue(QStringLiteral("worker"), round);
+            model._flush();
+        });
+        model.setValue(QStringLiteral("gui"), round);
+        model._flush();
+        worker.join();
+        const QJsonObject working = model.json();
+        QCOMPARE(working.value("worker").toInt(), round);
+        QVERIFY2(readJsonFile(path) == working, qPrintable(QStringLiteral("round %1").arg(round)));
+        QCOMPARE(model.storeState(), working);
+    }
 }
 
 void TestBaseModel::defaultFileCopiedWritable()

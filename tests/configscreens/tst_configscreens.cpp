@@ -1,6 +1,7 @@
 #include "deviceinitstatusmodel.h"
 #include "fakeusbdisks.h"
 #include "modelmanager.h"
+#include "protocolv4manager.h"
 #include "qmlwarningguard.h"
 #include "scratchsysroot.h"
 #include "simulatedmiddleware.h"
@@ -52,6 +53,9 @@ private slots:
     void settingsImport();
     void factoryReset_data();
     void factoryReset();
+    void maintenanceWithDeviceAway_data();
+    void maintenanceWithDeviceAway();
+    void factoryResetWithDeviceAway();
 
 private:
     BaseModel *model(const char *name) const;
@@ -66,6 +70,10 @@ private:
     SimulatedMiddleware::Request waitForWrite(int base, int func);
     // The device restarts after some operations; wait for the panel to be back.
     void waitForReconnection();
+    // The simulator stops (the Middleware is gone) and the panel has noticed;
+    // then it comes back and the panel reconnects without waiting for its retry.
+    void takeDeviceAway();
+    void bringDeviceBack();
     void useDemoDisks();
 
     ScratchSysroot m_sysroot;
@@ -189,6 +197,20 @@ SimulatedMiddleware::Request TestConfigScreens::waitForWrite(int base, int func)
 void TestConfigScreens::waitForReconnection()
 {
     QSignalSpy reconnected(ModelManager::getInstance(), &ModelManager::initStateChanged);
+    QVERIFY(reconnected.wait(15000));
+}
+
+void TestConfigScreens::takeDeviceAway()
+{
+    m_sim.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!ProtocolV4Manager::getInstance()->isConnected(), 10000);
+}
+
+void TestConfigScreens::bringDeviceBack()
+{
+    QSignalSpy reconnected(ModelManager::getInstance(), &ModelManager::initStateChanged);
+    QVERIFY2(m_sim.restart(), qPrintable(m_sim.errorString()));
+    QMetaObject::invokeMethod(ProtocolV4Manager::getInstance(), "tryConnect", Qt::QueuedConnection);
     QVERIFY(reconnected.wait(15000));
 }
 
@@ -754,6 +776,66 @@ void TestConfigScreens::factoryReset()
     QVERIFY(query->property("freeze").toBool());
     waitForReconnection();
     query->setProperty("freeze", false);
+}
+
+void TestConfigScreens::maintenanceWithDeviceAway_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("export") << 3 << "exportButton" << "choice1" << "Failed to export";
+    QTest::newRow("import") << 3 << "importButton" << "choice1" << "Failed to import";
+    QTest::newRow("upgrade") << 2 << "updateButton" << "choice0" << "Failed to firmware update";
+}
+
+void TestConfigScreens::maintenanceWithDeviceAway()
+{
+    // The operator chooses, the device goes away, the operator confirms: the
+    // request cannot go out, and the panel must say so instead of showing its
+    // work-in-progress panel (which has no button) for good.
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    QFETCH(QString, choice);
+    QFETCH(QString, notice);
+    const int saved = model("ConfigModel")->property("savedScreemTimeout").toInt();
+    openAdvancedTab(tab);
+    QVERIFY(m_panel->tap(button));
+    QObject *page = m_panel->find(tab == 2 ? "upgradePage" : "usbPage");
+    QTRY_VERIFY(TouchPanelDriver::shown(m_panel->item(choice, page)));
+    QVERIFY(m_panel->tap(choice, page));
+    takeDeviceAway();
+    QVERIFY(m_panel->tap("choiceOk", page));
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->floatingVisible("NotificationPanel"), 10000);
+    QCOMPARE(noticeLine(1), notice);
+    QTRY_VERIFY(!m_panel->floatingVisible("ProcessingPanel") && !m_panel->floatingVisible("ProgressBarPanel"));
+    QVERIFY(TouchPanelDriver::shown(noticeButton()));
+    QVERIFY(m_panel->tap(noticeButton()));
+    QTRY_VERIFY(!m_panel->anyFloatingVisible());
+    QCOMPARE(model("ConfigModel")->json().value("ScreenSaverTimeout").toInt(), saved);
+    QVERIFY(m_panel->tap(m_panel->currentWin()->property("returnButton").value<QQuickItem *>()));
+    QCOMPARE(m_panel->currentWin()->property("name").toString(), QString("MainWinTop"));
+    bringDeviceBack();
+    if (button == "updateButton")
+        QVERIFY(model("DeviceDetailModel")->monitorTimer().isActive());
+}
+
+void TestConfigScreens::factoryResetWithDeviceAway()
+{
+    openAdvancedTab(1);
+    QVERIFY(m_panel->tap("factoryApply"));
+    QObject *query = m_panel->floating("RestoreFactoryShutdownQueryPanel");
+    QVERIFY(m_panel->floatingVisible("RestoreFactoryShutdownQueryPanel"));
+    takeDeviceAway();
+    QVERIFY(m_panel->tap(query->property("rightButton").value<QQuickItem *>()));
+
+    // Nothing will restart the device: the question keeps its buttons.
+    QTRY_VERIFY(!query->property("freeze").toBool());
+    QVERIFY(m_panel->floatingVisible("RestoreFactoryShutdownQueryPanel"));
+    QVERIFY(m_panel->tap(query->property("leftButton").value<QQuickItem *>()));
+    QTRY_VERIFY(!m_panel->anyFloatingVisible());
+    bringDeviceBack();
 }
 
 QTEST_MAIN(TestConfigScreens)

@@ -473,6 +473,7 @@ void TestModelManager::writeWhileDisconnected()
     successArgument = NotCalled;
     failureArgument = NotCalled;
     QPointer<CallBackFunctions> functions = new CallBackFunctions(onSuccess, onFailure);
+    QSignalSpy notSent(&m_earlyProbe, &BaseModel::sigWriteNotSent);
     QTest::ignoreMessage(QtWarningMsg, "send ProbeModel failure");
     QTest::ignoreMessage(QtWarningMsg, "send ProbeModel failure");
 
@@ -481,8 +482,14 @@ void TestModelManager::writeWhileDisconnected()
     emit m_earlyProbe.sigWriteJsonToMiddleWare(ProbeBaseCode, PlainFuncCode, 0, 0, 0, 0, QJsonObject{{"a", 1}});
     drain();
 
+    // A screen waiting for the outcome learns that there is none to wait for:
+    // the failure function for a write that reports one, a model signal for
+    // a plain write; both on the GUI thread.
+    QTRY_COMPARE(failureArgument.load(), NullArgument);
     QCOMPARE(successArgument.load(), NotCalled);
-    QCOMPARE(failureArgument.load(), NotCalled);
+    QCOMPARE(completionThread.load(), QThread::currentThread());
+    QTRY_COMPARE(notSent.count(), 1);
+    QCOMPARE(notSent.first(), (QVariantList{ProbeBaseCode, PlainFuncCode}));
     QTRY_VERIFY(functions.isNull());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 class TestTranslation : public QObject
@@ -15,6 +16,7 @@ private slots:
     void catalogueChoice_data();
     void catalogueChoice();
     void sameLanguageTwiceReloadsAndAnnouncesAgain();
+    void translatorInstalledOnceHoweverOftenNotified();
     void translatorHandsTextsBack();
 
 private:
@@ -72,6 +74,25 @@ void TestTranslation::sameLanguageTwiceReloadsAndAnnouncesAgain()
     deliverLanguage({{"lang", "en"}});
     deliverLanguage({{"lang", "en"}});
     QCOMPARE(announced.count(), 2);
+    QCOMPARE(QCoreApplication::translate("NotificationPanel", "确定"), QString("OK"));
+}
+
+void TestTranslation::translatorInstalledOnceHoweverOftenNotified()
+{
+    for (int i = 0; i < 10; ++i) {
+        deliverLanguage({{"lang", "en"}});
+        deliverLanguage({{"lang", "zh"}});
+        deliverLanguage({{"lang", "zh"}});
+    }
+    deliverLanguage({{"lang", "en"}});
+    const QList<QTranslator *> translators = TranslatorHelper::getInstance()->findChildren<QTranslator *>();
+    QCOMPARE(translators.size(), 1);
+    // With the helper's one translator taken out, nothing of it is left to
+    // answer: the source text shows.
+    QVERIFY(QCoreApplication::removeTranslator(translators.first()));
+    QCOMPARE(QCoreApplication::translate("NotificationPanel", "确定"), QString("确定"));
+    QVERIFY(!QCoreApplication::removeTranslator(translators.first()));
+    QCoreApplication::installTranslator(translators.first());
     QCOMPARE(QCoreApplication::translate("NotificationPanel", "确定"), QString("OK"));
 }
 

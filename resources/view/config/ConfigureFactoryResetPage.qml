@@ -3,17 +3,18 @@ import "qrc:/"
 import "impl"
 
 // Factory reset tab. Once confirmed, the device resets and restarts; the
-// question stays up, untouchable, until then.
+// question stays up, untouchable, until then. A reset request that cannot be
+// sent (no connection) gives the question its buttons back.
 ConfigureFactoryResetPageForm {
     id: page
 
     property bool keepUserData: false
+    readonly property var restoreModel: ModelSet.getModel("DeviceRestoreFactoryModel")
 
     function confirmReset() {
-        var restore = ModelSet.getModel("DeviceRestoreFactoryModel")
         var detail = ModelSet.getModel("DeviceDetailModel")
-        if (restore)
-            restore.restoreFactory(keepUserData ? 1 : 0)
+        if (restoreModel)
+            restoreModel.restoreFactory(keepUserData ? 1 : 0)
         if (detail)
             detail.shutDown(0)
         var query = Locator.getFloatingWin("RestoreFactoryShutdownQueryPanel")
@@ -39,4 +40,15 @@ ConfigureFactoryResetPageForm {
     note.text: TranslatorHelper.translator.tr(qsTr("用户数据包括：通讯设置、EDID、BKG、用户信息、语言"))
     applyButton.text: TranslatorHelper.translator.tr(qsTr("应用"))
     applyButton.onClicked: askForReset()
+
+    Connections {
+        target: page.restoreModel
+        ignoreUnknownSignals: true
+
+        function onSigWriteNotSent() {
+            var query = Locator.getFloatingWin("RestoreFactoryShutdownQueryPanel")
+            if (query)
+                query.freeze = false
+        }
+    }
 }

@@ -50,9 +50,25 @@ ConfigureUpgradePageForm {
             Locator.showFloating("ProgressBarPanel")
             return
         }
+        showNotStarted()
+    }
+
+    function showNotStarted() {
         notices.holdScreenSaver()
         notices.show(qsTr("固件升级失败"), qsTr("请检测升级包，并尝试重新升级。"), qsTr("关闭"),
                      notices.restoreReturnHomeAndClose)
+    }
+
+    // The request never reached the device (no connection): no progress will
+    // come, so the progress panel gives way to a notice the operator can close.
+    function requestNotSent() {
+        if (pageState !== 4)
+            return
+        pageState = 0
+        if (upgrader)
+            upgrader.user = 0
+        ModelSet.startDataSync()
+        showNotStarted()
     }
 
     function restartNow() {
@@ -129,6 +145,15 @@ ConfigureUpgradePageForm {
             panel.title_tips2 = restartLine()
         if (secondsToRestart <= 0)
             restartNow()
+    }
+
+    Connections {
+        target: page.upgrader
+        ignoreUnknownSignals: true
+
+        function onSigWriteNotSent() {
+            page.requestNotSent()
+        }
     }
 
     Connections {
