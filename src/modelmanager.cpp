@@ -5,6 +5,7 @@
 #include "middlewareexchange.h"
 #include "protocolv4manager.h"
 #include "qtlog2.h"
+#include "repeatedmessagelimiter.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -228,7 +229,8 @@ void ModelManager::_initModelFromMiddleWare()
             return;
         }
     }
-    LOG_INFO("ModelManager::init middleware completed.");
+    // Once per connection: a peer that keeps dropping it would repeat it.
+    LOG_INFO_LIMITED("ModelManager::init middleware completed.");
     setInitStated(true);
 }
 

@@ -11,7 +11,7 @@ PANEL_PACKAGES=(
     qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtgraphicaleffects
     qml-module-qttest
     xvfb xauth x11-apps x11-utils imagemagick xdotool
-    zip unzip psmisc iproute2 procps netcat-openbsd
+    zip unzip psmisc iproute2 procps netcat-openbsd python3
     tshark
 )
 
@@ -86,4 +86,40 @@ panel_build() {
     shift
     cmake -S "$PANEL_ROOT" -B "$dir" "$@"
     cmake --build "$dir" -j "$(nproc)"
+}
+
+# panel_make_device_root <sysroot> <chassis model id> <log file>
+# The board's fixed files under a scratch device root (PANEL_SYSROOT), as the
+# demo and the soak bench run the panel: chassis id, backlight, GPIO and power
+# state, a routing table, a logger configuration writing to <log file>, the
+# branding file and two USB disks.
+panel_make_device_root() {
+    local sysroot="$1" model_id="$2" log_file="$3"
+    # The board's fixed files, as the panel expects them on the device.
+    mkdir -p "$sysroot/proc/chassis_info" "$sysroot/proc/net" "$sysroot/run/brisk" \
+        "$sysroot/sys/class/backlight/gpio-backlight.0" "$sysroot/sys/class/backlight/backlight" \
+        "$sysroot/sys/class/gpio/gpio1049" "$sysroot/usr/Tarnis/bin/Middleware/conf" \
+        "$sysroot/usr/Tarnis/bin/upgrade" "$sysroot/tmp"
+    echo "$model_id" > "$sysroot/proc/chassis_info/model_id"
+    echo 0 > "$sysroot/sys/class/backlight/gpio-backlight.0/brightness"
+    echo 398 > "$sysroot/sys/class/backlight/backlight/brightness"
+    echo 1 > "$sysroot/sys/class/gpio/gpio1049/value"
+    echo on > "$sysroot/run/brisk/power_state"
+    printf 'Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n' > "$sysroot/proc/net/route"
+    printf 'eth1\t00000000\t0101A8C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n' >> "$sysroot/proc/net/route"
+    printf '[rules]\ngui_cat.INFO "%s"\n' "$log_file" > "$sysroot/usr/Tarnis/bin/Middleware/conf/zlog.conf"
+
+    # The branding file another component of the device writes: standard branding,
+    # Chinese and English offered.
+    mkdir -p "$sysroot/usr/Tarnis/bin/Middleware/custom"
+    printf '%s\n' '{' \
+        '    "nomarkMode": 0,' \
+        '    "langList": [' \
+        '        {"langName": "zh", "displayName": "中文", "enable": 1},' \
+        '        {"langName": "en", "displayName": "English", "enable": 1}' \
+        '    ]' \
+        '}' > "$sysroot/usr/Tarnis/bin/Middleware/custom/customCfg.json"
+
+    # A USB disk with a firmware package and a settings archive, and an empty one.
+    "$PANEL_ROOT/tools/demo-usb/make-usb-fixture" "$sysroot" >/dev/null
 }

@@ -3,6 +3,7 @@
 #include "middlewareexchange.h"
 #include "protocolv4pkg.h"
 #include "qtlog2.h"
+#include "repeatedmessagelimiter.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -404,12 +405,16 @@ QJsonObject BaseModel::readFromMiddleWare()
         return QJsonObject();
     const MiddlewareExchange::Reply reply = MiddlewareExchange::request(
         MiddlewareExchange::Kind::Read, Arg1, Arg2, QJsonObject(), MiddlewareExchange::NormalReplyWaitMs);
+    // Resting after missed replies: no answer, and nothing new to say.
+    if (reply.resting)
+        return QJsonObject();
+    // Reads repeat every period, and so would their failures.
     if (!reply.sent) {
-        qWarning("send %s failure", qUtf8Printable(_className));
+        QWARNING_LIMITED("send %s failure", qUtf8Printable(_className));
         return QJsonObject();
     }
     if (!reply.valid) {
-        qWarning("recv %s failure", qUtf8Printable(_className));
+        QWARNING_LIMITED("recv %s failure", qUtf8Printable(_className));
         return QJsonObject();
     }
     _readStatus = reply.status;

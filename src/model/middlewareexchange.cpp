@@ -1,12 +1,53 @@
 #include "middlewareexchange.h"
 
 #include "protocolv4manager.h"
+#include "qtlog2.h"
+#include "silenttopicbackoff.h"
 
 #include <QThread>
 
 #include <algorithm>
 
 namespace MiddlewareExchange {
+
+namespace {
+QString topicName(int commandWord, const unsigned char argumentBytes[4])
+{
+    QString name = QStringLiteral("%1/%2").arg((commandWord >> 8) & 0xff).arg(commandWord & 0xff);
+    for (int i = 0; i < 4; ++i) {
+        if (argumentBytes[i] != 0)
+            return name + QStringLiteral(" (%1 %2 %3 %4)")
+                              .arg(argumentBytes[0])
+                              .arg(argumentBytes[1])
+                              .arg(argumentBytes[2])
+                              .arg(argumentBytes[3]);
+    }
+    return name;
+}
+
+// Keeps the rests of the silent topics current from the outcome of a read.
+void noteReadOutcome(int commandWord, const unsigned char argumentBytes[4], ProtocolV4Pkg::ReceiveOutcome outcome)
+{
+    const quint64 topic = SilentTopicBackoff::topic(commandWord, argumentBytes);
+    if (outcome == ProtocolV4Pkg::ReceiveOutcome::Complete) {
+        if (silentTopics().recordAnswer(topic))
+            LOG_INFO("topic %s answers again", qUtf8Printable(topicName(commandWord, argumentBytes)));
+        return;
+    }
+    // A closed connection says nothing about the topic; a wait that ran out does.
+    if (outcome != ProtocolV4Pkg::ReceiveOutcome::TimedOut)
+        return;
+    const qint64 restMs = silentTopics().recordMiss(topic);
+    LOG_WARN("topic %s did not answer; next asked in %d s", qUtf8Printable(topicName(commandWord, argumentBytes)),
+             int(restMs / 1000));
+}
+} // namespace
+
+SilentTopicBackoff &silentTopics()
+{
+    static SilentTopicBackoff backoff;
+    return backoff;
+}
 
 bool isConnected()
 {
@@ -23,6 +64,10 @@ Reply request(Kind kind, int commandWord, const unsigned char argumentBytes[4], 
     // refused like one made while disconnected.
     if (QThread::currentThread() != link->thread())
         return reply;
+    if (kind == Kind::Read && !silentTopics().mayAsk(SilentTopicBackoff::topic(commandWord, argumentBytes))) {
+        reply.resting = true;
+        return reply;
+    }
 
     ProtocolV4Pkg requestPkg;
     requestPkg.Code = kind == Kind::Read ? 0 : 1;
@@ -38,9 +83,12 @@ Reply request(Kind kind, int commandWord, const unsigned char argumentBytes[4], 
 
     link->pkg.instructTimout = replyWaitMs;
     link->pkg.decodeBody = false;
-    const ProtocolV4Pkg &received = link->recvPkg();
+    ProtocolV4Pkg::ReceiveOutcome outcome;
+    const ProtocolV4Pkg &received = link->recvPkg(&outcome);
     link->pkg.instructTimout = NormalReplyWaitMs;
     link->pkg.decodeBody = true;
+    if (kind == Kind::Read)
+        noteReadOutcome(commandWord, argumentBytes, outcome);
     reply.valid = received.isValid;
     if (reply.valid) {
         reply.status = received.Ack;

@@ -2,6 +2,7 @@
 
 #include "panelenvironment.h"
 #include "qtlog2.h"
+#include "repeatedmessagelimiter.h"
 
 #include <QTcpSocket>
 #include <QThread>
@@ -55,15 +56,21 @@ int ProtocolV4Manager::sendPkg(ProtocolV4Pkg &pkg)
     return pkg.sendPkg(_client);
 }
 
-ProtocolV4Pkg &ProtocolV4Manager::recvPkg()
+ProtocolV4Pkg &ProtocolV4Manager::recvPkg(ProtocolV4Pkg::ReceiveOutcome *receiveOutcome)
 {
     if (_client->state() != QAbstractSocket::ConnectedState) {
         pkg.isValid = false;
+        if (receiveOutcome)
+            *receiveOutcome = ProtocolV4Pkg::ReceiveOutcome::Closed;
         return pkg;
     }
     ProtocolV4Pkg::ReceiveOutcome outcome;
     ProtocolV4Pkg::recvPkg(_client, pkg, &outcome);
-    if (outcome == ProtocolV4Pkg::ReceiveOutcome::LengthInvalid)
+    if (receiveOutcome)
+        *receiveOutcome = outcome;
+    if (outcome == ProtocolV4Pkg::ReceiveOutcome::Complete)
+        discardBytesPastReply();
+    else if (outcome == ProtocolV4Pkg::ReceiveOutcome::LengthInvalid)
         resetAfterInvalidReply();
     else if (outcome == ProtocolV4Pkg::ReceiveOutcome::TimedOut)
         bringBackInStep("no reply in time");
@@ -92,7 +99,7 @@ void ProtocolV4Manager::tryConnect()
 
     const QString host = PanelEnvironment::middlewareHost();
     const quint16 port = PanelEnvironment::middlewarePort();
-    LOG_INFO("request connect to %s:%d...", qUtf8Printable(host), int(port));
+    LOG_INFO_LIMITED("request connect to %s:%d...", qUtf8Printable(host), int(port));
     _client->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
 }
 
@@ -110,12 +117,12 @@ void ProtocolV4Manager::onError(QAbstractSocket::SocketError err)
             return;
         // The Middleware is not listening yet (or the same failure came back
         // from the retry): keep trying, without repeating the error text.
-        qWarning("try reconnect ...");
+        QWARNING_LIMITED("try reconnect ...");
         _retryTimer->start();
         return;
     }
 
-    qWarning("网络错误： %s。", qUtf8Printable(_client->errorString()));
+    QWARNING_LIMITED("网络错误： %s。", qUtf8Printable(_client->errorString()));
     const QAbstractSocket::SocketState state = _client->state();
     if (state == QAbstractSocket::ConnectedState || state == QAbstractSocket::ConnectingState
         || state == QAbstractSocket::HostLookupState)
@@ -128,7 +135,7 @@ void ProtocolV4Manager::onConnected()
 {
     _isConnected = true;
     lastErr = kNoError;
-    LOG_INFO("connect to %s:%d success.", qUtf8Printable(_client->peerName()), int(_client->peerPort()));
+    LOG_INFO_LIMITED("connect to %s:%d success.", qUtf8Printable(_client->peerName()), int(_client->peerPort()));
     emit connected();
 }
 
@@ -138,7 +145,7 @@ void ProtocolV4Manager::bringBackInStep(const char *reason)
     // after its wait would be taken as the answer to the next request. Only a
     // fresh connection is certainly in step; connected() then has the models
     // read their topics again.
-    LOG_WARN("%s; reconnecting so that a late reply cannot answer the next request", reason);
+    LOG_WARN_LIMITED("%s; reconnecting so that a late reply cannot answer the next request", reason);
     _client->abort();
     tryConnect();
     // A refused attempt has scheduled its retry in onError(); one that ran
@@ -147,11 +154,25 @@ void ProtocolV4Manager::bringBackInStep(const char *reason)
         _retryTimer->start();
 }
 
+void ProtocolV4Manager::discardBytesPastReply()
+{
+    // The reply is complete and the next request has not gone out, so what
+    // came with it belongs to no later request: a peer that pads its replies
+    // beyond the length it announces. Dropping it keeps the link in step
+    // without a reconnection. Only what has already been read from the system
+    // is taken, without waiting.
+    const qint64 extra = _client->bytesAvailable();
+    if (extra <= 0)
+        return;
+    _client->skip(extra);
+    LOG_WARN_LIMITED("bytes after a reply's announced length discarded");
+}
+
 void ProtocolV4Manager::resetAfterInvalidReply()
 {
     // The stream is out of step: what follows cannot be framed. Drop the
     // connection without waiting for anything and start over.
-    qWarning("网络错误： %s。", "invalid reply length");
+    QWARNING_LIMITED("网络错误： %s。", "invalid reply length");
     _client->abort();
     _isConnected = false;
     _retryTimer->start();

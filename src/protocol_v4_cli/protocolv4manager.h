@@ -44,14 +44,17 @@ public:
     int sendPkg(ProtocolV4Pkg &pkg);
 
     // Reads one reply into pkg, waiting up to pkg.instructTimout ms for each
-    // piece, and returns pkg. When not connected, pkg.isValid is false at once.
+    // piece, and returns pkg; *receiveOutcome, when given, tells how the
+    // receive ended. When not connected, pkg.isValid is false at once (Closed).
+    // Bytes that arrived together with the reply, beyond its announced
+    // length, are dropped with it.
     // A reply that does not come in time leaves the link out of step: the
     // connection is made afresh at once (waiting at most ReconnectWaitMs), so
     // the late reply can never be read as the next request's, and connected()
     // follows as after any reconnection. A reply announcing an impossible
     // length aborts the connection, which is then re-established like after
     // any other socket error.
-    ProtocolV4Pkg &recvPkg();
+    ProtocolV4Pkg &recvPkg(ProtocolV4Pkg::ReceiveOutcome *receiveOutcome = nullptr);
 
     bool isConnected() const;
 
@@ -82,6 +85,7 @@ public slots:
 private:
     explicit ProtocolV4Manager(QObject *parent = nullptr);
     void bringBackInStep(const char *reason);
+    void discardBytesPastReply();
     void resetAfterInvalidReply();
 
     QTcpSocket *_client;

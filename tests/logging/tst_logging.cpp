@@ -1,4 +1,5 @@
 #include "qtlog2.h"
+#include "repeatedmessagelimiter.h"
 #include "scratchsysroot.h"
 #include "stdoutcapture.h"
 
@@ -35,6 +36,8 @@ private slots:
     void missingConfigurationPrintsFailureAtEveryRecord();
     void categoryMissingFromConfigurationIsReported();
     void validConfigurationOpensOnceAndWritesRecords();
+    void repeatedMessageIsWrittenOnceThenCountedEachMinute();
+    void limitedRecordKeepsItsSiteAndTextOnce();
 
 private:
     ScratchSysroot m_sysroot;
@@ -80,6 +83,50 @@ void TestLogging::validConfigurationOpensOnceAndWritesRecords()
     QVERIFY2(lines[1].contains("WARN  [tst_logging.cpp:validConfigurationOpensOnceAndWritesRecords:"),
              lines[1].constData());
     QVERIFY(lines[1].endsWith("value Kite"));
+}
+
+void TestLogging::repeatedMessageIsWrittenOnceThenCountedEachMinute()
+{
+    qint64 nowMs = 0;
+    RepeatedMessageLimiter limiter([&nowMs] { return nowMs; });
+    const QByteArray failure = "recv DeviceStatus failure";
+
+    QCOMPARE(limiter.admit(ZLOG_LEVEL_WARN, failure), failure);
+    // Another message, or the same text on another channel, is its own.
+    QCOMPARE(limiter.admit(ZLOG_LEVEL_WARN, "recv ScreenListModel failure"), QByteArray("recv ScreenListModel failure"));
+    QCOMPARE(limiter.admit(RepeatedWarningChannel, failure), failure);
+
+    for (int i = 0; i < 19; ++i) {
+        nowMs += 3000;
+        QVERIFY(limiter.admit(ZLOG_LEVEL_WARN, failure).isNull());
+    }
+    nowMs = RepeatedMessageLimiter::SummaryIntervalMs;
+    QCOMPARE(limiter.admit(ZLOG_LEVEL_WARN, failure), failure + " (19 more in the last 60 s)");
+
+    // The fault over, the message comes back as it is.
+    nowMs += 5 * RepeatedMessageLimiter::SummaryIntervalMs;
+    QCOMPARE(limiter.admit(ZLOG_LEVEL_WARN, failure), failure);
+
+    // Many distinct messages at once: the limiter forgets rather than grows,
+    // and a forgotten message is written again.
+    for (int i = 0; i < 2 * RepeatedMessageLimiter::MaxTrackedMessages; ++i)
+        QVERIFY(!limiter.admit(ZLOG_LEVEL_WARN, "message " + QByteArray::number(i)).isNull());
+    QCOMPARE(limiter.admit(ZLOG_LEVEL_WARN, "message 0"), QByteArray("message 0"));
+}
+
+void TestLogging::limitedRecordKeepsItsSiteAndTextOnce()
+{
+    RepeatedMessageLimiter::shared().setClock([] { return qint64(0); });
+    for (int i = 0; i < 3; ++i)
+        LOG_WARN_LIMITED("no reply from %s", "1/66");
+    QList<QByteArray> records;
+    for (const QByteArray &line : readAll(m_sysroot.logFile()).split('\n')) {
+        if (line.contains("no reply from"))
+            records.append(line);
+    }
+    QCOMPARE(records.size(), 1);
+    QVERIFY2(records[0].contains("WARN  [tst_logging.cpp:limitedRecordKeepsItsSiteAndTextOnce:"), records[0].constData());
+    QVERIFY(records[0].endsWith("no reply from 1/66"));
 }
 
 QTEST_GUILESS_MAIN(TestLogging)

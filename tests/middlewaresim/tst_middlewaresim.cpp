@@ -473,6 +473,52 @@ private slots:
         QCOMPARE(late.json.value(QStringLiteral("lang")).toString(), QStringLiteral("en"));
     }
 
+    void trailingBytesFollowEveryReplyUntilSwitchedOff()
+    {
+        SimulatedMiddleware sim;
+        PanelSocket panel;
+        QVERIFY(startSim(sim, panel));
+        QCOMPARE(sim.sendControl(QStringLiteral("trailing 2")), QStringLiteral("ok"));
+        QVERIFY(sim.sendControl(QStringLiteral("info")).contains(QStringLiteral("trailing 2")));
+
+        for (int i = 0; i < 2; ++i) {
+            const ProtocolV4Pkg reply = panel.read(1, 21);
+            QVERIFY(reply.isValid);
+            QCOMPARE(reply.json.value(QStringLiteral("lang")).toString(), QStringLiteral("en"));
+            // The two bytes came in the same write; nothing more follows them.
+            QTRY_COMPARE(panel.socket().bytesAvailable(), qint64(2));
+            QCOMPARE(panel.socket().readAll(), QByteArray(2, '\0'));
+        }
+
+        QCOMPARE(sim.sendControl(QStringLiteral("trailing off")), QStringLiteral("ok"));
+        QVERIFY(panel.read(1, 21).isValid);
+        QVERIFY(!panel.socket().waitForReadyRead(200));
+        QVERIFY(sim.sendControl(QStringLiteral("trailing 0")).startsWith(QStringLiteral("error")));
+    }
+
+    void silentTopicNeverAnswersWhileOthersDo()
+    {
+        SimulatedMiddleware sim;
+        PanelSocket panel;
+        QVERIFY(startSim(sim, panel));
+        QCOMPARE(sim.sendControl(QStringLiteral("silent 1/21")), QStringLiteral("ok"));
+        QVERIFY(sim.sendControl(QStringLiteral("silent 1/21:2")).startsWith(QStringLiteral("error")));
+
+        for (const Args &args : {Args{0, 0, 0, 0}, Args{0, 2, 0, 0}}) {
+            QVERIFY(!panel.read(1, 21, args, 300).isValid);
+            QVERIFY(panel.connectTo(sim.port()));
+        }
+        // Writes to it go unanswered too.
+        QVERIFY(!panel.exchange(1, 1, 21, Args{0, 0, 0, 0}, QJsonObject{{QStringLiteral("lang"), QStringLiteral("zh")}}, 300)
+                     .isValid);
+        QVERIFY(panel.connectTo(sim.port()));
+        QVERIFY(panel.read(1, 67).isValid);
+        QVERIFY(sim.log().contains(QStringLiteral("REP 1/21 dropped, no reply (control channel: silent topic)")));
+
+        QCOMPARE(sim.sendControl(QStringLiteral("silent off")), QStringLiteral("ok"));
+        QVERIFY(panel.read(1, 21).isValid);
+    }
+
     void closedConnectionIsFollowedByANewOne_data()
     {
         QTest::addColumn<QString>("command");

@@ -5,8 +5,10 @@
 #include "devicegeneralmodel.h"
 #include "deviceinitstatusmodel.h"
 #include "fakemiddleware.h"
+#include "middlewareexchange.h"
 #include "modelmanager.h"
 #include "protocolv4manager.h"
+#include "silenttopicbackoff.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +36,8 @@ constexpr int NullArgument = -1;
 std::atomic<int> successArgument{NotCalled};
 std::atomic<int> failureArgument{NotCalled};
 std::atomic<QThread *> completionThread{nullptr};
+// The clock of the rests of topics that missed a reply.
+std::atomic<qint64> backoffNowMs{0};
 
 void onSuccess(void *argument)
 {
@@ -165,6 +169,7 @@ void TestModelManager::initTestCase()
     m_qmlObserver.reset(component.create());
     QVERIFY2(m_qmlObserver, qPrintable(component.errorString()));
 
+    MiddlewareExchange::silentTopics().setClock([] { return backoffNowMs.load(); });
     m_manager->init();
 }
 
@@ -504,6 +509,8 @@ void TestModelManager::restartRerunsPassAndFlushWritesEditMadeWhileDown()
     QCOMPARE(m_earlyProbe.json(), edit);
 
     m_middleware.clearRequests();
+    // Back later than a topic that missed its reply rests: every model is read.
+    backoffNowMs += SilentTopicBackoff::LongestRestMs;
     QVERIFY(m_middleware.listen(m_port));
     const int passes = m_initStateChanges->count();
     reconnect();

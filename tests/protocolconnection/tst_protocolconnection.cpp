@@ -1,4 +1,5 @@
 #include "protocolv4manager.h"
+#include "repeatedmessagelimiter.h"
 #include "scratchsysroot.h"
 #include "scriptedreplyserver.h"
 
@@ -133,6 +134,12 @@ void TestProtocolConnection::initTestCase()
 {
     QVERIFY(m_sysroot.installLoggerConfig());
     previousHandler = qInstallMessageHandler(recordWarnings);
+    // Every message a minute after the one before: the cases look for
+    // records that a lasting fault would have the limiter count instead.
+    RepeatedMessageLimiter::shared().setClock([] {
+        static qint64 nowMs = 0;
+        return nowMs += RepeatedMessageLimiter::SummaryIntervalMs;
+    });
 
     // A free port nobody listens on yet.
     QTcpServer probe;
@@ -225,10 +232,15 @@ void TestProtocolConnection::missedReplyReconnectsBeforeTheNextExchange()
 
 void TestProtocolConnection::unrequestedReplyReconnectsBeforeTheNextRequest()
 {
+    // A second packet after the reply is complete, as a peer out of step
+    // sends it: it could be taken as the next request's answer.
     const QJsonObject first{{"first", 1}};
-    m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(first, 0)
-                                                       + ScriptedReplyServer::replyImage(QJsonObject{{"extra", 1}}, 0)));
+    const int writtenBefore = m_server.repliesWritten();
+    ScriptedReplyServer::Reply twice = ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(first, 0));
+    twice.pieces.append({100, ScriptedReplyServer::replyImage(QJsonObject{{"extra", 1}}, 0)});
+    m_server.queueReply(twice);
     QCOMPARE(exchange(1000).json, first);
+    QTRY_COMPARE(m_server.repliesWritten(), writtenBefore + 1);
 
     const QJsonObject second{{"second", 2}};
     m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(second, 0)));

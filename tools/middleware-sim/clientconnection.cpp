@@ -95,7 +95,7 @@ void ClientConnection::answer(const QByteArray &packet)
     const WireRequest request = WireRequest::decode(packet);
     m_log->write(QStringLiteral("REQ ") + request.describe());
     const SimReply reply = m_device->handle(request);
-    const FaultPlan::Decision decision = m_faults->next();
+    const FaultPlan::Decision decision = m_faults->next(request.commandWord);
     const QString topic = QStringLiteral("%1/%2").arg(request.baseCode()).arg(request.funcCode());
 
     if (decision.action == FaultPlan::Action::Close) {
@@ -119,9 +119,15 @@ void ClientConnection::answer(const QByteArray &packet)
     if (!reply.note.isEmpty())
         outgoing.logLine += QStringLiteral(" (%1)").arg(reply.note);
 
+    if (decision.trailingBytes > 0) {
+        outgoing.image.append(decision.trailingBytes, '\0');
+        outgoing.logLine += QStringLiteral(" + %1 trailing bytes (control channel)").arg(decision.trailingBytes);
+    }
+
     if (decision.action == FaultPlan::Action::Drop) {
         outgoing.image.clear();
-        outgoing.logLine = QStringLiteral("REP %1 dropped, no reply (control channel)").arg(topic);
+        outgoing.logLine = QStringLiteral("REP %1 dropped, no reply (control channel%2)")
+                               .arg(topic, decision.silenced ? QStringLiteral(": silent topic") : QString());
     }
 
     const int delayMs = reply.delayMs + decision.delayMs;

@@ -17,6 +17,9 @@ namespace {
 
 const QString Ok = QStringLiteral("ok");
 
+// A device pads with a few bytes; more than this is a different fault.
+constexpr int MaxTrailingBytes = 65536;
+
 QString error(const QString &reason)
 {
     return QStringLiteral("error ") + reason;
@@ -77,7 +80,9 @@ QString ControlInterpreter::helpText()
         "drop COUNT                    send no reply to the next COUNT requests\n"
         "malformed COUNT               send a body that is not JSON in the next COUNT replies\n"
         "bloat BYTES|off               pad every read reply with zeros to a body of BYTES bytes\n"
-        "faults off                    cancel slow, drop, malformed, close next and bloat\n"
+        "trailing COUNT|off            send COUNT zero bytes after every reply, beyond its announced length\n"
+        "silent TOPIC|off              never answer requests of TOPIC's command word (base/func)\n"
+        "faults off                    cancel slow, drop, malformed, close next, bloat, trailing and silent\n"
         "close                         close the panel's connections now\n"
         "close next                    close the connection instead of answering the next request\n"
         "offline SECONDS               drop connections and refuse new ones for SECONDS\n"
@@ -127,6 +132,10 @@ QString ControlInterpreter::run(const QString &command, const QString &rest)
         return close(rest);
     if (command == QLatin1String("bloat"))
         return bloat(rest);
+    if (command == QLatin1String("trailing"))
+        return trailing(rest);
+    if (command == QLatin1String("silent"))
+        return silent(rest);
     if (command == QLatin1String("offline"))
         return offline(rest);
     if (command == QLatin1String("limited") || command == QLatin1String("disk-full")) {
@@ -331,6 +340,30 @@ QString ControlInterpreter::bloat(const QString &rest)
     else if (!parseCount(rest, &bytes) || bytes == 0)
         return error(QStringLiteral("bloat BYTES|off"));
     m_faults->padReplies(bytes);
+    return Ok;
+}
+
+QString ControlInterpreter::trailing(const QString &rest)
+{
+    int count = 0;
+    if (rest == QLatin1String("off"))
+        count = 0;
+    else if (!parseCount(rest, &count) || count == 0 || count > MaxTrailingBytes)
+        return error(QStringLiteral("trailing COUNT|off (COUNT 1..%1)").arg(MaxTrailingBytes));
+    m_faults->trailReplies(count);
+    return Ok;
+}
+
+QString ControlInterpreter::silent(const QString &rest)
+{
+    if (rest == QLatin1String("off")) {
+        m_faults->silenceTopic(-1);
+        return Ok;
+    }
+    TopicKey key;
+    if (!TopicKey::parse(rest, &key) || key.index >= 0)
+        return error(QStringLiteral("silent TOPIC|off (TOPIC as base/func)"));
+    m_faults->silenceTopic(key.commandWord());
     return Ok;
 }
 

@@ -34,6 +34,8 @@ private:
     QString countedFault(const QString &command, const QString &rest);
     QString slow(const QString &rest);
     QString bloat(const QString &rest);
+    QString trailing(const QString &rest);
+    QString silent(const QString &rest);
     QString close(const QString &rest);
     QString offline(const QString &rest);
 

@@ -28,15 +28,32 @@ void FaultPlan::padReplies(int bodyBytes)
     m_padToBytes = bodyBytes;
 }
 
+void FaultPlan::trailReplies(int count)
+{
+    m_trailingBytes = count;
+}
+
+void FaultPlan::silenceTopic(int commandWord)
+{
+    m_silentCommandWord = commandWord;
+}
+
 void FaultPlan::clear()
 {
     *this = FaultPlan();
 }
 
-FaultPlan::Decision FaultPlan::next()
+FaultPlan::Decision FaultPlan::next(int commandWord)
 {
     Decision decision;
     decision.padToBytes = m_padToBytes;
+    decision.trailingBytes = m_trailingBytes;
+    // A silent topic leaves the counted faults to the requests that get replies.
+    if (commandWord == m_silentCommandWord) {
+        decision.action = Action::Drop;
+        decision.silenced = true;
+        return decision;
+    }
     if (m_closeNext) {
         m_closeNext = false;
         decision.action = Action::Close;
@@ -69,5 +86,9 @@ QString FaultPlan::describe() const
         parts.append(QStringLiteral("close next"));
     if (m_padToBytes > 0)
         parts.append(QStringLiteral("bloat %1").arg(m_padToBytes));
+    if (m_trailingBytes > 0)
+        parts.append(QStringLiteral("trailing %1").arg(m_trailingBytes));
+    if (m_silentCommandWord >= 0)
+        parts.append(QStringLiteral("silent %1/%2").arg(m_silentCommandWord >> 8).arg(m_silentCommandWord & 0xff));
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1Char(' '));
 }

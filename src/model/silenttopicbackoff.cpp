@@ -1,0 +1,54 @@
+#include "silenttopicbackoff.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+namespace {
+qint64 monotonicMs()
+{
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
+}
+} // namespace
+
+SilentTopicBackoff::SilentTopicBackoff(Clock clock)
+    : m_clock(clock ? std::move(clock) : Clock(monotonicMs))
+{
+}
+
+quint64 SilentTopicBackoff::topic(int commandWord, const unsigned char argumentBytes[4])
+{
+    quint64 key = quint16(commandWord);
+    for (int i = 0; i < 4; ++i)
+        key = (key << 8) | argumentBytes[i];
+    return key;
+}
+
+bool SilentTopicBackoff::mayAsk(quint64 topic) const
+{
+    const auto it = m_rests.constFind(topic);
+    return it == m_rests.constEnd() || m_clock() >= it->untilMs;
+}
+
+qint64 SilentTopicBackoff::recordMiss(quint64 topic)
+{
+    Rest &rest = m_rests[topic];
+    rest.lengthMs = rest.lengthMs == 0 ? FirstRestMs : std::min(rest.lengthMs * 2, LongestRestMs);
+    rest.untilMs = m_clock() + rest.lengthMs;
+    return rest.lengthMs;
+}
+
+bool SilentTopicBackoff::recordAnswer(quint64 topic)
+{
+    return m_rests.remove(topic) > 0;
+}
+
+void SilentTopicBackoff::setClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock(monotonicMs);
+}
