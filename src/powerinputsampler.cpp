@@ -2,7 +2,6 @@
 
 #include "devicepath.h"
 #include "powermanager.h"
-
 #include "qtlog2.h"
 
 #include <QFile>
@@ -95,7 +94,8 @@ void PowerInputSampler::run()
             sample();
         // An edge wait needs the folder watch too: without it only a sample
         // notices a new power-state file.
-        const int buttonFd = waitsForEdges() && watch >= 0 && m_lastLevel == kReleased ? m_inputs.buttonDescriptor() : -1;
+        const bool atRest = m_lastLevel == kReleased;
+        const int buttonFd = waitsForEdges() && watch >= 0 && atRest ? m_inputs.buttonDescriptor() : -1;
         if (buttonFd >= 0) {
             stateChanged = waitForEdge(buttonFd, &watch);
             // A press is counted in intervals from the edge that began it.
@@ -164,6 +164,13 @@ bool PowerInputSampler::waitForEdge(int buttonFd, int *watch)
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
+            return true;
+        }
+        if (events[1].revents & ~POLLIN) {
+            // A watch in error would report at once forever: end it, and
+            // let samples look at the file from now on.
+            ::close(*watch);
+            *watch = -1;
             return true;
         }
         const bool stateChanged = (events[1].revents & POLLIN) && !readWatchEvents(watch);
