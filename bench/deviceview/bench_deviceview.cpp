@@ -248,6 +248,9 @@ int main(int argc, char **argv)
         const double all = medianMs(rounds, [&](int round) { apply(every[round % 2]); });
         CALLGRIND_TOGGLE_COLLECT;
         CALLGRIND_DUMP_STATS_AT((label + "every").constData());
+        // From here on each round changes one slot, the first one included.
+        apply(single[1]);
+        CALLGRIND_ZERO_STATS;
         CALLGRIND_TOGGLE_COLLECT;
         const double one = medianMs(rounds, [&](int round) { apply(single[round % 2]); });
         CALLGRIND_TOGGLE_COLLECT;
