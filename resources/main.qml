@@ -14,10 +14,11 @@ Window {
 
     color: "#292952"
 
-    Rectangle {
+    // Only a parent: the window's own colour is the backdrop, and a second
+    // full-window fill would be drawn again on every frame for nothing.
+    Item {
         id: windowRoot
         anchors.fill: parent
-        color: "#292952"
 
         BootUIWin {
         }

@@ -22,6 +22,9 @@ const char *const MouseProcess::kTouchControllerName = "goodix-ts";
 MouseProcess::MouseProcess(QObject *parent)
     : QThread(parent)
 {
+    // Named so that a per-thread look at the running panel (top -H, /proc)
+    // tells this thread apart.
+    setObjectName(QStringLiteral("MouseProcess"));
     if (::pipe2(m_wakePipe, O_CLOEXEC) != 0) {
         m_wakePipe[0] = -1;
         m_wakePipe[1] = -1;

@@ -46,6 +46,22 @@ int PowerInputs::buttonLevel()
     return parseLevel(value, value + length);
 }
 
+bool PowerInputs::enableButtonEdges()
+{
+    // Only a GPIO that can interrupt has an edge file, and the kernel refuses
+    // the write when the line cannot report edges after all.
+    QFile edge(DevicePath::fixed(QString::fromLatin1(PowerManager::kButtonEdgeFile)));
+    if (!edge.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
+        return false;
+    const QByteArray both("both\n");
+    return edge.write(both) == both.size() && edge.flush();
+}
+
+int PowerInputs::buttonDescriptor() const
+{
+    return m_buttonFd;
+}
+
 int PowerInputs::parseLevel(const char *text, const char *end)
 {
     // The first line must hold one decimal number, white space around it

@@ -23,6 +23,12 @@ public:
     // 0 pressed, 1 released; 1 whenever the GPIO cannot be read. A file
     // that fails is opened afresh on the next call.
     int buttonLevel();
+    // Asks the GPIO to report both edges through its value file; true when
+    // its edge file exists and accepts "both". Never creates the file.
+    bool enableButtonEdges();
+    // The open GPIO value file, for a wait on its edges after buttonLevel()
+    // has read it; -1 when it is not open.
+    int buttonDescriptor() const;
     // True when the power-state file is not the one last looked at (or it
     // appeared or went away); the first call is always true.
     bool powerStateChanged();

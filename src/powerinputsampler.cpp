@@ -2,13 +2,16 @@
 
 #include "devicepath.h"
 #include "powermanager.h"
+#include "qtlog2.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdint>
 #include <ctime>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -23,14 +26,32 @@ PowerInputSampler::PowerInputSampler(int intervalMs, QObject *parent)
     , m_powerStatePath(DevicePath::fixed(QString::fromLatin1(PowerManager::kPowerStateFile)))
     , m_lastLevel(kReleased)
     , m_requestPending(false)
+    , m_edges(m_inputs.enableButtonEdges())
+    , m_stopEvent(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     setObjectName(QStringLiteral("PowerInputSampler"));
+    if (m_edges)
+        LOG_INFO("power button: waiting for the GPIO's edges, sampling every %d ms while held", m_intervalMs);
+    else
+        LOG_INFO("power button: the GPIO reports no edges, sampling every %d ms", m_intervalMs);
 }
 
 PowerInputSampler::~PowerInputSampler()
 {
     requestInterruption();
+    if (m_stopEvent >= 0) {
+        const uint64_t one = 1;
+        while (::write(m_stopEvent, &one, sizeof one) < 0 && errno == EINTR) {
+        }
+    }
     wait();
+    if (m_stopEvent >= 0)
+        ::close(m_stopEvent);
+}
+
+bool PowerInputSampler::waitsForEdges() const
+{
+    return m_edges && m_stopEvent >= 0;
 }
 
 void PowerInputSampler::sample()
@@ -71,6 +92,16 @@ void PowerInputSampler::run()
             sampleWith(stateChanged);
         else
             sample();
+        // An edge wait needs the folder watch too: without it only a sample
+        // notices a new power-state file.
+        const bool atRest = m_lastLevel == kReleased;
+        const int buttonFd = waitsForEdges() && watch >= 0 && atRest ? m_inputs.buttonDescriptor() : -1;
+        if (buttonFd >= 0) {
+            stateChanged = waitForEdge(buttonFd, &watch);
+            // A press is counted in intervals from the edge that began it.
+            clock_gettime(CLOCK_MONOTONIC, &next);
+            continue;
+        }
         next.tv_nsec += period;
         while (next.tv_nsec >= kNanosecondsPerSecond) {
             next.tv_nsec -= kNanosecondsPerSecond;
@@ -120,6 +151,31 @@ bool PowerInputSampler::sleepUntil(const timespec &deadline, int *watch)
             changed = true;
         if (*watch < 0)
             return true;
+    }
+}
+
+bool PowerInputSampler::waitForEdge(int buttonFd, int *watch)
+{
+    // A GPIO value file reports an edge as priority data (and an error) once
+    // it has been read; the next sample reads it again from the start.
+    pollfd events[] = {{buttonFd, POLLPRI | POLLERR, 0}, {*watch, POLLIN, 0}, {m_stopEvent, POLLIN, 0}};
+    for (;;) {
+        const int ready = ::poll(events, 3, -1);
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            return true;
+        }
+        if (events[1].revents & ~POLLIN) {
+            // A watch in error would report at once forever: end it, and
+            // let samples look at the file from now on.
+            ::close(*watch);
+            *watch = -1;
+            return true;
+        }
+        const bool stateChanged = (events[1].revents & POLLIN) && !readWatchEvents(watch);
+        if (stateChanged || events[0].revents || events[2].revents || isInterruptionRequested())
+            return stateChanged;
     }
 }
 

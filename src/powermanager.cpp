@@ -22,6 +22,7 @@ const int kLongPressFired = 200000;
 } // namespace
 
 const char *const PowerManager::kButtonFile = "/sys/class/gpio/gpio1049/value";
+const char *const PowerManager::kButtonEdgeFile = "/sys/class/gpio/gpio1049/edge";
 const char *const PowerManager::kPowerStateFile = "/run/brisk/power_state";
 const char *const PowerManager::kRestartScript = "/tmp/tmp_brisk_qt_app_restart.sh";
 const char *const PowerManager::kRestartScriptContent = "#!/bin/bash\n"

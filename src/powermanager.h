@@ -8,7 +8,7 @@
 #include <QString>
 
 // Watches the front-panel power button and the device's power state, both
-// sampled every 10 ms once the model registry has initialised.
+// followed in 10 ms steps once the model registry has initialised.
 //
 // Button (0 pressed, 1 released): released before 3 s while on asks for the
 // shutdown dialog (popShutdownPanel); held for 3 s while on shuts down at once
@@ -19,15 +19,19 @@
 // coming back to "on" restarts the panel program through a small script.
 //
 // The sampling runs for the panel's whole life, so it stays off the GUI
-// thread: a sampler looks every 10 ms and runs a tick here only when the
-// button is pressed or changed or the power-state file changed. A tick with
-// the button at rest and the state unchanged would change nothing.
+// thread: a sampler waits for the button's edges where the GPIO reports them
+// (every 10 ms otherwise, and while the button is held) and runs a tick here
+// only when the button is pressed or changed or the power-state file
+// changed. A tick with the button at rest and the state unchanged would
+// change nothing.
 class PowerManager : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString pw_state READ pw_state NOTIFY pw_stateChanged)
 public:
     static const char *const kButtonFile;
+    // The button GPIO's edge selection, beside its value file.
+    static const char *const kButtonEdgeFile;
     static const char *const kPowerStateFile;
     static const char *const kRestartScript;
     // The script's text: it replaces the running panel with a fresh instance.

@@ -3,14 +3,27 @@
 // and of one in which nothing changed against a one-slot change, measured in
 // the same run from the status model's dataChanged, first for the chassis
 // alone and then for the whole device window; and the processor time the
-// open device view takes while its ports blink.
+// open device view takes while its ports blink, offscreen with the software
+// renderer (goal: under 2 %) and drawn for real on an X server of its own
+// (Xvfb, Mesa's OpenGL; goal: under 1.5 %). With --instr the updates are also
+// counted in instructions (valgrind's callgrind), a figure the machine's load
+// cannot move.
+//
+//   bench_deviceview [--display offscreen|xvfb|both] [--instr]
 #include "devicedetailmodel.h"
 #include "panelcontext.h"
 #include "scratchsysroot.h"
 #include "statusslotmodel.h"
+#include "xvfbdisplay.h"
 
+#include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,6 +36,14 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+// Without valgrind's header (a cross build) the profile marks do nothing.
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(label)
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -96,13 +117,106 @@ QObject *create(QQmlEngine &engine, const QString &url)
     return object;
 }
 
+// Runs this program's measurements (--here) in a child with the environment
+// given, its output passed through.
+bool runMeasurements(const QProcessEnvironment &env)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--here")});
+    return child.waitForFinished(600000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+// Instructions of each update kind, counted by callgrind in a child that
+// dumps one profile per kind (named "<what>/<kind>"); empty when valgrind is
+// missing or the child failed.
+QHash<QString, double> countInstructions(const QProcessEnvironment &env)
+{
+    QHash<QString, double> counts;
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    QTemporaryDir dumps;
+    if (valgrind.isEmpty() || !dumps.isValid())
+        return counts;
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(valgrind, {QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
+                           QStringLiteral("--callgrind-out-file=%1/profile").arg(dumps.path()),
+                           QCoreApplication::applicationFilePath(), QStringLiteral("--here"),
+                           QStringLiteral("--updates-only")});
+    if (!child.waitForFinished(1800000)) {
+        child.kill();
+        child.waitForFinished();
+        return counts;
+    }
+    for (const QFileInfo &file : QDir(dumps.path()).entryInfoList(QDir::Files)) {
+        QFile profile(file.filePath());
+        if (!profile.open(QIODevice::ReadOnly))
+            continue;
+        QString label;
+        for (const QByteArray &line : profile.readAll().split('\n')) {
+            if (line.startsWith("desc: Trigger: Client Request: "))
+                label = QString::fromUtf8(line.mid(31).trimmed());
+            else if ((line.startsWith("summary:") || line.startsWith("totals:")) && !label.isEmpty())
+                counts.insert(label, line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble());
+        }
+    }
+    return counts;
+}
+
+int runParent(const QString &displays, bool instructions)
+{
+    QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    offscreen.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    bool ok = true;
+    if (displays != QLatin1String("xvfb"))
+        ok = runMeasurements(offscreen) && ok;
+    if (displays != QLatin1String("offscreen")) {
+        XvfbDisplay display(QSize(1280, 800));
+        if (!display.start()) {
+            std::printf("%s\n", qPrintable(display.errorString()));
+            return 1;
+        }
+        ok = runMeasurements(display.programEnvironment(offscreen)) && ok;
+    }
+    if (instructions) {
+        const QHash<QString, double> counts = countInstructions(offscreen);
+        if (counts.isEmpty())
+            std::printf("instructions: not counted (valgrind missing or the child failed)\n");
+        for (const char *what : {"chassis", "window"}) {
+            const QString prefix = QString::fromLatin1(what) + QLatin1Char('/');
+            const double every = counts.value(prefix + QStringLiteral("every"));
+            const double one = counts.value(prefix + QStringLiteral("one"));
+            const double none = counts.value(prefix + QStringLiteral("none"));
+            if (every <= 0 || one <= 0)
+                continue;
+            std::printf("status update, %s, in instructions (callgrind, offscreen): every slot %.1f M (baseline), "
+                        "one slot %.3fx of every slot, nothing changed %.3fx of one slot\n",
+                        what, every / 1e6, one / every, none / one);
+        }
+    }
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({"display", "offscreen, xvfb or both.", "where", "both"});
+    parser.addOption({"instr", "Also count the updates in instructions (callgrind)."});
+    parser.addOption({"here", "Measure in this process, on the platform its environment names."});
+    parser.addOption({"updates-only", "Only the status updates, each dumped as a callgrind profile."});
+    parser.process(app);
+    if (!parser.isSet("here"))
+        return runParent(parser.value("display"), parser.isSet("instr"));
+    const bool updatesOnly = parser.isSet("updates-only");
+    const bool drawn = QGuiApplication::platformName() != QLatin1String("offscreen");
+
     ScratchSysroot sysroot;
     sysroot.installLoggerConfig();
     PanelContext context;
@@ -110,7 +224,9 @@ int main(int argc, char **argv)
     context.publish(&engine);
 
     const QJsonObject base = allStatesIbis(engine);
-    const int rounds = 60;
+    // Under callgrind every round costs a hundred times more; the counts
+    // hardly vary from round to round.
+    const int rounds = updatesOnly ? 6 : 60;
     DeviceDetailModel *model = DeviceDetailModel::getInstance();
     DeviceDetailModel::deviceType = QStringLiteral("Ibis");
     // An update as the model brings it: a new working copy, then dataChanged.
@@ -123,11 +239,28 @@ int main(int argc, char **argv)
         // The changed slot is the sender card, the slot with the most ports.
         const QJsonObject single[2] = {variant(base, 1, 25), variant(base, 2, 25)};
         const QJsonObject same = single[0];
+        // Each kind of update is also one callgrind profile (when run under
+        // it), named "<what>/<kind>".
+        const QByteArray label = QByteArray(what).startsWith("chassis") ? "chassis/" : "window/";
         apply(base);
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
         const double all = medianMs(rounds, [&](int round) { apply(every[round % 2]); });
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT((label + "every").constData());
+        // From here on each round changes one slot, the first one included.
+        apply(single[1]);
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
         const double one = medianMs(rounds, [&](int round) { apply(single[round % 2]); });
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT((label + "one").constData());
         apply(same);
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
         const double none = medianMs(rounds, [&](int) { apply(same); });
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT((label + "none").constData());
         std::printf("status update, %s, 41-slot Ibis chassis (median of %d):\n", what, rounds);
         std::printf("  every slot changed: %.3f ms (baseline)\n", all);
         std::printf("  one slot changed:   %.3fx of every slot (goal <= 0.15x)\n", one / all);
@@ -158,6 +291,8 @@ int main(int argc, char **argv)
     const bool small = QQmlProperty::read(win.get(), QStringLiteral("res_index")).toInt() == 1;
     const char *layout = small ? "1024x600" : "1280x800";
     measure(qPrintable(QStringLiteral("device window at %1").arg(QLatin1String(layout))));
+    if (updatesOnly)
+        return 0;
     apply(base);
     item->setVisible(true);
     window.show();
@@ -173,8 +308,10 @@ int main(int argc, char **argv)
     QTimer::singleShot(idleMs, &idle, &QEventLoop::quit);
     idle.exec();
     const double share = (cpuSeconds() - cpuBefore) / (wall.nsecsElapsed() / 1e9);
-    std::printf("idle with the device view open and ports blinking (%d s, %s layout, offscreen, software):\n",
-                idleMs / 1000, layout);
-    std::printf("  %.2f %% of one core (goal < 2 %%)\n", share * 100.0);
+    const double goalPercent = drawn ? 1.5 : 2.0;
+    std::printf("idle with the device view open and ports blinking (%d s, %s layout, %s):\n", idleMs / 1000, layout,
+                drawn ? "drawn on Xvfb with OpenGL" : "offscreen, software");
+    std::printf("  %.2f %% of one core (goal < %.1f %%)%s\n", share * 100.0, goalPercent,
+                share * 100.0 < goalPercent ? "" : "  ABOVE GOAL");
     return 0;
 }

@@ -1,21 +1,28 @@
 // What the whole panel program costs while nobody touches it, run as a new
 // user runs it: against the simulated Middleware on loopback, the touch UI on
 // its home screen (Kite) and the compact widget UI with its device window
-// (Lark). Processor time is read from /proc/PID/stat (user + system) over a
-// window; system calls are counted by strace over a shorter one, apart, since
-// tracing costs the traced process time. The baseline is a bare Qt program
-// idling in its event loop, measured the same way in the same run.
-// Goals: under 1 % of one core and at most 600 system calls per second.
+// (Lark). Each runs twice: offscreen with the software renderer (which draws
+// next to nothing), and on an X server of its own (Xvfb) with Mesa's OpenGL,
+// where every frame is drawn as the board draws it. Processor time is read
+// from /proc/PID/stat (user + system) over a window, per thread from
+// /proc/PID/task, with each thread's wake-ups; system calls are counted by
+// strace over a shorter one, apart, since tracing costs the traced process
+// time. The baseline is a bare Qt program idling in its event loop, measured
+// the same way in the same run on the same display.
+// Goals: under 1 % of one core and at most 600 system calls per second;
+// drawn for real, the home screen under 0.5 %.
 //
-//   bench_panelidle [--seconds N] [--strace-seconds N] [--settle-seconds N]
+//   bench_panelidle [--seconds N] [--strace-seconds N] [--settle-seconds N] [--display offscreen|xvfb|both]
 //
 // Only loopback is used. The preview port is fixed, so a preview stream that
 // another program on this machine sends to 127.0.0.1:45454 would reach the
 // panel; the bench says so when another socket holds that port.
 #include "panelprocess.h"
 #include "previewdatagram.h"
+#include "processthreads.h"
 #include "scratchsysroot.h"
 #include "simulatedmiddleware.h"
+#include "xvfbdisplay.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -33,6 +40,7 @@
 namespace {
 
 const double kGoalPercent = 1.0;
+const double kGoalDrawnHomePercent = 0.5;
 const double kGoalCallsPerSecond = 600.0;
 
 struct Options {
@@ -46,6 +54,7 @@ struct Figures {
     double cpuPercent = -1;
     double callsPerSecond = -1;
     QStringList topCalls;
+    QList<ProcessThreads::Usage> threads;
 };
 
 // User plus system time of the process so far, in clock ticks.
@@ -63,14 +72,16 @@ qint64 cpuTicks(qint64 pid)
     return fields.at(11).toLongLong() + fields.at(12).toLongLong();
 }
 
-double cpuPercentOver(qint64 pid, int seconds)
+// The whole process's share of one core over the window, and each thread's.
+void measureCpu(qint64 pid, int seconds, Figures *figures)
 {
+    const ProcessThreads threads(pid);
     const qint64 start = cpuTicks(pid);
     QTest::qWait(seconds * 1000);
     const qint64 end = cpuTicks(pid);
-    if (start < 0 || end < 0)
-        return -1;
-    return 100.0 * double(end - start) / double(sysconf(_SC_CLK_TCK)) / seconds;
+    figures->threads = threads.since(seconds);
+    if (start >= 0 && end >= 0)
+        figures->cpuPercent = 100.0 * double(end - start) / double(sysconf(_SC_CLK_TCK)) / seconds;
 }
 
 // Counts the system calls of every thread of the process with strace -c over
@@ -143,7 +154,7 @@ Figures measure(QProcess &process, const Options &options)
     if (previewPortShared())
         std::printf("  note: another socket holds the preview port %d; a stream sent there may reach the panel\n",
                     int(PreviewDatagram::kPort));
-    figures.cpuPercent = cpuPercentOver(process.processId(), options.seconds);
+    measureCpu(process.processId(), options.seconds, &figures);
     countCalls(process.processId(), options.straceSeconds, &figures);
     figures.ran = process.state() == QProcess::Running;
     return figures;
@@ -158,11 +169,13 @@ void stop(QProcess &process)
     }
 }
 
-Figures runBaseline(const Options &options)
+Figures runBaseline(const Options &options, const XvfbDisplay *display)
 {
     QProcess bare;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (display != nullptr)
+        env = display->programEnvironment(env);
     bare.setProcessEnvironment(env);
     bare.setStandardOutputFile(QProcess::nullDevice());
     bare.setStandardErrorFile(QProcess::nullDevice());
@@ -176,12 +189,16 @@ Figures runBaseline(const Options &options)
     return figures;
 }
 
-Figures runPanel(const char *chassis, const char *modelId, const QStringList &arguments, const Options &options)
+Figures runPanel(const char *chassis, const char *modelId, const QStringList &arguments, const Options &options,
+                 const XvfbDisplay *display)
 {
     ScratchSysroot sysroot;
     sysroot.installLoggerConfig();
     sysroot.write(QStringLiteral("/proc/chassis_info/model_id"), QByteArray(modelId) + '\n');
     sysroot.write(QStringLiteral("/sys/class/gpio/gpio1049/value"), "1\n");
+    // As on the board, the button's GPIO takes edges: the panel then waits
+    // for a press instead of sampling (a plain file never reports one).
+    sysroot.write(QStringLiteral("/sys/class/gpio/gpio1049/edge"), "none\n");
     sysroot.write(QStringLiteral("/run/brisk/power_state"), "on\n");
     sysroot.write(QStringLiteral("/sys/class/backlight/backlight/brightness"), "398\n");
     sysroot.write(QStringLiteral("/sys/class/backlight/gpio-backlight.0/brightness"), "0\n");
@@ -193,26 +210,28 @@ Figures runPanel(const char *chassis, const char *modelId, const QStringList &ar
     }
     QTemporaryDir workDir;
     QProcess panel;
-    if (!startPanel(panel, sysroot.root(), sim.endpoint(), workDir.path(), arguments))
+    if (!startPanel(panel, sysroot.root(), sim.endpoint(), workDir.path(), arguments, display))
         return Figures();
     const Figures figures = measure(panel, options);
     stop(panel);
     return figures;
 }
 
-bool report(const char *name, const Figures &figures, const Figures &baseline)
+bool report(const char *name, const Figures &figures, const Figures &baseline, double goalPercent = kGoalPercent)
 {
     if (!figures.ran) {
         std::printf("%-34s did not run\n", name);
         return false;
     }
-    const bool cpuOk = figures.cpuPercent < kGoalPercent;
+    const bool cpuOk = figures.cpuPercent < goalPercent;
     const bool callsOk = figures.callsPerSecond < 0 || figures.callsPerSecond <= kGoalCallsPerSecond;
     std::printf("%-34s %5.2f %% of one core (%.1fx bare Qt)", name, figures.cpuPercent,
                 baseline.cpuPercent > 0 ? figures.cpuPercent / baseline.cpuPercent : 0.0);
     if (figures.callsPerSecond >= 0)
         std::printf(", %6.0f system calls/s", figures.callsPerSecond);
     std::printf("%s\n", cpuOk && callsOk ? "" : "  ABOVE GOAL");
+    if (!figures.threads.isEmpty())
+        std::printf("  per thread (cpu, wake-ups): %s\n", qPrintable(ProcessThreads::describe(figures.threads)));
     if (!figures.topCalls.isEmpty())
         std::printf("  most time in: %s\n", qPrintable(figures.topCalls.join(QStringLiteral(", "))));
     std::fflush(stdout);
@@ -235,22 +254,48 @@ int main(int argc, char **argv)
     parser.addOption({"seconds", "Processor time window.", "s", "60"});
     parser.addOption({"strace-seconds", "System call window (0 skips it).", "s", "20"});
     parser.addOption({"settle-seconds", "Time from start to the idle screen.", "s", "20"});
+    parser.addOption({"display", "offscreen, xvfb or both.", "where", "both"});
     parser.process(app);
     Options options;
     options.seconds = qMax(1, parser.value("seconds").toInt());
     options.straceSeconds = qMax(0, parser.value("strace-seconds").toInt());
     options.settleSeconds = qMax(1, parser.value("settle-seconds").toInt());
 
+    const QString displays = parser.value("display");
     std::printf("panel idle: processor time over %d s from /proc/PID/stat, system calls over %d s by strace -c -f%s\n",
                 options.seconds, options.straceSeconds,
                 QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty() ? " (strace not installed)" : "");
     std::fflush(stdout);
-    const Figures baseline = runBaseline(options);
-    report("bare Qt event loop (baseline)", baseline, baseline);
-    bool ok = report("touch UI, Kite, home screen", runPanel("kite", "3", {}, options), baseline);
-    ok = report("widget UI, Lark, device window", runPanel("lark", "4", {QStringLiteral("Lark")}, options), baseline)
-         && ok;
-    std::printf("goal: under %.0f %% of one core and at most %.0f system calls/s: %s\n", kGoalPercent,
-                kGoalCallsPerSecond, ok ? "ok" : "MISSED");
+    bool ok = true;
+    if (displays != QLatin1String("xvfb")) {
+        std::printf("offscreen, software renderer:\n");
+        const Figures baseline = runBaseline(options, nullptr);
+        report("bare Qt event loop (baseline)", baseline, baseline);
+        ok = report("touch UI, Kite, home screen", runPanel("kite", "3", {}, options, nullptr), baseline) && ok;
+        ok = report("widget UI, Lark, device window", runPanel("lark", "4", {QStringLiteral("Lark")}, options, nullptr),
+                    baseline)
+             && ok;
+    }
+    if (displays != QLatin1String("offscreen")) {
+        std::printf("drawn on Xvfb with OpenGL (Mesa):\n");
+        // The touch UI at the board's size; the widget UI draws at 480x320
+        // inside it.
+        XvfbDisplay display(QSize(1280, 800));
+        if (!display.start()) {
+            std::printf("  %s\n", qPrintable(display.errorString()));
+            return 1;
+        }
+        const Figures baseline = runBaseline(options, &display);
+        report("bare Qt event loop (baseline)", baseline, baseline);
+        ok = report("touch UI, Kite, home screen", runPanel("kite", "3", {}, options, &display), baseline,
+                    kGoalDrawnHomePercent)
+             && ok;
+        ok = report("widget UI, Lark, device window",
+                    runPanel("lark", "4", {QStringLiteral("Lark")}, options, &display), baseline)
+             && ok;
+    }
+    std::printf("goal: under %.0f %% of one core (drawn for real, the home screen under %.1f %%) and at most %.0f "
+                "system calls/s: %s\n",
+                kGoalPercent, kGoalDrawnHomePercent, kGoalCallsPerSecond, ok ? "ok" : "MISSED");
     return ok ? 0 : 1;
 }

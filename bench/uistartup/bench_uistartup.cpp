@@ -1,22 +1,30 @@
 // Start-up, memory and idle cost of the touch UI against a minimal Qt Quick
 // window started the same way, in one run:
 //   - time from entering main() to the first frame of the boot window, against
-//     the same for a window of the same size showing one rectangle (goal: at
-//     most 2x);
+//     the same for a window of the same size showing one rectangle, warm (the
+//     QML disk cache filled by an unmeasured start; goal: at most 1.5x) and
+//     cold (QML_DISABLE_DISK_CACHE=1 for both, as the first start after a
+//     firmware upgrade; goal: at most 2x), offscreen with the software
+//     renderer and on an X server of its own (Xvfb) with Mesa's OpenGL, as the
+//     board draws;
 //   - peak resident memory once the home screen is up, against the minimal
 //     window after its first frame (goal: at most +40 MiB);
 //   - processor time on the home screen left alone (goal: under 1 % of one
-//     core over 60 s).
+//     core over 60 s);
+//   - with --instr, the instructions each side executes up to its first frame
+//     (valgrind's callgrind, offscreen, warm): a figure the machine's load
+//     cannot move.
 // The panel starts exactly as the program's entry point starts it (with the
 // compact model's hidden widget shell), with the real models against the
 // simulated Middleware on loopback, without preview. Each measurement is a child process of this
 // program (the same binary), so both sides pay the same loading costs.
 //
-//   bench_uistartup [--rounds N] [--idle-seconds S]
+//   bench_uistartup [--rounds N] [--idle-seconds S] [--display offscreen|xvfb|both] [--instr]
 
 #include "panelstartup.h"
 #include "scratchsysroot.h"
 #include "simulatedmiddleware.h"
+#include "xvfbdisplay.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -30,6 +38,8 @@
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -110,13 +120,19 @@ int runMinimal(QApplication &app)
     return app.exec();
 }
 
-int runPanel(QApplication &app, int idleSeconds)
+int runPanel(QApplication &app, int idleSeconds, bool toFirstFrame)
 {
     const PanelStartup startup(QStringLiteral("Kite"));
     auto *window = qobject_cast<QQuickWindow *>(startup.engine()->rootObjects().value(0));
     if (!window)
         return 1;
     reportFirstFrame(window);
+    if (toFirstFrame) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+        return app.exec();
+    }
 
     QQmlExpression onHome(qmlContext(window), window,
                           QStringLiteral("Locator.currentWin !== null && Locator.currentWin.name === 'MainWinTop'"));
@@ -148,9 +164,11 @@ int runPanel(QApplication &app, int idleSeconds)
 }
 
 // The figures one child printed, by name.
-QHash<QString, double> runChild(const QStringList &arguments)
+QHash<QString, double> runChild(const QStringList &arguments,
+                                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess child;
+    child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     QHash<QString, double> figures;
@@ -164,6 +182,30 @@ QHash<QString, double> runChild(const QStringList &arguments)
     return figures;
 }
 
+// Instructions one child executes from its start to its first frame, as
+// callgrind counts them; -1 when it cannot be counted.
+double instructionsOf(const QString &kind, const QProcessEnvironment &env)
+{
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty())
+        return -1;
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.start(valgrind, {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=/dev/null"),
+                           QCoreApplication::applicationFilePath(), QStringLiteral("--child"), kind,
+                           QStringLiteral("--to-first-frame")});
+    if (!child.waitForFinished(900000)) {
+        child.kill();
+        child.waitForFinished();
+        return -1;
+    }
+    // "==PID== Collected : N" closes callgrind's summary.
+    const QRegularExpressionMatch collected =
+        QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(QString::fromLatin1(child.readAllStandardError()));
+    return collected.hasMatch() ? collected.captured(1).toDouble() : -1;
+}
+
 double median(QVector<double> values)
 {
     if (values.isEmpty())
@@ -172,7 +214,53 @@ double median(QVector<double> values)
     return values.at(values.size() / 2);
 }
 
-int runParent(int rounds, int idleSeconds)
+struct StartupRatio {
+    bool measured = false;
+    double panelMs = 0;
+    double minimalMs = 0;
+};
+
+// Medians of the first frame over the rounds, panel and minimal window
+// started alternately in the environment given; with a warm cache, one
+// unmeasured start of each fills the QML disk cache first.
+StartupRatio measureStartup(int rounds, const QProcessEnvironment &env, bool warm,
+                            QVector<double> *panelFrameCpu = nullptr, QVector<double> *minimalFrameCpu = nullptr)
+{
+    if (warm) {
+        runChild({"--child", "minimal"}, env);
+        runChild({"--child", "panel", "--to-first-frame"}, env);
+    }
+    QVector<double> minimalFrame, panelFrame;
+    for (int round = 0; round < rounds; ++round) {
+        const auto minimal = runChild({"--child", "minimal"}, env);
+        const auto panel = runChild({"--child", "panel", "--to-first-frame"}, env);
+        if (!minimal.contains("first-frame-ms") || !panel.contains("first-frame-ms"))
+            return StartupRatio();
+        minimalFrame.append(minimal.value("first-frame-ms"));
+        panelFrame.append(panel.value("first-frame-ms"));
+        if (panelFrameCpu != nullptr)
+            panelFrameCpu->append(panel.value("first-frame-cpu-ms"));
+        if (minimalFrameCpu != nullptr)
+            minimalFrameCpu->append(minimal.value("first-frame-cpu-ms"));
+    }
+    return StartupRatio{true, median(panelFrame), median(minimalFrame)};
+}
+
+// Prints one start-up line; true when the ratio meets its goal.
+bool reportStartup(const char *where, const char *cache, const StartupRatio &ratio, double goal)
+{
+    if (!ratio.measured) {
+        std::printf("start-up to first frame, %s, %s: a child did not report its figures\n", where, cache);
+        return false;
+    }
+    const double value = ratio.panelMs / std::max(1.0, ratio.minimalMs);
+    std::printf("start-up to first frame, %s, %s: panel %.0f ms, minimal window %.0f ms, ratio %.2fx (goal <= %.1fx)%s\n",
+                where, cache, ratio.panelMs, ratio.minimalMs, value, goal, value <= goal ? "" : "  ABOVE GOAL");
+    std::fflush(stdout);
+    return value <= goal;
+}
+
+int runParent(int rounds, int idleSeconds, const QString &displays, bool instructions)
 {
     ScratchSysroot sysroot;
     sysroot.installLoggerConfig();
@@ -187,45 +275,69 @@ int runParent(int rounds, int idleSeconds)
     qputenv("PANEL_MIDDLEWARE", middleware.endpoint());
     QTemporaryDir workingDirectory;
     QDir::setCurrent(workingDirectory.path());
+    // The children's QML disk cache is this run's own: warm means filled by
+    // this run, not by an older build.
+    QTemporaryDir cacheDirectory;
+    QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
+    offscreen.insert(QStringLiteral("XDG_CACHE_HOME"), cacheDirectory.path());
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    offscreen.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    const auto cold = [](QProcessEnvironment env) {
+        env.insert(QStringLiteral("QML_DISABLE_DISK_CACHE"), QStringLiteral("1"));
+        return env;
+    };
 
-    QVector<double> minimalFrame, panelFrame, minimalFrameCpu, panelFrameCpu, minimalRss, panelRss, panelHome;
-    for (int round = 0; round < rounds; ++round) {
-        const auto minimal = runChild({"--child", "minimal"});
-        const auto panel = runChild({"--child", "panel"});
-        if (!minimal.contains("first-frame-ms") || !panel.contains("first-frame-ms")
-            || !panel.contains("peak-rss-kib")) {
-            std::fprintf(stderr, "a child did not report its figures\n");
+    bool ok = true;
+    if (displays != QLatin1String("xvfb")) {
+        QVector<double> panelFrameCpu, minimalFrameCpu;
+        ok = reportStartup("offscreen", "warm", measureStartup(rounds, offscreen, true, &panelFrameCpu, &minimalFrameCpu),
+                           1.5)
+             && ok;
+        // Processor time is the steadier figure on a busy machine, where the
+        // wall-clock one mostly measures the other programs.
+        std::printf("processor time to first frame (all threads), offscreen, warm: panel %.0f ms, minimal window %.0f ms, "
+                    "ratio %.2fx\n",
+                    median(panelFrameCpu), median(minimalFrameCpu),
+                    median(panelFrameCpu) / std::max(1.0, median(minimalFrameCpu)));
+        ok = reportStartup("offscreen", "cold", measureStartup(rounds, cold(offscreen), false), 2.0) && ok;
+    }
+    if (displays != QLatin1String("offscreen")) {
+        XvfbDisplay display(QSize(1280, 800));
+        if (!display.start()) {
+            std::printf("%s\n", qPrintable(display.errorString()));
             return 1;
         }
-        minimalFrame.append(minimal.value("first-frame-ms"));
-        panelFrame.append(panel.value("first-frame-ms"));
-        minimalFrameCpu.append(minimal.value("first-frame-cpu-ms"));
-        panelFrameCpu.append(panel.value("first-frame-cpu-ms"));
-        minimalRss.append(minimal.value("peak-rss-kib"));
-        panelRss.append(panel.value("peak-rss-kib"));
-        panelHome.append(panel.value("home-ms"));
+        const QProcessEnvironment drawn = display.programEnvironment(offscreen);
+        ok = reportStartup("Xvfb with OpenGL", "warm", measureStartup(rounds, drawn, true), 1.5) && ok;
+        ok = reportStartup("Xvfb with OpenGL", "cold", measureStartup(rounds, cold(drawn), false), 2.0) && ok;
     }
-    const double frameRatio = median(panelFrame) / std::max(1.0, median(minimalFrame));
-    const double rssDeltaMiB = (median(panelRss) - median(minimalRss)) / 1024.0;
-    std::printf("start-up to first frame: panel %.0f ms, minimal window %.0f ms, ratio %.2fx (goal <= 2x)\n",
-                median(panelFrame), median(minimalFrame), frameRatio);
-    // Processor time is the steadier figure on a busy machine, where the
-    // wall-clock one mostly measures the other programs.
-    std::printf("processor time to first frame (all threads): panel %.0f ms, minimal window %.0f ms, ratio %.2fx\n",
-                median(panelFrameCpu), median(minimalFrameCpu),
-                median(panelFrameCpu) / std::max(1.0, median(minimalFrameCpu)));
-    std::printf("home screen reached after %.0f ms\n", median(panelHome));
-    std::printf("peak RSS: panel on home %.1f MiB, minimal window %.1f MiB, difference %+.1f MiB (goal <= +40)\n",
-                median(panelRss) / 1024.0, median(minimalRss) / 1024.0, rssDeltaMiB);
 
-    bool idleOk = true;
+    const auto home = runChild({"--child", "panel"}, offscreen);
+    const auto minimal = runChild({"--child", "minimal"}, offscreen);
+    const double rssDeltaMiB = (home.value("peak-rss-kib") - minimal.value("peak-rss-kib")) / 1024.0;
+    std::printf("home screen reached after %.0f ms (offscreen, warm)\n", home.value("home-ms"));
+    std::printf("peak RSS: panel on home %.1f MiB, minimal window %.1f MiB, difference %+.1f MiB (goal <= +40)\n",
+                home.value("peak-rss-kib") / 1024.0, minimal.value("peak-rss-kib") / 1024.0, rssDeltaMiB);
+    ok = home.contains("peak-rss-kib") && rssDeltaMiB <= 40.0 && ok;
+
     if (idleSeconds > 0) {
-        const auto idle = runChild({"--child", "panel", "--idle-seconds", QString::number(idleSeconds)});
+        const auto idle = runChild({"--child", "panel", "--idle-seconds", QString::number(idleSeconds)}, offscreen);
         const double percent = idle.value("idle-cpu-percent", -1);
         std::printf("idle on home over %d s: %.2f %% of one core (goal < 1 %%)\n", idleSeconds, percent);
-        idleOk = percent >= 0 && percent < 1.0;
+        ok = percent >= 0 && percent < 1.0 && ok;
     }
-    return frameRatio <= 2.0 && rssDeltaMiB <= 40.0 && idleOk ? 0 : 1;
+
+    if (instructions) {
+        const double panel = instructionsOf(QStringLiteral("panel"), offscreen);
+        const double minimalWindow = instructionsOf(QStringLiteral("minimal"), offscreen);
+        if (panel < 0 || minimalWindow < 0)
+            std::printf("instructions to first frame: not counted (valgrind missing or a child failed)\n");
+        else
+            std::printf("instructions to first frame (callgrind, offscreen, warm): panel %.0f M, minimal window %.0f M, "
+                        "ratio %.2fx\n",
+                        panel / 1e6, minimalWindow / 1e6, panel / minimalWindow);
+    }
+    return ok ? 0 : 1;
 }
 
 } // namespace
@@ -242,12 +354,16 @@ int main(int argc, char *argv[])
     parser.addOption({"child", "Run one measured program: panel or minimal.", "kind"});
     parser.addOption({"rounds", "Start-up rounds (median reported).", "n", "5"});
     parser.addOption({"idle-seconds", "Idle measurement on home (0 skips it).", "s", "60"});
+    parser.addOption({"display", "offscreen, xvfb or both.", "where", "both"});
+    parser.addOption({"instr", "Also count the instructions to the first frame (callgrind)."});
+    parser.addOption({"to-first-frame", "A child quits at its first frame."});
     parser.process(app);
 
     const int idleSeconds = parser.value("idle-seconds").toInt();
     if (parser.value("child") == QLatin1String("minimal"))
         return runMinimal(app);
     if (parser.value("child") == QLatin1String("panel"))
-        return runPanel(app, parser.isSet("idle-seconds") ? idleSeconds : 0);
-    return runParent(std::max(1, parser.value("rounds").toInt()), idleSeconds);
+        return runPanel(app, parser.isSet("idle-seconds") ? idleSeconds : 0, parser.isSet("to-first-frame"));
+    return runParent(std::max(1, parser.value("rounds").toInt()), idleSeconds, parser.value("display"),
+                     parser.isSet("instr"));
 }

@@ -12,7 +12,7 @@ PANEL_PACKAGES=(
     qml-module-qttest
     xvfb xauth x11-apps x11-utils imagemagick xdotool
     zip unzip psmisc iproute2 procps netcat-openbsd python3
-    tshark
+    tshark valgrind strace
 )
 
 # The panel asks for the device's font family; this maps it to the packaged

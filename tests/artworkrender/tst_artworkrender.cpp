@@ -13,6 +13,7 @@ class TestArtworkRender : public QObject
 private slots:
     void init();
     void rendersEveryLineAtItsPathSizeAndState();
+    void opaquePicturesCarryNoAlphaChannel();
     void faultyLineStopsTheBuildNamingTheLine_data();
     void faultyLineStopsTheBuildNamingTheLine();
 
@@ -31,6 +32,9 @@ static const QByteArray kStateSquare =
     "</svg>";
 static const QByteArray kPlain = "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 4 2\">"
                                  "<rect width=\"4\" height=\"2\" fill=\"@bg@\"/></svg>";
+// A round dot: its corners stay transparent.
+static const QByteArray kDot = "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 10 10\">"
+                               "<circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"@bg@\"/></svg>";
 
 void TestArtworkRender::init()
 {
@@ -40,6 +44,7 @@ void TestArtworkRender::init()
     write("art/palette.txt", kPalette);
     write("art/icons/square.svg", kStateSquare);
     write("art/icons/plain.svg", kPlain);
+    write("art/icons/dot.svg", kDot);
     write("art/icons/broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=");
     write("art/icons/unknown.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect fill=\"@glow@\"/></svg>");
 }
@@ -97,6 +102,24 @@ void TestArtworkRender::rendersEveryLineAtItsPathSizeAndState()
     QCOMPARE(first.pixelColor(1, 1), QColor("#292952"));
     QCOMPARE(second.pixelColor(5, 5), QColor("#292952"));
     QCOMPARE(second.pixelColor(5, 0).alpha(), 0);
+}
+
+void TestArtworkRender::opaquePicturesCarryNoAlphaChannel()
+{
+    // A picture that covers its whole size is drawn without blending on the
+    // board only when its file has no alpha channel; one with transparent
+    // parts keeps it.
+    write("art/manifest.txt", "image/plain.png icons/plain.svg 64x32\n"
+                              "image/dot.png icons/dot.svg 20x20\n");
+    QString errors;
+    QCOMPARE(run(&errors), 0);
+    const QImage plain(m_dir->filePath("out/image/plain.png"));
+    QVERIFY(!plain.hasAlphaChannel());
+    QCOMPARE(plain.pixelColor(0, 0), QColor("#292952"));
+    const QImage dot(m_dir->filePath("out/image/dot.png"));
+    QVERIFY(dot.hasAlphaChannel());
+    QCOMPARE(dot.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(dot.pixelColor(10, 10), QColor("#292952"));
 }
 
 void TestArtworkRender::faultyLineStopsTheBuildNamingTheLine_data()

@@ -123,7 +123,9 @@ void TestConfigScreens::initTestCase()
     QVERIFY(m_sysroot.write("/usr/Tarnis/bin/Middleware/custom/customCfg.json", QJsonDocument(branding).toJson()));
 
     m_guard.reset(new QmlWarningGuard());
-    QVERIFY2(m_sim.start({"--chassis", "kite", "--upgrade-ms", "1500"}), qPrintable(m_sim.errorString()));
+    // An upgrade never ends on the simulator's clock here: the test ends it
+    // through the control port, however slowly the machine runs.
+    QVERIFY2(m_sim.start({"--chassis", "kite", "--upgrade-ms", "3600000"}), qPrintable(m_sim.errorString()));
     qputenv("PANEL_MIDDLEWARE", m_sim.endpoint());
     m_panel.reset(new TouchPanelDriver());
     QVERIFY2(m_panel->load(1), qPrintable(m_panel->errorString()));
@@ -702,6 +704,7 @@ void TestConfigScreens::upgradeFromDemoDisk()
     QCOMPARE(request.body.value("upgradeFile").toString(), m_sysroot.path("/mnt/usb1/Tarnis_Firmware_Demo.zip"));
     QVERIFY(m_panel->floatingVisible("ProgressBarPanel"));
 
+    QCOMPARE(m_sim.sendControl("finish-upgrade"), QString("ok"));
     QVERIFY(reloadUntil("DeviceUpgradeSta", [&] { return m_panel->floatingVisible("NotificationPanel"); }));
     QTRY_VERIFY(!m_panel->floatingVisible("ProgressBarPanel"));
     m_sim.clearRequestLog();

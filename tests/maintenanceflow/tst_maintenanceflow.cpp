@@ -66,7 +66,9 @@ void TestMaintenanceFlow::initTestCase()
     QVERIFY(fixture.waitForFinished(60000));
     QVERIFY2(fixture.exitCode() == 0, fixture.readAllStandardError().constData());
 
-    QVERIFY2(m_sim.start({"--chassis", "kite", "--upgrade-ms", "1500"}), qPrintable(m_sim.errorString()));
+    // An upgrade never ends on the simulator's clock here: the test ends it
+    // through the control port, however slowly the machine runs.
+    QVERIFY2(m_sim.start({"--chassis", "kite", "--upgrade-ms", "3600000"}), qPrintable(m_sim.errorString()));
     qputenv("PANEL_MIDDLEWARE", m_sim.endpoint());
     DeviceInitStatusModel::getInstance()->initComplete();
     ModelManager::getInstance()->init();
@@ -154,6 +156,8 @@ void TestMaintenanceFlow::upgradeFromThisPanel()
              m_sysroot.path("/usr/Tarnis/bin/upgrade/Tarnis_Firmware_Demo/T_4xDVI_O/MCU_1.dat"));
     QTRY_VERIFY(m_sim.log().contains("REP 1/13 status 0"));
 
+    QVERIFY(pollProgressUntil([&] { return !rates.isEmpty(); }));
+    QCOMPARE(m_sim.sendControl("finish-upgrade"), QString("ok"));
     QVERIFY(pollProgressUntil([&] { return !rates.isEmpty() && rates.last() == 100; }));
     disconnect(onRate);
     QVERIFY(std::is_sorted(rates.cbegin(), rates.cend()));
@@ -177,6 +181,7 @@ void TestMaintenanceFlow::remoteUpgrade()
 
     QVERIFY(m_sim.sendControl("remote-upgrade").contains("ok"));
     QVERIFY(pollProgressUntil([&] { return emitted.contains("remoteRate"); }));
+    QCOMPARE(m_sim.sendControl("finish-upgrade"), QString("ok"));
     QVERIFY(pollProgressUntil([&] { return emitted.endsWith("end"); }));
     QVERIFY(!emitted.contains("rate"));
     QCOMPARE(progress->ack(), 12);

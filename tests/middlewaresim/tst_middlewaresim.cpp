@@ -753,6 +753,25 @@ private slots:
         QVERIFY(sim.log().contains(QStringLiteral("upgrade request rejected")));
     }
 
+    void finishUpgradeEndsTheRunningUpgradeAtOnce()
+    {
+        // However slowly the machine runs, a test can take an upgrade to its
+        // end without waiting for the simulator's clock.
+        SimulatedMiddleware sim;
+        PanelSocket panel;
+        QVERIFY(startSim(sim, panel, {QStringLiteral("--upgrade-ms"), QStringLiteral("3600000")}));
+        QCOMPARE(sim.sendControl(QStringLiteral("finish-upgrade")), QStringLiteral("error no upgrade is running"));
+        QCOMPARE(sim.sendControl(QStringLiteral("remote-upgrade")), QStringLiteral("ok"));
+        QCOMPARE(panel.read(1, 14).json.value(QStringLiteral("totalRate")).toInt(), 0);
+
+        QCOMPARE(sim.sendControl(QStringLiteral("finish-upgrade")), QStringLiteral("ok"));
+        const ProtocolV4Pkg end = panel.read(1, 14);
+        QCOMPARE(end.Ack, 12);
+        QCOMPARE(end.json.value(QStringLiteral("totalRate")).toInt(), 100);
+        QCOMPARE(end.json.value(QStringLiteral("processStatus")).toInt(), 0);
+        QCOMPARE(valueAt(end.json, QStringLiteral("mainControl.sections.0.result")).toInt(), 1);
+    }
+
     void remoteUpgradeEndsWithStatus12()
     {
         SimulatedMiddleware sim;

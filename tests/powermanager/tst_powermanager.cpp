@@ -11,10 +11,26 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <functional>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+// A kernel file that, like a GPIO value file, reports a change as priority
+// data: the host name, changed inside a UTS namespace of the test's own.
+const char *const kHostNameFile = "/proc/sys/kernel/hostname";
+
+bool enterOwnUtsNamespace()
+{
+    return ::unshare(CLONE_NEWUTS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWUTS) == 0;
+}
+
+bool setHostName(const QByteArray &name)
+{
+    return ::sethostname(name.constData(), size_t(name.size())) == 0;
+}
+
 // One stretch of button level held for a number of 10 ms ticks.
 struct Hold {
     int level;
@@ -38,6 +54,10 @@ private slots:
     void replacedPowerStateFileIsNoticed();
     void samplerAsksForATickOnlyWhenOneHasWork();
     void runningSamplerNoticesAReplacedStateFile();
+    void samplerAsksForEdgesWhereTheGpioHasThem_data();
+    void samplerAsksForEdgesWhereTheGpioHasThem();
+    void runningSamplerFollowsPresses_data();
+    void runningSamplerFollowsPresses();
 
 private:
     static void tick(PowerManager &manager, int count);
@@ -316,6 +336,81 @@ void TestPowerManager::runningSamplerNoticesAReplacedStateFile()
     QVERIFY(sysroot.write("/run/brisk/other", "x\n"));
     QTest::qWait(100);
     QCOMPARE(wanted, 2);
+}
+
+void TestPowerManager::samplerAsksForEdgesWhereTheGpioHasThem_data()
+{
+    QTest::addColumn<QString>("edgeFile");
+    QTest::addColumn<bool>("edges");
+    QTest::newRow("edge file accepts both") << "file" << true;
+    QTest::newRow("no edge file: the line cannot interrupt") << "none" << false;
+    QTest::newRow("edge file refuses the write") << "folder" << false;
+}
+
+void TestPowerManager::samplerAsksForEdgesWhereTheGpioHasThem()
+{
+    QFETCH(QString, edgeFile);
+    QFETCH(bool, edges);
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.write(PowerManager::kButtonFile, "1\n"));
+    const QString edgePath = sysroot.path(PowerManager::kButtonEdgeFile);
+    if (edgeFile == "file")
+        QVERIFY(sysroot.write(PowerManager::kButtonEdgeFile, "none\n"));
+    else if (edgeFile == "folder")
+        QVERIFY(QDir().mkpath(edgePath));
+
+    PowerInputSampler sampler(PowerManager::kPollIntervalMs);
+    QCOMPARE(sampler.waitsForEdges(), edges);
+    if (edgeFile == "file")
+        QCOMPARE(sysroot.read(PowerManager::kButtonEdgeFile), QByteArray("both\n"));
+    else if (edgeFile == "none")
+        QVERIFY(!QFileInfo::exists(edgePath));
+}
+
+void TestPowerManager::runningSamplerFollowsPresses_data()
+{
+    QTest::addColumn<bool>("edges");
+    QTest::newRow("value file reports edges: waited on") << true;
+    QTest::newRow("plain value file: sampled") << false;
+}
+
+void TestPowerManager::runningSamplerFollowsPresses()
+{
+    // A press and its release reach the watcher whether the running sampler
+    // sleeps until the value file reports an edge or samples it.
+    QFETCH(bool, edges);
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "on\n"));
+    std::function<bool(const QByteArray &)> setLevel;
+    if (edges) {
+        if (!enterOwnUtsNamespace())
+            QSKIP("cannot make a UTS namespace here, so there is no file that reports priority data");
+        QVERIFY(setHostName("1"));
+        QVERIFY(sysroot.write(PowerManager::kButtonEdgeFile, "none\n"));
+        QVERIFY(QFile::link(kHostNameFile, sysroot.path(PowerManager::kButtonFile)));
+        setLevel = setHostName;
+    } else {
+        QVERIFY(sysroot.write(PowerManager::kButtonFile, "1\n"));
+        setLevel = [&sysroot](const QByteArray &level) { return sysroot.write(PowerManager::kButtonFile, level + "\n"); };
+    }
+
+    PowerInputSampler sampler(PowerManager::kPollIntervalMs);
+    QCOMPARE(sampler.waitsForEdges(), edges);
+    // Reads the button on every tick, as the watcher does.
+    PowerInputs inputs;
+    QList<int> levels;
+    QObject receiver;
+    connect(&sampler, &PowerInputSampler::tickWanted, &receiver, [&] {
+        sampler.tickTaken();
+        levels << inputs.buttonLevel();
+    }, Qt::QueuedConnection);
+    sampler.start();
+    QTRY_COMPARE_WITH_TIMEOUT(levels, QList<int>{1}, 5000);
+
+    QVERIFY(setLevel("0"));
+    QTRY_VERIFY_WITH_TIMEOUT(levels.contains(0), 5000);
+    QVERIFY(setLevel("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(levels.last(), 1, 5000);
 }
 
 QTEST_GUILESS_MAIN(TestPowerManager)

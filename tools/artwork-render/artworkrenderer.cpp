@@ -90,5 +90,23 @@ QImage ArtworkRenderer::render(const QByteArray &svg, const QSize &size, QString
         *error = messages.join(QStringLiteral("; "));
         return QImage();
     }
+    // A picture without a transparent pixel is stored without an alpha
+    // channel: the scene graph then draws it in its opaque pass, without
+    // blending, and skips what it hides. Drawn blended, a full-screen
+    // background costs a whole-window blend on every frame.
+    if (isOpaque(image))
+        return image.convertToFormat(QImage::Format_RGB32);
     return image;
+}
+
+bool ArtworkRenderer::isOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
 }

@@ -21,12 +21,16 @@ public:
     bool substitute(const QByteArray &svg, const QString &state, QByteArray *out, QString *error) const;
 
     // Draws the SVG into a transparent image of the given size, keeping the
-    // drawing's aspect ratio and centring it. A null image with the reason in
-    // *error when the SVG cannot be parsed or the SVG module reports anything
-    // it cannot draw, so that a picture never silently loses a part.
+    // drawing's aspect ratio and centring it; a drawing that covers every
+    // pixel comes back without an alpha channel. A null image with the reason
+    // in *error when the SVG cannot be parsed or the SVG module reports
+    // anything it cannot draw, so that a picture never silently loses a part.
     QImage render(const QByteArray &svg, const QSize &size, QString *error) const;
 
 private:
+    // Every pixel of an ARGB32 image fully covered.
+    static bool isOpaque(const QImage &image);
+
     const ArtworkPalette &m_palette;
 };
 

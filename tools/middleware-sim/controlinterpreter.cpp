@@ -76,6 +76,7 @@ QString ControlInterpreter::helpText()
         "fail-section SECTION|off      upgrades fail this section: NAME, KIND/NAME or KIND:INDEX/NAME\n"
         "                              (KIND: mainControl auxCard inputCard outputCard mvrCard backboard)\n"
         "remote-upgrade                start an upgrade as if from elsewhere (ends with status 12)\n"
+        "finish-upgrade                end the running upgrade now, as if its time had passed\n"
         "slow COUNT MS                 delay the next COUNT replies by MS milliseconds\n"
         "drop COUNT                    send no reply to the next COUNT requests\n"
         "malformed COUNT               send a body that is not JSON in the next COUNT replies\n"
@@ -157,6 +158,8 @@ QString ControlInterpreter::run(const QString &command, const QString &rest)
         QString reason;
         return m_device->startRemoteUpgrade(&reason) ? Ok : error(reason);
     }
+    if (command == QLatin1String("finish-upgrade"))
+        return m_device->finishUpgrade() ? Ok : error(QStringLiteral("no upgrade is running"));
     if (command == QLatin1String("reboot")) {
         m_device->reboot();
         m_server->closeConnections();

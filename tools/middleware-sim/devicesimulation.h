@@ -47,6 +47,8 @@ public:
     // Starts an upgrade of every reported firmware component, as one started
     // elsewhere (another panel, the web page); false while one is running.
     bool startRemoteUpgrade(QString *error);
+    // Ends the running upgrade now; false when none runs.
+    bool finishUpgrade() { return m_upgrade.finish(); }
     // The next count replies (count < 0: every reply until cleared; 0: none)
     // for this topic carry the status. A key without index covers all its screens/slots.
     void forceStatus(const TopicKey &key, int status, int count);

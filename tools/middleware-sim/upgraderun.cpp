@@ -118,6 +118,14 @@ bool UpgradeRun::isRunning()
     return m_state == State::Running;
 }
 
+bool UpgradeRun::finish()
+{
+    if (!isRunning())
+        return false;
+    m_state = State::Finished;
+    return true;
+}
+
 void UpgradeRun::setFaults(const QList<SectionFault> &faults)
 {
     m_faults = faults;

@@ -35,6 +35,10 @@ public:
     void start(const QJsonObject &plan, bool remote);
     void reset();
     bool isRunning();
+    // Ends a running upgrade now, as if its time had passed: a test drives
+    // the upgrade to its end instead of racing a clock that an emulator or a
+    // busy machine slows down. False when none runs.
+    bool finish();
 
     void setFaults(const QList<SectionFault> &faults);
 

@@ -13,6 +13,9 @@ BaseViewForm {
     res_index: Locator.resolution
     // Windows not showing their picture do not load it either.
     background.source: showBackground ? res.background : ""
+    // The picture is opaque and covers the window: a fill under it would be
+    // drawn again on every frame for nothing.
+    color: showBackground ? "transparent" : "#292952"
 
     Component.onCompleted: {
         if (name === "")

@@ -102,6 +102,7 @@ BaseView {
         Image {
             anchors.fill: parent
             source: form.home.bigBg
+            smooth: false
             opacity: deviceArea.pressed ? 0.5 : 1
         }
 
@@ -139,6 +140,7 @@ BaseView {
         Image {
             anchors.fill: parent
             source: form.home.bigBg
+            smooth: false
             opacity: mvrArea.pressed ? 0.5 : 1
         }
 
@@ -176,6 +178,7 @@ BaseView {
         Image {
             anchors.fill: parent
             source: form.home.smallBg
+            smooth: false
             opacity: settingsArea.pressed ? 0.5 : 1
         }
 
@@ -213,6 +216,7 @@ BaseView {
         Image {
             anchors.fill: parent
             source: form.home.smallBg
+            smooth: false
             opacity: languageArea.pressed ? 0.5 : 1
         }
 
@@ -250,6 +254,7 @@ BaseView {
         Image {
             anchors.fill: parent
             source: form.home.smallBg
+            smooth: false
             opacity: aboutArea.pressed ? 0.5 : 1
         }
 

@@ -30,6 +30,7 @@ Rectangle {
     Image {
         id: background
         anchors.fill: parent
+        smooth: false
         visible: form.showBackground
     }
 
