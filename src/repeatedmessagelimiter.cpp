@@ -1,18 +1,6 @@
 #include "repeatedmessagelimiter.h"
 
-#include <QElapsedTimer>
-
-namespace {
-qint64 monotonicMs()
-{
-    static const QElapsedTimer started = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return started.elapsed();
-}
-} // namespace
+#include "monotonicclock.h"
 
 RepeatedMessageLimiter::RepeatedMessageLimiter(Clock clock)
     : m_clock(clock ? std::move(clock) : Clock(monotonicMs))

@@ -1,20 +1,8 @@
 #include "silenttopicbackoff.h"
 
-#include <QElapsedTimer>
+#include "monotonicclock.h"
 
 #include <algorithm>
-
-namespace {
-qint64 monotonicMs()
-{
-    static const QElapsedTimer started = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return started.elapsed();
-}
-} // namespace
 
 SilentTopicBackoff::SilentTopicBackoff(Clock clock)
     : m_clock(clock ? std::move(clock) : Clock(monotonicMs))
