@@ -43,7 +43,7 @@ DeviceWindow::DeviceWindow(QWidget *parent, DeviceNoMarkModel *model)
 {
     ui->setupUi(this);
     for (int position = 0; position < kSlotPositions; ++position)
-        slotForm(position)->default_y = slotForm(position)->y();
+        slotForm(position)->setDefaultY(slotForm(position)->y());
     applyLanguage();
     RepaintGuard::setShown(ui->wrongPos, false);
     RepaintGuard::setShown(ui->warning, false);
@@ -107,9 +107,9 @@ void DeviceWindow::showHealth(const QJsonObject &status)
 
 void DeviceWindow::showHealthWord(QLabel *label, bool abnormal)
 {
-    const QString size = m_languageCode == QLatin1String("zh") ? QStringLiteral("14pt") : QStringLiteral("12pt");
     RepaintGuard::setText(label, abnormal ? tr("异常") : tr("正常"));
-    RepaintGuard::setStyle(label, QStringLiteral("color:%1;font:%2").arg(abnormal ? "#902222" : "#19750a", size));
+    RepaintGuard::setStyleState(label, "health", abnormal ? QStringLiteral("abnormal") : QStringLiteral("normal"));
+    RepaintGuard::setStyleState(label, "lang", m_languageCode);
 }
 
 void DeviceWindow::showControllerCard(const QJsonObject &status)
@@ -161,12 +161,8 @@ void DeviceWindow::onTranslatorChanged()
 {
     applyLanguage();
     RepaintGuard::setText(ui->wrongPos, tr("当前设备不支持该规格双4K输入卡。"));
-    const QString captionStyle = m_languageCode == QLatin1String("zh")
-        ? QStringLiteral("color: #929292;font: 14pt 'Noto Sans S Chinese'")
-        : QStringLiteral("color: #929292;font: 12pt 'Noto Sans S Chinese'");
-    RepaintGuard::setStyle(ui->fanText, captionStyle);
-    RepaintGuard::setStyle(ui->voltText, captionStyle);
-    RepaintGuard::setStyle(ui->tempText, captionStyle);
+    for (QLabel *caption : {ui->fanText, ui->voltText, ui->tempText})
+        RepaintGuard::setStyleState(caption, "lang", m_languageCode);
     if (DeviceDetailModel *detail = detailModel())
         showHealth(detail->json());
 }

@@ -61,7 +61,8 @@ private:
     QTimer m_pollTimer;
     // Which of address, mask and gateway the next poll shows.
     int sn_time = 0;
-    // "zh" or "en": decides the state words' and captions' font size.
+    // "zh" or "en": the state words' and captions' "lang", which decides
+    // their font size.
     QString m_languageCode;
 };
 

@@ -15,6 +15,15 @@ DoubleSlotForm::DoubleSlotForm(QWidget *parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground);
+    m_sixteenPortLabels = {ui->intf1,  ui->intf2,  ui->intf3,  ui->intf4,  ui->intf5,  ui->intf6,
+                           ui->intf7,  ui->intf8,  ui->intf9,  ui->intf10, ui->intf11, ui->intf12,
+                           ui->intf13, ui->intf14, ui->intf15, ui->intf16};
+    m_twentyPortLabels = {ui->intf1_1,  ui->intf2_1,  ui->intf3_1,  ui->intf4_1,  ui->intf5_1,
+                          ui->intf6_1,  ui->intf7_1,  ui->intf8_1,  ui->intf9_1,  ui->intf10_1,
+                          ui->intf11_1, ui->intf12_1, ui->intf13_1, ui->intf14_1, ui->intf15_1,
+                          ui->intf16_1, ui->intf17_1, ui->intf18_1, ui->intf19_1, ui->intf20_1};
+    m_fiberLabels[0] = ui->intf17;
+    m_fiberLabels[1] = ui->intf18;
 }
 
 DoubleSlotForm::~DoubleSlotForm()
@@ -23,21 +32,9 @@ DoubleSlotForm::~DoubleSlotForm()
     delete ui;
 }
 
-QLabel *DoubleSlotForm::ethernetLabel(int port) const
+const QVector<QLabel *> &DoubleSlotForm::ethernetLabels() const
 {
-    const bool twenty = modelId == Card::id(Card::OUTPUT_TWOINONE20ETH);
-    const QString name = twenty ? QStringLiteral("intf%1_1").arg(port + 1) : QStringLiteral("intf%1").arg(port + 1);
-    return (twenty ? ui->group20Eth : ui->group16Eth2Fiber)->findChild<QLabel *>(name);
-}
-
-QLabel *DoubleSlotForm::fiberLabel(int fiber) const
-{
-    return fiber == 0 ? ui->intf17 : ui->intf18;
-}
-
-int DoubleSlotForm::ethernetPorts() const
-{
-    return modelId == Card::id(Card::OUTPUT_TWOINONE20ETH) ? 20 : 16;
+    return modelId == Card::id(Card::OUTPUT_TWOINONE20ETH) ? m_twentyPortLabels : m_sixteenPortLabels;
 }
 
 void DoubleSlotForm::onSlotChanged(const QJsonObject &slot)
@@ -49,7 +46,7 @@ void DoubleSlotForm::onSlotChanged(const QJsonObject &slot)
 
     // Odd ports (0-based) sit in the upper row, whose sockets face up.
     bool anyBlinks = false;
-    for (int k = 0; k < ethernetPorts(); ++k) {
+    for (int k = 0; k < ethernetLabels().size(); ++k) {
         const QString n = QString::number(k);
         intfPixmap[k] = getIntfPixmap(slot, n, k % 2 == 1);
         intfBkPixmap[k] = getIntfBkPixmap(slot, n, k % 2 == 1);
@@ -63,11 +60,10 @@ void DoubleSlotForm::onSlotChanged(const QJsonObject &slot)
         anyBlinks = anyBlinks || fiberPixmap[f] != fiberBkPixmap[f];
     }
 
-    const QString groupStyle = slot.value(QStringLiteral("workStatus")).toInt() == 1
-        ? QStringLiteral("background-color: rgba(97,63,32,100);border:none")
-        : QStringLiteral("background-color: #2D2E35;border:none");
-    RepaintGuard::setStyle(ui->group16Eth2Fiber, groupStyle);
-    RepaintGuard::setStyle(ui->group20Eth, groupStyle);
+    const QString busy = slot.value(QStringLiteral("workStatus")).toInt() == 1 ? QStringLiteral("true")
+                                                                                 : QStringLiteral("false");
+    RepaintGuard::setStyleState(ui->group16Eth2Fiber, "busy", busy);
+    RepaintGuard::setStyleState(ui->group20Eth, "busy", busy);
 
     setBlinking(anyBlinks);
     updateCaption();
@@ -81,12 +77,13 @@ void DoubleSlotForm::stopBlinking()
 void DoubleSlotForm::updateCaption()
 {
     const bool back = m_blinking && BlinkClock::instance()->backPhase();
-    for (int k = 0; k < ethernetPorts(); ++k)
-        RepaintGuard::setPicture(ethernetLabel(k), back ? intfBkPixmap[k] : intfPixmap[k]);
+    const QVector<QLabel *> &ports = ethernetLabels();
+    for (int k = 0; k < ports.size(); ++k)
+        RepaintGuard::setPicture(ports.at(k), back ? intfBkPixmap[k] : intfPixmap[k]);
     if (modelId == Card::id(Card::OUTPUT_TWOINONE20ETH))
         return;
     for (int f = 0; f < kFiberPorts; ++f)
-        RepaintGuard::setPicture(fiberLabel(f), back ? fiberBkPixmap[f] : fiberPixmap[f]);
+        RepaintGuard::setPicture(m_fiberLabels[f], back ? fiberBkPixmap[f] : fiberPixmap[f]);
 }
 
 void DoubleSlotForm::setBlinking(bool blinking)

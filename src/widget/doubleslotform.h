@@ -3,6 +3,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class QLabel;
@@ -14,7 +15,9 @@ class DoubleSlotForm;
 // The two double-height sender cards of the compact panel: the two-in-one
 // sender with 16 Ethernet and 2 fiber ports, and the one with 20 Ethernet
 // ports. Each port shows its link (or light) state; copy-with-link and
-// backup-with-light ports blink on the shared blink clock.
+// backup-with-light ports blink on the shared blink clock. The form's style
+// sheet tints both port groups while their "busy" property is "true" (the
+// slot's work state).
 class DoubleSlotForm : public QWidget
 {
     Q_OBJECT
@@ -35,12 +38,14 @@ private:
     static constexpr int kMaxEthernetPorts = 20;
     static constexpr int kFiberPorts = 2;
 
-    QLabel *ethernetLabel(int port) const;
-    QLabel *fiberLabel(int fiber) const;
-    int ethernetPorts() const;
+    // The Ethernet port pictures of the card drawn last, port 1 first.
+    const QVector<QLabel *> &ethernetLabels() const;
     void setBlinking(bool blinking);
 
     Ui::DoubleSlotForm *ui;
+    QVector<QLabel *> m_sixteenPortLabels;
+    QVector<QLabel *> m_twentyPortLabels;
+    QLabel *m_fiberLabels[kFiberPorts];
     QString intfPixmap[kMaxEthernetPorts];
     QString intfBkPixmap[kMaxEthernetPorts];
     QString fiberPixmap[kFiberPorts];

@@ -2,11 +2,18 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
 #include <QVariant>
 
 namespace {
 const char *const kPictureProperty = "picturePath";
+
+void repolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
 }
+} // namespace
 
 namespace RepaintGuard {
 
@@ -30,10 +37,18 @@ void setLoadedPicture(QLabel *label, const QPixmap &picture, const QString &sour
     label->setPixmap(picture);
 }
 
-void setStyle(QWidget *widget, const QString &styleSheet)
+void setStyleState(QWidget *widget, const char *property, const QString &value)
 {
-    if (widget->styleSheet() != styleSheet)
-        widget->setStyleSheet(styleSheet);
+    const QVariant current = widget->property(property);
+    if (current.isValid() && current.toString() == value)
+        return;
+    widget->setProperty(property, value);
+    // A style sheet's rules are matched when a widget is polished, not when a
+    // property they name changes.
+    repolish(widget);
+    for (QWidget *descendant : widget->findChildren<QWidget *>())
+        repolish(descendant);
+    widget->update();
 }
 
 void setText(QLabel *label, const QString &text)

@@ -9,8 +9,8 @@ class QWidget;
 
 // Setters that touch a widget only when the value differs from what it shows.
 // A status document arrives every few seconds and usually repeats itself;
-// setting a pixmap or a style sheet unconditionally repaints (and re-polishes)
-// the widget each time, so every status widget goes through these.
+// setting a pixmap or re-polishing a widget unconditionally repaints it each
+// time, so every status widget goes through these.
 namespace RepaintGuard {
 
 // Shows the picture at the resource path (an empty path shows none). The path
@@ -21,7 +21,10 @@ QString picturePath(const QLabel *label);
 // always: the file behind the same path may have changed.
 void setLoadedPicture(QLabel *label, const QPixmap &picture, const QString &source);
 
-void setStyle(QWidget *widget, const QString &styleSheet);
+// Sets a dynamic property that the form's style sheet selects on (for
+// example QLabel[health="abnormal"]) and has the widget and its descendants,
+// whose rules may select on an ancestor's property, take their look again.
+void setStyleState(QWidget *widget, const char *property, const QString &value);
 void setText(QLabel *label, const QString &text);
 void setShown(QWidget *widget, bool shown);
 

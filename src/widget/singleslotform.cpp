@@ -35,18 +35,18 @@ bool copyFunction(const QJsonObject &slot, const char *output)
         == 1;
 }
 
-QString overlayStyle(int status)
+// The caption's kind, which the form's style sheet colours.
+QString captionKind(int cardType)
 {
-    switch (status) {
-    case 3:
-    case 4:
-        return QStringLiteral("background-color:rgba(97,63,32,100)");
-    case 5:
-        return QStringLiteral("background-color:rgba(166,40,40,100)");
-    case 2:
-        return QStringLiteral("background-color:#7e4148");
+    switch (cardType) {
+    case InputCard:
+        return QStringLiteral("input");
+    case OutputCard:
+        return QStringLiteral("output");
+    case MultiviewerCard:
+        return QStringLiteral("multiviewer");
     default:
-        return QStringLiteral("background-color:rgba(0,0,0,0)");
+        return QStringLiteral("none");
     }
 }
 
@@ -78,8 +78,11 @@ void SingleSlotForm::onSlotChanged(const QJsonObject &slot)
     m_cardType = number(slot, "cardType");
     m_status = number(slot, "status");
     retranslateCaption();
+    const QString status = QString::number(m_status);
+    RepaintGuard::setStyleState(ui->label, "caption", captionKind(m_cardType));
+    RepaintGuard::setStyleState(ui->label, "slotStatus", status);
     showMarks(slot, modelId);
-    RepaintGuard::setStyle(ui->wrongBorder, overlayStyle(m_status));
+    RepaintGuard::setStyleState(ui->wrongBorder, "slotStatus", status);
     showConnectors(slot, modelId);
 }
 
@@ -93,19 +96,15 @@ void SingleSlotForm::retranslateCaption()
     switch (m_cardType) {
     case MultiviewerCard:
         RepaintGuard::setText(ui->label, tr("MVR"));
-        RepaintGuard::setStyle(ui->label, QStringLiteral("color: #181818;background-color: #868686;"));
         break;
     case InputCard:
         RepaintGuard::setText(ui->label, tr("IN"));
-        RepaintGuard::setStyle(ui->label, QStringLiteral("color: rgb(143, 143, 143);background-color: #161616;"));
         break;
     case OutputCard:
         RepaintGuard::setText(ui->label, tr("OUT"));
-        RepaintGuard::setStyle(ui->label, QStringLiteral("color: #181818;background-color: #868686;"));
         break;
     default:
         RepaintGuard::setText(ui->label, QString());
-        RepaintGuard::setStyle(ui->label, m_status == 2 ? QStringLiteral("background-color:#7e4148") : QString());
         break;
     }
 }

@@ -15,6 +15,8 @@ class SingleSlotForm;
 // An ordinary (single-height) card of the compact panel: its caption (IN,
 // OUT, MVR), the marks of the card (audio, ST 2110 state, IP camera or NDI
 // title, copy and mode marks), the state overlay, and a row of connectors.
+// The form's style sheet colours the caption by its "caption" kind and, with
+// the overlay, by the slot's "slotStatus"; both are set on every draw.
 class SingleSlotForm : public QWidget
 {
     Q_OBJECT

@@ -26,6 +26,11 @@ SlotForm::~SlotForm()
     delete ui;
 }
 
+void SlotForm::setDefaultY(int y)
+{
+    default_y = y;
+}
+
 void SlotForm::onSlotChanged(const QJsonObject &slot)
 {
     const int modelId = static_cast<quint16>(slot.value(QStringLiteral("modelId")).toInt());

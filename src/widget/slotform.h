@@ -20,8 +20,8 @@ public:
     ~SlotForm() override;
 
     // The form's y position on the device window when it holds an ordinary
-    // card; set once the window has placed it.
-    int default_y = 0;
+    // card; the window sets it once it has placed the form.
+    void setDefaultY(int y);
 
     // Draws one slot object. A slot without card information ("modelId" 0)
     // keeps what it shows; an unchanged slot object repaints nothing.
@@ -29,6 +29,8 @@ public:
 
 private:
     Ui::SlotForm *ui;
+    // A double-height card grows the form upward from here.
+    int default_y = 0;
     QJsonObject m_drawn;
 };
 

@@ -35,6 +35,19 @@ bool shown(const QObject *parent, const QString &name)
     return widget && !widget->isHidden();
 }
 
+// The colours a widget shows, as the form's style sheet leaves them.
+QColor background(QWidget *widget)
+{
+    widget->ensurePolished();
+    return widget->palette().color(widget->backgroundRole());
+}
+
+QColor textColour(QWidget *widget)
+{
+    widget->ensurePolished();
+    return widget->palette().color(widget->foregroundRole());
+}
+
 // The connector forms of a slot, left to right.
 QList<InterfaceForm *> connectors(const SlotForm &slot)
 {
@@ -52,7 +65,7 @@ struct PlacedSlot
     {
         window.resize(480, 320);
         slot->move(243, 200);
-        slot->default_y = 200;
+        slot->setDefaultY(200);
         // The row lays its connectors out only once it is shown.
         window.show();
     }
@@ -85,6 +98,8 @@ private slots:
     void overlayByState();
     void cardWithoutIdKeepsTheDrawing();
     void doubleHeightSenderGrowsAndShrinks();
+    void senderCardTintFollowsWorkStatus_data();
+    void senderCardTintFollowsWorkStatus();
     void senderPortsBlink_data();
     void senderPortsBlink();
     void clockRunsOnlyWhileSomethingBlinks();
@@ -349,22 +364,25 @@ void TestWidgetForms::overlayByState_data()
     QTest::addColumn<int>("cardType");
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("overlayShown");
-    QTest::addColumn<QString>("overlay");
+    QTest::addColumn<QColor>("overlay");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("captionStyle");
+    QTest::addColumn<QColor>("captionBackground");
+    // Invalid where the caption shows no text.
+    QTest::addColumn<QColor>("captionText");
 
-    QTest::newRow("wrong place") << 0x7B07 << 1 << 3 << true << "background-color:rgba(97,63,32,100)" << "IN"
-                                 << "color: rgb(143, 143, 143);background-color: #161616;";
-    QTest::newRow("state 4") << 0x7B41 << 2 << 4 << true << "background-color:rgba(97,63,32,100)" << "OUT"
-                             << "color: #181818;background-color: #868686;";
-    QTest::newRow("state 5") << 0x7B47 << 4 << 5 << true << "background-color:rgba(166,40,40,100)" << "MVR"
-                             << "color: #181818;background-color: #868686;";
-    QTest::newRow("state 2 without caption") << 0x7B41 << 0 << 2 << true << "background-color:#7e4148" << ""
-                                             << "background-color:#7e4148";
-    QTest::newRow("state outside the table") << 0x7B41 << 7 << 9 << true << "background-color:rgba(0,0,0,0)" << ""
-                                             << "";
-    QTest::newRow("12G-SDI input has no overlay") << 0x7B02 << 1 << 3 << false << "background-color:rgba(97,63,32,100)"
-                                                  << "IN" << "color: rgb(143, 143, 143);background-color: #161616;";
+    const QColor brown(97, 63, 32, 100);
+    const QColor grey("#868686");
+    const QColor dark("#181818");
+    QTest::newRow("wrong place") << 0x7B07 << 1 << 3 << true << brown << "IN" << QColor("#161616")
+                                 << QColor(143, 143, 143);
+    QTest::newRow("state 4") << 0x7B41 << 2 << 4 << true << brown << "OUT" << grey << dark;
+    QTest::newRow("state 5") << 0x7B47 << 4 << 5 << true << QColor(166, 40, 40, 100) << "MVR" << grey << dark;
+    QTest::newRow("state 2 without caption") << 0x7B41 << 0 << 2 << true << QColor("#7e4148") << ""
+                                             << QColor("#7e4148") << QColor();
+    QTest::newRow("state outside the table") << 0x7B41 << 7 << 9 << true << QColor(0, 0, 0, 0) << ""
+                                             << QColor("#2D2E35") << QColor();
+    QTest::newRow("12G-SDI input has no overlay") << 0x7B02 << 1 << 3 << false << brown << "IN" << QColor("#161616")
+                                                  << QColor(143, 143, 143);
 }
 
 void TestWidgetForms::overlayByState()
@@ -373,18 +391,24 @@ void TestWidgetForms::overlayByState()
     QFETCH(int, cardType);
     QFETCH(int, status);
     QFETCH(bool, overlayShown);
-    QFETCH(QString, overlay);
+    QFETCH(QColor, overlay);
     QFETCH(QString, caption);
-    QFETCH(QString, captionStyle);
+    QFETCH(QColor, captionBackground);
+    QFETCH(QColor, captionText);
 
     PlacedSlot placed;
+    // The look follows a change of state, not only the first one drawn.
+    placed.draw(card(0x7B41, {intf(0, 6)}, 2, 0));
+    placed.draw(card(0x7B47, {intf(0, 6)}, 5, 4));
     placed.draw(card(modelId, {intf(0, 6), intf(1, 6)}, status, cardType));
-    const QLabel *border = placed.slot->findChild<QLabel *>("wrongBorder");
+    QLabel *border = placed.slot->findChild<QLabel *>("wrongBorder");
     QCOMPARE(!border->isHidden(), overlayShown);
-    QCOMPARE(border->styleSheet(), overlay);
-    const QLabel *label = placed.slot->findChild<QLabel *>("label");
+    QCOMPARE(background(border), overlay);
+    QLabel *label = placed.slot->findChild<QLabel *>("label");
     QCOMPARE(label->text(), caption);
-    QCOMPARE(label->styleSheet(), captionStyle);
+    QCOMPARE(background(label), captionBackground);
+    if (captionText.isValid())
+        QCOMPARE(textColour(label), captionText);
 }
 
 void TestWidgetForms::cardWithoutIdKeepsTheDrawing()
@@ -415,6 +439,45 @@ void TestWidgetForms::doubleHeightSenderGrowsAndShrinks()
     QCOMPARE(placed.slot->geometry(), QRect(243, 200, 218, 36));
     QVERIFY(!shown(placed.slot, "doubleSlot"));
     QVERIFY(shown(placed.slot, "singleSlot"));
+}
+
+void TestWidgetForms::senderCardTintFollowsWorkStatus_data()
+{
+    QTest::addColumn<int>("modelId");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("number");
+
+    QTest::newRow("16 Ethernet and 2 fiber") << 0x7B46 << "group16Eth2Fiber" << "intf1" << "num1";
+    QTest::newRow("fiber") << 0x7B46 << "group16Eth2Fiber" << "intf18" << "num15_3";
+    QTest::newRow("20 Ethernet") << 0x7B48 << "group20Eth" << "intf20_1" << "num20_1";
+}
+
+void TestWidgetForms::senderCardTintFollowsWorkStatus()
+{
+    QFETCH(int, modelId);
+    QFETCH(QString, group);
+    QFETCH(QString, port);
+    QFETCH(QString, number);
+
+    PlacedSlot placed;
+    QJsonObject slot = card(modelId, {}, 1, 2);
+    auto *groupWidget = placed.slot->findChild<QWidget *>(group);
+    auto *portLabel = placed.slot->findChild<QLabel *>(port);
+    auto *numberLabel = placed.slot->findChild<QLabel *>(number);
+    const QColor card("#2D2E35");
+    const QColor tint(97, 63, 32, 100);
+
+    for (int workStatus : {1, 0, 1}) {
+        slot["workStatus"] = workStatus;
+        placed.draw(slot);
+        const QColor expected = workStatus == 1 ? tint : card;
+        QCOMPARE(background(groupWidget), expected);
+        // The port pictures take the tint over the group's, as the numbers do not.
+        QCOMPARE(background(portLabel), expected);
+        QCOMPARE(background(numberLabel).alpha(), 0);
+        QCOMPARE(textColour(numberLabel), QColor("#AEADA6"));
+    }
 }
 
 void TestWidgetForms::senderPortsBlink_data()

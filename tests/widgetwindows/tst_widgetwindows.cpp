@@ -75,6 +75,19 @@ QLabel *label(const QWidget *window, const char *name)
     return window->findChild<QLabel *>(name);
 }
 
+// The colour and size of a label's text, as the window's style sheet leaves them.
+QColor textColour(QLabel *label)
+{
+    label->ensurePolished();
+    return label->palette().color(label->foregroundRole());
+}
+
+int pointSize(QLabel *label)
+{
+    label->ensurePolished();
+    return label->font().pointSize();
+}
+
 QString picture(const QWidget *window, const char *name)
 {
     return RepaintGuard::picturePath(label(window, name));
@@ -278,34 +291,50 @@ void TestWidgetWindows::healthWords()
     QFETCH(QString, fan);
 
     DeviceWindow window(nullptr, nullptr);
+    const QColor red("#902222");
+    const QColor green("#19750a");
+    // Before the first document: normal, in the captions' family.
+    QCOMPARE(textColour(label(&window, "tempSta")), green);
+    QCOMPARE(label(&window, "tempSta")->font().family(), QString("Noto Sans S Chinese"));
+
     m_detail->poll(document);
     QCOMPARE(label(&window, "tempSta")->text(), temp);
     QCOMPARE(label(&window, "voltSta")->text(), volt);
     QCOMPARE(label(&window, "fanSta")->text(), fan);
-    const QString red = "color:#902222;font:14pt";
-    const QString green = "color:#19750a;font:14pt";
-    QCOMPARE(label(&window, "tempSta")->styleSheet(), temp == "异常" ? red : green);
+    QCOMPARE(textColour(label(&window, "tempSta")), temp == "异常" ? red : green);
+    QCOMPARE(textColour(label(&window, "voltSta")), volt == "异常" ? red : green);
+    QCOMPARE(textColour(label(&window, "fanSta")), fan == "异常" ? red : green);
+    QCOMPARE(pointSize(label(&window, "tempSta")), 14);
 }
 
 void TestWidgetWindows::languageSwitchRestylesWithoutANewDocument()
 {
     DeviceWindow window(nullptr, nullptr);
     m_detail->poll(QJsonObject{{"temp", 1}, {"volt", 0}});
+    const QColor red("#902222");
+    const QColor green("#19750a");
+    const QColor grey("#929292");
 
     switchLanguage("en");
     QCOMPARE(label(&window, "tempSta")->text(), QString("Abnormal"));
-    QCOMPARE(label(&window, "tempSta")->styleSheet(), QString("color:#902222;font:12pt"));
+    QCOMPARE(textColour(label(&window, "tempSta")), red);
+    QCOMPARE(pointSize(label(&window, "tempSta")), 12);
     QCOMPARE(label(&window, "voltSta")->text(), QString("Normal"));
-    QCOMPARE(label(&window, "voltSta")->styleSheet(), QString("color:#19750a;font:12pt"));
+    QCOMPARE(textColour(label(&window, "voltSta")), green);
+    QCOMPARE(pointSize(label(&window, "voltSta")), 12);
     QCOMPARE(label(&window, "tempText")->text(), QString("Temperature:"));
-    QCOMPARE(label(&window, "fanText")->styleSheet(), QString("color: #929292;font: 12pt 'Noto Sans S Chinese'"));
+    QCOMPARE(textColour(label(&window, "fanText")), grey);
+    QCOMPARE(pointSize(label(&window, "fanText")), 12);
+    QCOMPARE(label(&window, "fanText")->font().family(), QString("Noto Sans S Chinese"));
     QCOMPARE(label(&window, "wrongPos")->text(), QString("Device does not support this dual 4K input card."));
 
     switchLanguage("zh");
     QCOMPARE(label(&window, "tempSta")->text(), QString("异常"));
-    QCOMPARE(label(&window, "tempSta")->styleSheet(), QString("color:#902222;font:14pt"));
+    QCOMPARE(textColour(label(&window, "tempSta")), red);
+    QCOMPARE(pointSize(label(&window, "tempSta")), 14);
     QCOMPARE(label(&window, "voltText")->text(), QString("电源电压："));
-    QCOMPARE(label(&window, "voltText")->styleSheet(), QString("color: #929292;font: 14pt 'Noto Sans S Chinese'"));
+    QCOMPARE(textColour(label(&window, "voltText")), grey);
+    QCOMPARE(pointSize(label(&window, "voltText")), 14);
 }
 
 void TestWidgetWindows::usbEntries_data()
