@@ -9,10 +9,7 @@ ChassisStripForm {
 
     property var document: ({})
     property string family: "kite"
-    property int res_index: 0
 
-    readonly property string root: res_index === 1 ? "qrc:/image/1024x600/device_page/strip/"
-                                                   : "qrc:/image/device_page/strip/"
     readonly property int powerCount: family === "ibis" ? 4 : 2
 
     function entryOn(list, idKey, id) {
@@ -26,12 +23,8 @@ ChassisStripForm {
         return false
     }
     function picture(kind, on) {
-        return root + kind + (on ? "_in.png" : "_normal.png")
+        return res.pictures + kind + (on ? "_in.png" : "_normal.png")
     }
-
-    pictureSize: res_index === 1 ? 28 : 34
-    fontSize: res_index === 1 ? 13 : 16
-    spacing: res_index === 1 ? 14 : 22
 
     readonly property bool genlockOn: ComMethods.objectOf(document.genlock).extSignal === 1
     genlockIn.source: picture("genlock", genlockOn)
@@ -55,7 +48,7 @@ ChassisStripForm {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: strip.fontSize
+                font.pixelSize: strip.res.fontSize
                 color: "#cbcbcb"
                 text: TranslatorHelper.translator.tr(qsTr("电源%1")).arg(index + 1)
             }

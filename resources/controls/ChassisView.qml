@@ -16,12 +16,15 @@ Item {
     // Top-left corner of each slot view and of each label, relative to the chassis.
     property var slotPositions: []
     property var labelPositions: []
-    property real labelWidth: 54
-    property real labelHeight: 20
-    property int labelFontSize: 16
     property int res_index: 0
+    // The row of the family's per-size table for this panel size; its "slot"
+    // entry is shared by every slot view of the chassis.
+    property var geometry: ({})
     property QtObject blinkClock: null
     property alias strip: strip
+
+    width: geometry.width
+    height: geometry.height
 
     // The status document; its owner sizes it to slotCount rows.
     property StatusSlotModel slots: null
@@ -37,6 +40,7 @@ Item {
             x: index < chassis.slotPositions.length ? chassis.slotPositions[index][0] : 0
             y: index < chassis.slotPositions.length ? chassis.slotPositions[index][1] : 0
             deviceModelId: chassis.deviceModelId
+            geo: chassis.geometry.slot
             res_index: chassis.res_index
             blinkClock: chassis.blinkClock
         }
@@ -45,15 +49,16 @@ Item {
     SlotNumPanel {
         labels: chassis.staticLabels
         positions: chassis.labelPositions
-        labelWidth: chassis.labelWidth
-        labelHeight: chassis.labelHeight
-        fontSize: chassis.labelFontSize
+        labelWidth: chassis.geometry.labelWidth
+        labelHeight: chassis.geometry.labelHeight
+        fontSize: chassis.geometry.labelFontSize
         ctrlModelId: chassis.ctrlModelId
         deviceType: chassis.deviceType
     }
 
     ChassisStrip {
         id: strip
+        y: chassis.geometry.stripY
         document: chassis.header
         width: chassis.width
         family: ComMethods.familyOf(chassis.deviceModelId)

@@ -8,7 +8,6 @@ DeviceStatusRowForm {
     id: row
 
     property var document: ({})
-    property int res_index: 0
 
     readonly property bool temperatureOk: document.temp !== 1
     readonly property bool voltageOk: document.volt !== 1
@@ -22,17 +21,14 @@ DeviceStatusRowForm {
         }
         return true
     }
-    readonly property string iconRoot: res_index === 1 ? "qrc:/image/1024x600/device_page/status/"
-                                                       : "qrc:/image/device_page/status/"
 
     function icon(name) {
-        return iconRoot + name + ".png"
+        return res.icons + name + ".png"
     }
     function stateText(ok) {
         return ok ? TranslatorHelper.translator.tr(qsTr("正常")) : TranslatorHelper.translator.tr(qsTr("异常"))
     }
 
-    iconSize: res_index === 1 ? 24 : 32
     temperatureIcon.source: icon("temperature")
     temperatureName.text: TranslatorHelper.translator.tr(qsTr("设备温度："))
     temperatureState.text: stateText(temperatureOk)

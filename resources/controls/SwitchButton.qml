@@ -9,12 +9,16 @@ Image {
 
     signal clicked()
 
-    width: Locator.resolution === 0 ? 80 : 64
-    height: Locator.resolution === 0 ? 40 : 32
+    property int res_index: Locator.resolution
+    readonly property var res1280: ({ "width": 80, "height": 40, "pictures": "qrc:/image/controls/" })
+    readonly property var res1024: ({ "width": 64, "height": 32, "pictures": "qrc:/image/1024x600/controls/" })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
+
+    width: res.width
+    height: res.height
     opacity: enabled ? 1 : 0.5
-    source: Locator.resolution === 0
-            ? (checked ? "qrc:/image/controls/switch_on.png" : "qrc:/image/controls/switch_off.png")
-            : (checked ? "qrc:/image/1024x600/controls/switch_on.png" : "qrc:/image/1024x600/controls/switch_off.png")
+    source: res.pictures + (checked ? "switch_on.png" : "switch_off.png")
 
     MouseArea {
         anchors.fill: parent

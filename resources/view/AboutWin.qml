@@ -55,11 +55,11 @@ AboutWinForm {
 
     function modelLogo() {
         if (controllerId === ComMethods.mODELID_CTRLCARD_Kite)
-            return kiteLogo
+            return about.kiteLogo
         if (controllerId === ComMethods.mODELID_CTRLCARD_Wren)
-            return wrenLogo
+            return about.wrenLogo
         if (controllerId === ComMethods.mODELID_CTRLCARD_Ibis || controllerId === ComMethods.mODELID_CTRLCARD_IbisPRO)
-            return ibisLogo
+            return about.ibisLogo
         return ""
     }
 

@@ -3,10 +3,9 @@ import "qrc:/"
 import "impl"
 import "config"
 
-// Settings window (home tile "Settings"). The resolution variants place the
-// four panes in the content frame and hand them over here; the current tab
-// and every pane's own state live as long as the window, which is never
-// destroyed, so reopening shows the settings as they were left.
+// Settings window (home tile "Settings"): four tabs and their panes. The
+// current tab and every pane's own state live as long as the window, which is
+// never destroyed, so reopening shows the settings as they were left.
 ConfigurationWinForm {
     id: win
 
@@ -16,10 +15,6 @@ ConfigurationWinForm {
 
     // 0 network, 1 firmware, 2 advanced, 3 screen.
     property int currentState: 0
-    property Item netPane
-    property Item firmwarePane
-    property Item advancePane
-    property Item screenPane
 
     readonly property var lcdConfig: ModelSet.getModel("LcdConfigModel")
     readonly property bool screenTabAllowed: lcdConfig !== null && lcdConfig.json.lcdScreenDisplay !== undefined
@@ -58,24 +53,8 @@ ConfigurationWinForm {
     advanceTab.onClicked: selectTab(2)
     screenTab.onClicked: selectTab(3)
 
-    Binding {
-        target: win.netPane
-        property: "visible"
-        value: win.currentState === 0
-    }
-    Binding {
-        target: win.firmwarePane
-        property: "visible"
-        value: win.currentState === 1
-    }
-    Binding {
-        target: win.advancePane
-        property: "visible"
-        value: win.currentState === 2
-    }
-    Binding {
-        target: win.screenPane
-        property: "visible"
-        value: win.currentState === 3 && win.screenTabAllowed
-    }
+    netPane.visible: currentState === 0
+    firmwarePane.visible: currentState === 1
+    advancePane.visible: currentState === 2
+    screenPane.visible: currentState === 3 && screenTabAllowed
 }

@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtQml 2.15
 import DeviceStatus 1.0
 import "qrc:/"
 import "qrc:/controls"
@@ -18,11 +17,7 @@ DeviceInfoWinForm {
     readonly property string chassisFamily: designation === "Kite" ? "kite"
                                           : designation === "Wren" ? "wren"
                                           : designation === "Ibis" ? "ibis" : ""
-    property var firmware: ({})
-
-    function readFirmware() {
-        firmware = ComMethods.objectOf(firmwareModel !== null ? firmwareModel.json : null)
-    }
+    readonly property var firmware: ComMethods.objectOf(firmwareModel !== null ? firmwareModel.json : null)
 
     name: "DeviceInfoWin"
     winName: TranslatorHelper.translator.tr(qsTr("主界面"))
@@ -34,14 +29,17 @@ DeviceInfoWinForm {
         return "SN:" + (sn === undefined || sn === null ? "" : sn)
     }
 
-    chassis.source: chassisFamily === "" ? ""
-                  : "qrc:/controls/" + (res_index === 1 ? "1024x600/" : "1280x800/")
-                    + ({ kite: "SubCardPanel.qml", wren: "SubCardPanelWren.qml", ibis: "SubCardPanelIbis.qml" })[chassisFamily]
+    chassis.source: chassisFamily === "" ? "" : geo.chassis
+    // The chassis draws from this window's document and clock, objects that
+    // live as long as the window.
+    chassis.onLoaded: {
+        chassis.item.slots = statusSlots
+        chassis.item.blinkClock = blinkClock
+    }
 
     // Every top-level key but the slots, read once per change.
     readonly property var header: statusSlots.header
     statusRow.document: header
-    statusRow.res_index: res_index
 
     readonly property int ctrlModelId: ComMethods.intOf(header.modelId, 0)
     wrongPosition.visible: {
@@ -85,27 +83,4 @@ DeviceInfoWinForm {
         id: blinkClock
         running: win.visible
     }
-
-    Binding {
-        target: win.chassis.item
-        when: win.chassis.status === Loader.Ready
-        restoreMode: Binding.RestoreNone
-        property: "slots"
-        value: statusSlots
-    }
-    Binding {
-        target: win.chassis.item
-        when: win.chassis.status === Loader.Ready
-        restoreMode: Binding.RestoreNone
-        property: "blinkClock"
-        value: blinkClock
-    }
-
-    Connections {
-        target: win.firmwareModel
-        ignoreUnknownSignals: true
-        function onDataChanged() { win.readFirmware() }
-    }
-
-    Component.onCompleted: readFirmware()
 }

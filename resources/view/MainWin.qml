@@ -24,14 +24,11 @@ MainWinForm {
     // No logo while the document has no model id (-1) or an unknown one.
     function modelLogo() {
         if (modelId === ComMethods.mODELID_CTRLCARD_Kite)
-            return res_index === 0 ? "qrc:/image/main_page/Kite_LOGO.png"
-                                   : "qrc:/image/1024x600/main_page/icon_kiteLogo.png"
+            return home.kiteLogo
         if (modelId === ComMethods.mODELID_CTRLCARD_Wren)
-            return res_index === 0 ? "qrc:/image/main_page/Wren_LOGO.png"
-                                   : "qrc:/image/1024x600/main_page/icon_wrenLogo.png"
+            return home.wrenLogo
         if (modelId === ComMethods.mODELID_CTRLCARD_Ibis || modelId === ComMethods.mODELID_CTRLCARD_IbisPRO)
-            return res_index === 0 ? "qrc:/image/main_page/Ibis LOGO.png"
-                                   : "qrc:/image/1024x600/main_page/icon_ibisLogo.png"
+            return home.ibisLogo
         return ""
     }
 

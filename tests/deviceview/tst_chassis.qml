@@ -110,6 +110,25 @@ GuardedTestCase {
             compare(find(view, "label" + slot).text, data.labels[slot], "slot " + slot)
     }
 
+    // Each panel size's chassis file draws its own size's slots.
+    function test_each_size_draws_its_own_tiles_data() {
+        return [
+            { tag: "Kite 1280x800", file: "1280x800/SubCardPanel.qml", pitch: [54, 0], tile: [54, 389] },
+            { tag: "Kite 1024x600", file: "1024x600/SubCardPanel.qml", pitch: [44, 0], tile: [44, 318] },
+            { tag: "Wren 1280x800", file: "1280x800/SubCardPanelWren.qml", pitch: [0, 46], tile: [506, 46] },
+            { tag: "Wren 1024x600", file: "1024x600/SubCardPanelWren.qml", pitch: [0, 40], tile: [442, 40] },
+            { tag: "Ibis 1280x800", file: "1280x800/SubCardPanelIbis.qml", pitch: [54, 0], tile: [54, 246] },
+            { tag: "Ibis 1024x600", file: "1024x600/SubCardPanelIbis.qml", pitch: [42, 0], tile: [42, 187] }
+        ]
+    }
+
+    function test_each_size_draws_its_own_tiles(data) {
+        var view = chassis(data.file, { modelId: 0, slotList: [] })
+        var first = find(view, "slot0"), second = find(view, "slot1")
+        compare([second.x - first.x, second.y - first.y], data.pitch)
+        compare([first.tile.width, first.tile.height], data.tile)
+    }
+
     function test_bad_documents_draw_neutral_data() {
         var longList = []
         for (var i = 0; i < 60; ++i)
@@ -200,5 +219,20 @@ GuardedTestCase {
             return message.indexOf("icon_return.png") < 0
         })
         verify(others.length === 0, "QML printed:\n" + others.join("\n"))
+    }
+
+    // The serial number follows the version document as it arrives and changes.
+    function test_serial_number_follows_the_version_document() {
+        var versions = ModelManager.getModel("DeviceFirwareVersionModel")
+        versions.json = {}
+        versions.dataChanged()
+        var win = createTemporaryObject(Qt.createComponent("qrc:/view/1280x800/DeviceInfoWin.qml"), this)
+        compare(win.serialNumber.text, "SN:")
+        versions.json = { mainControl: { sn: "T15-0042" } }
+        versions.dataChanged()
+        compare(win.serialNumber.text, "SN:T15-0042")
+        versions.json = { mainControl: {} }
+        versions.dataChanged()
+        compare(win.serialNumber.text, "SN:")
     }
 }

@@ -5,9 +5,15 @@ import QtQuick 2.12
 // ports and the two cascade ports.
 Item {
     id: form
-    property int pictureSize: 34
-    property int fontSize: 16
-    property int spacing: 22
+    property int res_index: 0
+    readonly property var res1280: ({
+        "pictures": "qrc:/image/device_page/strip/", "fontSize": 16, "spacing": 22
+    })
+    readonly property var res1024: ({
+        "pictures": "qrc:/image/1024x600/device_page/strip/", "fontSize": 13, "spacing": 14
+    })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
     property alias powers: powers
     property alias genlockIn: genlockIn
     property alias genlockLoop: genlockLoop
@@ -24,11 +30,11 @@ Item {
     Flow {
         id: flow
         width: form.width
-        spacing: form.spacing
+        spacing: form.res.spacing
 
         Row {
             id: powers
-            spacing: form.spacing
+            spacing: form.res.spacing
         }
 
         Row {
@@ -43,7 +49,7 @@ Item {
             Text {
                 id: ethernetText
                 anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: form.fontSize
+                font.pixelSize: form.res.fontSize
                 color: "#cbcbcb"
             }
         }
@@ -54,7 +60,7 @@ Item {
             Text {
                 id: usb1Text
                 anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: form.fontSize
+                font.pixelSize: form.res.fontSize
                 color: "#cbcbcb"
             }
         }
@@ -65,7 +71,7 @@ Item {
             Text {
                 id: usb2Text
                 anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: form.fontSize
+                font.pixelSize: form.res.fontSize
                 color: "#cbcbcb"
             }
         }

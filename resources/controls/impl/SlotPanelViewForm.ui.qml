@@ -3,7 +3,8 @@ import ".."
 
 // One card slot: the tile with its title and connector area, the marks drawn
 // over it, and the sender-card panel that covers this slot and its neighbour.
-// Geometry comes from `geo`, one row of the family's table.
+// Geometry and picture folders come from `geo`, the slot entry of the
+// chassis' per-size table, shared by every slot of the chassis.
 Item {
     id: form
     property var geo: ({})

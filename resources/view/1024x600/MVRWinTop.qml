@@ -2,10 +2,4 @@ import QtQuick 2.12
 import ".." as View
 
 View.MVRWin {
-    frameX: 27
-    frameY: 76
-    frameWidth: 970
-    frameHeight: 500
-    frameRadius: 8
-    offlineFontPx: 18
 }

@@ -6,6 +6,7 @@ import "impl"
 // first page.
 ConfigureAdvanceWinForm {
     id: pane
+    res_index: Locator.resolution
 
     WebLockWatcher {
         watched: pane

@@ -6,6 +6,7 @@ import "impl"
 // and output cards by slot.
 ConfigureFirewareVersionWinForm {
     id: pane
+    res_index: Locator.resolution
 
     readonly property var versionModel: ModelSet.getModel("DeviceFirwareVersionModel")
     readonly property var versions: versionModel ? versionModel.json : ({})

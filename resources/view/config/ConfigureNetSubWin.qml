@@ -7,6 +7,7 @@ import "impl"
 // until Apply.
 ConfigureNetSubWinForm {
     id: pane
+    res_index: Locator.resolution
 
     readonly property var ipModel: ModelSet.getModel("DeviceIpModel")
     readonly property var comModel: ModelSet.getModel("DeviceComModel")

@@ -7,6 +7,7 @@ import "impl"
 // from the device again whenever the screen's settings change.
 ConfigureScreenPanelForm {
     id: pane
+    res_index: Locator.resolution
 
     readonly property var screenListModel: ModelSet.getModel("ScreenListModel")
     readonly property var detailModel: ModelSet.getModel("ScreenDetailModel")
@@ -128,7 +129,7 @@ ConfigureScreenPanelForm {
     }
 
     function scrollStrip(step) {
-        var target = strip.contentX + step * (stripButtonWidth + strip.spacing)
+        var target = strip.contentX + step * (res.stripButtonWidth + strip.spacing)
         strip.contentX = Math.max(strip.originX,
                                   Math.min(target, strip.originX + strip.contentWidth - strip.width))
     }
@@ -158,16 +159,16 @@ ConfigureScreenPanelForm {
     screenPage.visible: tabBox.currentIndex === 0
     commandPage.visible: tabBox.currentIndex === 1
 
-    leftArrow.source: imagePath + (strip.atXBeginning ? "arrow_left_disabled.png" : "arrow_left.png")
-    rightArrow.source: imagePath + (strip.atXEnd ? "arrow_right_disabled.png" : "arrow_right.png")
+    leftArrow.source: res.imagePath + (strip.atXBeginning ? "arrow_left_disabled.png" : "arrow_left.png")
+    rightArrow.source: res.imagePath + (strip.atXEnd ? "arrow_right_disabled.png" : "arrow_right.png")
     leftArrowTouch.onClicked: scrollStrip(-1)
     rightArrowTouch.onClicked: scrollStrip(1)
     strip.model: screens
     strip.delegate: ScreenToggleButton {
         objectName: "screen_" + modelData.screenId
-        width: pane.stripButtonWidth
-        height: pane.stripHeight
-        fontPx: pane.stripFontPx
+        width: pane.res.stripButtonWidth
+        height: pane.res.stripHeight
+        fontPx: pane.res.stripFontPx
         text: modelData.name
         current: index === strip.currentIndex
         onClicked: pane.selectScreen(index)
@@ -177,16 +178,16 @@ ConfigureScreenPanelForm {
     switchButton.text: TranslatorHelper.translator.tr(qsTr("切换"))
     switchButton.visible: presetList.length > 0 && !tourRunning
     switchButton.onClicked: switchPreset()
-    playingIcon.source: imagePath + "icon_playing.png"
+    playingIcon.source: res.imagePath + "icon_playing.png"
     playingIcon.visible: tourRunning
     playingLabel.text: TranslatorHelper.translator.tr(qsTr("轮巡中"))
     playingLabel.visible: tourRunning
     presets.model: presetList
     presets.delegate: PresetToggleButton {
         objectName: "preset_" + modelData.presetId
-        width: pane.presetButtonWidth
-        height: pane.presetButtonHeight
-        fontPx: pane.fontPx
+        width: pane.res.presetButtonWidth
+        height: pane.res.presetButtonHeight
+        fontPx: pane.res.fontPx
         text: modelData.name
         current: modelData.presetId === pane.currentPresetId
         onClicked: pane.selectPreset(modelData.presetId)
@@ -231,9 +232,9 @@ ConfigureScreenPanelForm {
     commands.model: cmdList
     commands.delegate: CmdButton {
         objectName: "command_" + modelData.id
-        width: pane.cmdButtonWidth
-        height: pane.cmdButtonHeight
-        fontPx: pane.fontPx
+        width: pane.res.cmdButtonWidth
+        height: pane.res.cmdButtonHeight
+        fontPx: pane.res.fontPx
         text: modelData.name
         onClicked: {
             if (pane.cmdPlayModel)

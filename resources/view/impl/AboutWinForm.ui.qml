@@ -5,27 +5,29 @@ import "../base"
 BaseView {
     id: root
 
-    property int logoX: 92
-    property int logoY: 157
-    property int logoWidth: 520
-    property int logoHeight: 92
-    property int rowsTop: 300
-    property int rowsWidth: 1167
-    property int rowSpacing: 38
-    property int keyWidth: 240
-    property int fontPx: 28
-    property string kiteLogo: "qrc:/image/main_page/Kite_LOGO.png"
-    property string wrenLogo: "qrc:/image/main_page/Wren_LOGO.png"
-    property string ibisLogo: "qrc:/image/main_page/Ibis LOGO.png"
+    readonly property var about1280: ({
+        "logoX": 92, "logoY": 157, "logoWidth": 520, "logoHeight": 92, "rowsTop": 300, "rowsWidth": 1167,
+        "rowSpacing": 38, "keyWidth": 240, "fontPx": 28, "kiteLogo": "qrc:/image/main_page/Kite_LOGO.png",
+        "wrenLogo": "qrc:/image/main_page/Wren_LOGO.png", "ibisLogo": "qrc:/image/main_page/Ibis LOGO.png"
+    })
+    readonly property var about1024: ({
+        "logoX": 72, "logoY": 110, "logoWidth": 420, "logoHeight": 74, "rowsTop": 230, "rowsWidth": 900,
+        "rowSpacing": 28, "keyWidth": 190, "fontPx": 21,
+        "kiteLogo": "qrc:/image/1024x600/main_page/icon_kiteLogo.png",
+        "wrenLogo": "qrc:/image/1024x600/main_page/icon_wrenLogo.png",
+        "ibisLogo": "qrc:/image/1024x600/main_page/icon_ibisLogo.png"
+    })
+    readonly property var aboutResolution: [about1280, about1024]
+    readonly property var about: aboutResolution[res_index]
 
     property alias logo: logo
     property alias rows: rows
 
     Item {
-        x: root.logoX
-        y: root.logoY
-        width: root.logoWidth
-        height: root.logoHeight
+        x: root.about.logoX
+        y: root.about.logoY
+        width: root.about.logoWidth
+        height: root.about.logoHeight
 
         AnimatedImage {
             id: logo
@@ -37,10 +39,10 @@ BaseView {
     }
 
     Column {
-        x: root.logoX
-        y: root.rowsTop
-        width: root.rowsWidth
-        spacing: root.rowSpacing
+        x: root.about.logoX
+        y: root.about.rowsTop
+        width: root.about.rowsWidth
+        spacing: root.about.rowSpacing
 
         Repeater {
             id: rows
@@ -48,14 +50,14 @@ BaseView {
             delegate: Row {
                 spacing: 12
                 Text {
-                    width: root.keyWidth
-                    font.pixelSize: root.fontPx
+                    width: root.about.keyWidth
+                    font.pixelSize: root.about.fontPx
                     color: "#8ea0c0"
                     text: modelData.key
                 }
                 Text {
-                    width: root.rowsWidth - root.keyWidth - 12
-                    font.pixelSize: root.fontPx
+                    width: root.about.rowsWidth - root.about.keyWidth - 12
+                    font.pixelSize: root.about.fontPx
                     color: "#e1e1e1"
                     elide: Text.ElideRight
                     text: modelData.value

@@ -2,22 +2,23 @@ import QtQuick 2.12
 import "../base"
 import "../config"
 
-// The settings window: a column of four tabs and the frame of the current pane.
+// The settings window: a column of four tabs and the frame holding the four
+// panes, of which the current one shows.
 BaseView {
     id: root
 
-    property int tabX: 38
-    property int tabY: 108
-    property int tabWidth: 118
-    property int tabHeight: 122
-    property int tabIconSize: 48
-    property int tabFontPx: 22
-    property int dividerHeight: 1
-    property int contentX: 188
-    property int contentY: 108
-    property int contentWidth: 1060
-    property int contentHeight: 660
-    property string imagePath: "qrc:/image/config_page/"
+    readonly property var frame1280: ({
+        "tabX": 38, "tabY": 108, "tabWidth": 118, "tabHeight": 122, "tabIconSize": 48, "tabFontPx": 22,
+        "dividerHeight": 1, "contentX": 188, "contentY": 108, "contentWidth": 1060, "contentHeight": 660,
+        "imagePath": "qrc:/image/config_page/"
+    })
+    readonly property var frame1024: ({
+        "tabX": 27, "tabY": 76, "tabWidth": 84, "tabHeight": 107, "tabIconSize": 40, "tabFontPx": 18,
+        "dividerHeight": 2, "contentX": 171, "contentY": 76, "contentWidth": 826, "contentHeight": 500,
+        "imagePath": "qrc:/image/1024x600/config_page/"
+    })
+    readonly property var frameResolution: [frame1280, frame1024]
+    readonly property var frame: frameResolution[res_index]
 
     property alias netTab: netTab
     property alias firmwareTab: firmwareTab
@@ -25,83 +26,114 @@ BaseView {
     property alias screenTab: screenTab
     property alias screenTabDivider: screenTabDivider
     property alias contentFrame: contentFrame
+    property alias netPane: netPane
+    property alias firmwarePane: firmwarePane
+    property alias advancePane: advancePane
+    property alias screenPane: screenPane
 
     Column {
-        x: root.tabX
-        y: root.tabY
+        x: root.frame.tabX
+        y: root.frame.tabY
 
         ConfigureTabButton {
             id: netTab
             objectName: "netTab"
-            width: root.tabWidth
-            height: root.tabHeight
-            iconSize: root.tabIconSize
-            fontPx: root.tabFontPx
-            releaseImg: root.imagePath + "tab_network.png"
-            pressedImg: root.imagePath + "tab_network_pressed.png"
+            width: root.frame.tabWidth
+            height: root.frame.tabHeight
+            iconSize: root.frame.tabIconSize
+            fontPx: root.frame.tabFontPx
+            releaseImg: root.frame.imagePath + "tab_network.png"
+            pressedImg: root.frame.imagePath + "tab_network_pressed.png"
         }
         Rectangle {
-            width: root.tabWidth
-            height: root.dividerHeight
+            width: root.frame.tabWidth
+            height: root.frame.dividerHeight
             color: "#4a5485"
         }
         ConfigureTabButton {
             id: firmwareTab
             objectName: "firmwareTab"
-            width: root.tabWidth
-            height: root.tabHeight
-            iconSize: root.tabIconSize
-            fontPx: root.tabFontPx
-            releaseImg: root.imagePath + "tab_firmware.png"
-            pressedImg: root.imagePath + "tab_firmware_pressed.png"
+            width: root.frame.tabWidth
+            height: root.frame.tabHeight
+            iconSize: root.frame.tabIconSize
+            fontPx: root.frame.tabFontPx
+            releaseImg: root.frame.imagePath + "tab_firmware.png"
+            pressedImg: root.frame.imagePath + "tab_firmware_pressed.png"
         }
         Rectangle {
-            width: root.tabWidth
-            height: root.dividerHeight
+            width: root.frame.tabWidth
+            height: root.frame.dividerHeight
             color: "#4a5485"
         }
         ConfigureTabButton {
             id: advanceTab
             objectName: "advanceTab"
-            width: root.tabWidth
-            height: root.tabHeight
-            iconSize: root.tabIconSize
-            fontPx: root.tabFontPx
-            releaseImg: root.imagePath + "tab_advanced.png"
-            pressedImg: root.imagePath + "tab_advanced_pressed.png"
+            width: root.frame.tabWidth
+            height: root.frame.tabHeight
+            iconSize: root.frame.tabIconSize
+            fontPx: root.frame.tabFontPx
+            releaseImg: root.frame.imagePath + "tab_advanced.png"
+            pressedImg: root.frame.imagePath + "tab_advanced_pressed.png"
         }
         Rectangle {
-            width: root.tabWidth
-            height: root.dividerHeight
+            width: root.frame.tabWidth
+            height: root.frame.dividerHeight
             color: "#4a5485"
         }
         ConfigureTabButton {
             id: screenTab
             objectName: "screenTab"
-            width: root.tabWidth
-            height: root.tabHeight
-            iconSize: root.tabIconSize
-            fontPx: root.tabFontPx
-            releaseImg: root.imagePath + "tab_screen.png"
-            pressedImg: root.imagePath + "tab_screen_pressed.png"
+            width: root.frame.tabWidth
+            height: root.frame.tabHeight
+            iconSize: root.frame.tabIconSize
+            fontPx: root.frame.tabFontPx
+            releaseImg: root.frame.imagePath + "tab_screen.png"
+            pressedImg: root.frame.imagePath + "tab_screen_pressed.png"
         }
         Rectangle {
             id: screenTabDivider
-            width: root.tabWidth
-            height: root.dividerHeight
+            width: root.frame.tabWidth
+            height: root.frame.dividerHeight
             color: "#4a5485"
         }
     }
 
     Rectangle {
         id: contentFrame
-        x: root.contentX
-        y: root.contentY
-        width: root.contentWidth
-        height: root.contentHeight
+        x: root.frame.contentX
+        y: root.frame.contentY
+        width: root.frame.contentWidth
+        height: root.frame.contentHeight
         radius: 8
         color: "transparent"
         border.width: 2
         border.color: "#4a5485"
+
+        ConfigureNetSubWin {
+            id: netPane
+            objectName: "netPane"
+            anchors.fill: parent
+            anchors.margins: 2
+        }
+        ConfigureFirewareVersionWin {
+            id: firmwarePane
+            objectName: "firmwarePane"
+            anchors.fill: parent
+            anchors.margins: 2
+        }
+        ConfigureAdvanceWin {
+            id: advancePane
+            objectName: "advancePane"
+            anchors.fill: parent
+            anchors.margins: 2
+        }
+        // The screen pane keeps its own size: centred across the frame, with
+        // its tab box on the same line as the other panes' tab boxes.
+        ConfigureScreenPanel {
+            id: screenPane
+            objectName: "screenPane"
+            x: (contentFrame.width - width) / 2
+            y: 2 + netPane.res.tabBoxTop - screenPane.res.tabBoxTop
+        }
     }
 }

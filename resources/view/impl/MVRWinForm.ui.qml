@@ -6,22 +6,24 @@ import "../base"
 BaseView {
     id: root
 
-    property int frameX: 32
-    property int frameY: 108
-    property int frameWidth: 1216
-    property int frameHeight: 660
-    property int frameRadius: 5
-    property int offlineFontPx: 29
+    readonly property var preview1280: ({
+        "frameX": 32, "frameY": 108, "frameWidth": 1216, "frameHeight": 660, "frameRadius": 5, "offlineFontPx": 29
+    })
+    readonly property var preview1024: ({
+        "frameX": 27, "frameY": 76, "frameWidth": 970, "frameHeight": 500, "frameRadius": 8, "offlineFontPx": 18
+    })
+    readonly property var previewResolution: [preview1280, preview1024]
+    readonly property var preview: previewResolution[res_index]
 
     property alias video: video
     property alias offlineText: offlineText
 
     Rectangle {
-        x: root.frameX
-        y: root.frameY
-        width: root.frameWidth
-        height: root.frameHeight
-        radius: root.frameRadius
+        x: root.preview.frameX
+        y: root.preview.frameY
+        width: root.preview.frameWidth
+        height: root.preview.frameHeight
+        radius: root.preview.frameRadius
         color: "#180c0c"
         border.width: 2
         border.color: "#4a5485"
@@ -38,7 +40,7 @@ BaseView {
             id: offlineText
             objectName: "offlineText"
             anchors.centerIn: parent
-            font.pixelSize: root.offlineFontPx
+            font.pixelSize: root.preview.offlineFontPx
             color: "#ff0000"
         }
     }

@@ -17,7 +17,9 @@ BaseView {
         "settingsIcon": "qrc:/image/main_page/icon_settings.png",
         "languageIcon": "qrc:/image/main_page/icon_language.png",
         "aboutIcon": "qrc:/image/main_page/icon_about.png",
-        "badgeEn": "qrc:/image/main_page/Enhanced_EN.png", "badgeCn": "qrc:/image/main_page/Enhanced_CN.png"
+        "badgeEn": "qrc:/image/main_page/Enhanced_EN.png", "badgeCn": "qrc:/image/main_page/Enhanced_CN.png",
+        "kiteLogo": "qrc:/image/main_page/Kite_LOGO.png", "wrenLogo": "qrc:/image/main_page/Wren_LOGO.png",
+        "ibisLogo": "qrc:/image/main_page/Ibis LOGO.png"
     })
     readonly property var home1024: ({
         "logoX": 38, "logoY": 30, "logoWidth": 496, "logoHeight": 94, "logoImageHeight": 66,
@@ -34,7 +36,10 @@ BaseView {
         "languageIcon": "qrc:/image/1024x600/main_page/icon_language.png",
         "aboutIcon": "qrc:/image/1024x600/main_page/icon_about.png",
         "badgeEn": "qrc:/image/1024x600/main_page/Enhanced_EN.png",
-        "badgeCn": "qrc:/image/1024x600/main_page/Enhanced_CN.png"
+        "badgeCn": "qrc:/image/1024x600/main_page/Enhanced_CN.png",
+        "kiteLogo": "qrc:/image/1024x600/main_page/icon_kiteLogo.png",
+        "wrenLogo": "qrc:/image/1024x600/main_page/icon_wrenLogo.png",
+        "ibisLogo": "qrc:/image/1024x600/main_page/icon_ibisLogo.png"
     })
     readonly property var homeResolution: [home1280, home1024]
     readonly property var home: homeResolution[res_index]

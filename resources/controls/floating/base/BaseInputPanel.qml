@@ -8,8 +8,12 @@ BaseFloatingPanel {
 
     default property alias content: sheet.data
     property alias sheet: sheet
-    property int sheetX: res_index === 0 ? 706 : 582
-    property int sheetWidth: res_index === 0 ? 574 : 442
+    // The sheet's place unless the panel sets its own.
+    readonly property var sheet1280: ({ "sheetX": 706, "sheetWidth": 574 })
+    readonly property var sheet1024: ({ "sheetX": 582, "sheetWidth": 442 })
+    readonly property var sheetResolution: [sheet1280, sheet1024]
+    property int sheetX: sheetResolution[res_index].sheetX
+    property int sheetWidth: sheetResolution[res_index].sheetWidth
 
     Rectangle {
         anchors.fill: parent

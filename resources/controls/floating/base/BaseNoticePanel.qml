@@ -7,8 +7,12 @@ BaseFloatingPanel {
 
     default property alias content: box.data
     property alias box: box
-    property int boxWidth: res_index === 0 ? 516 : 440
-    property int boxHeight: res_index === 0 ? 301 : 280
+    // The box's size unless the panel sets its own.
+    readonly property var notice1280: ({ "boxWidth": 516, "boxHeight": 301 })
+    readonly property var notice1024: ({ "boxWidth": 440, "boxHeight": 280 })
+    readonly property var noticeResolution: [notice1280, notice1024]
+    property int boxWidth: noticeResolution[res_index].boxWidth
+    property int boxHeight: noticeResolution[res_index].boxHeight
 
     fades: true
 

@@ -6,12 +6,12 @@ BaseInputPanel {
     id: form
 
     readonly property var res1280: ({
-        "headingY": 60, "headingSize": 28, "limitY": 112, "limitSize": 20, "numberY": 150, "numberWidth": 360,
+        "sheetX": 686, "sheetWidth": 592, "headingY": 60, "headingSize": 28, "limitY": 112, "limitSize": 20, "numberY": 150, "numberWidth": 360,
         "numberHeight": 64, "numberSize": 40, "unitSize": 24, "keyboardY": 250, "buttonsY": 676,
         "buttonSpacing": 40
     })
     readonly property var res1024: ({
-        "headingY": 36, "headingSize": 24, "limitY": 80, "limitSize": 18, "numberY": 106, "numberWidth": 280,
+        "sheetX": 582, "sheetWidth": 442, "headingY": 36, "headingSize": 24, "limitY": 80, "limitSize": 18, "numberY": 106, "numberWidth": 280,
         "numberHeight": 50, "numberSize": 32, "unitSize": 21, "keyboardY": 176, "buttonsY": 515,
         "buttonSpacing": 30
     })
@@ -26,8 +26,8 @@ BaseInputPanel {
     property alias cancelButton: cancelButton
     property alias okButton: okButton
 
-    sheetX: res_index === 0 ? 686 : 582
-    sheetWidth: res_index === 0 ? 592 : 442
+    sheetX: res.sheetX
+    sheetWidth: res.sheetWidth
 
     Text {
         id: heading

@@ -8,23 +8,21 @@ Item {
     width: 1056
     height: 656
 
-    property int fontPx: 28
-    property int smallFontPx: 22
-    property int markFontPx: 20
-    property int rowHeight: 60
-    property int rowSpacing: 50
-    property int tabBoxTop: 40
-    property int pageTop: 150
-    property int labelWidth: 330
-    property int valueWidth: 110
-    property int sliderWidth: 390
-    property int lcdButtonWidth: 100
-    property int lcdButtonHeight: 56
-    property int buttonMargin: 40
-    property int pictureWidth: 260
-    property int pictureHeight: 220
-    property int pictureIconSize: 96
-    property string imagePath: "qrc:/image/config_page/"
+    property int res_index: 0
+    readonly property var res1280: ({
+        "fontPx": 28, "smallFontPx": 22, "markFontPx": 20, "rowHeight": 60, "rowSpacing": 50, "tabBoxTop": 40,
+        "pageTop": 150, "labelWidth": 330, "valueWidth": 110, "sliderWidth": 390, "lcdButtonWidth": 100,
+        "lcdButtonHeight": 56, "buttonMargin": 40, "pictureWidth": 260, "pictureHeight": 220,
+        "pictureIconSize": 96, "imagePath": "qrc:/image/config_page/"
+    })
+    readonly property var res1024: ({
+        "fontPx": 21, "smallFontPx": 18, "markFontPx": 16, "rowHeight": 50, "rowSpacing": 36, "tabBoxTop": 24,
+        "pageTop": 100, "labelWidth": 250, "valueWidth": 90, "sliderWidth": 338, "lcdButtonWidth": 80,
+        "lcdButtonHeight": 46, "buttonMargin": 24, "pictureWidth": 210, "pictureHeight": 180,
+        "pictureIconSize": 80, "imagePath": "qrc:/image/1024x600/config_page/"
+    })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
 
     property alias tabBox: tabBox
     property alias generalPage: generalPage
@@ -36,57 +34,57 @@ Item {
         id: tabBox
         objectName: "advanceTabBox"
         anchors.horizontalCenter: root.horizontalCenter
-        y: root.tabBoxTop
+        y: root.res.tabBoxTop
     }
 
     Item {
         x: 0
-        y: root.pageTop
+        y: root.res.pageTop
         width: root.width
-        height: root.height - root.pageTop
+        height: root.height - root.res.pageTop
 
         ConfigureAdvanceBaseWin {
             id: generalPage
             objectName: "generalPage"
             anchors.fill: parent
-            fontPx: root.fontPx
-            markFontPx: root.markFontPx
-            rowHeight: root.rowHeight
-            rowSpacing: root.rowSpacing
-            labelWidth: root.labelWidth
-            valueWidth: root.valueWidth
-            sliderWidth: root.sliderWidth
-            lcdButtonWidth: root.lcdButtonWidth
-            lcdButtonHeight: root.lcdButtonHeight
+            fontPx: root.res.fontPx
+            markFontPx: root.res.markFontPx
+            rowHeight: root.res.rowHeight
+            rowSpacing: root.res.rowSpacing
+            labelWidth: root.res.labelWidth
+            valueWidth: root.res.valueWidth
+            sliderWidth: root.res.sliderWidth
+            lcdButtonWidth: root.res.lcdButtonWidth
+            lcdButtonHeight: root.res.lcdButtonHeight
         }
         ConfigureFactoryResetPage {
             id: factoryPage
             objectName: "factoryPage"
             anchors.fill: parent
-            fontPx: root.fontPx
-            noteFontPx: root.smallFontPx
-            rowHeight: root.rowHeight
-            buttonMargin: root.buttonMargin
+            fontPx: root.res.fontPx
+            noteFontPx: root.res.smallFontPx
+            rowHeight: root.res.rowHeight
+            buttonMargin: root.res.buttonMargin
         }
         ConfigureUpgradePage {
             id: upgradePage
             objectName: "upgradePage"
             anchors.fill: parent
-            fontPx: root.fontPx
-            rowHeight: root.rowHeight
-            buttonMargin: root.buttonMargin
+            fontPx: root.res.fontPx
+            rowHeight: root.res.rowHeight
+            buttonMargin: root.res.buttonMargin
         }
         ConfigureUsbTransferPage {
             id: usbPage
             objectName: "usbPage"
             anchors.fill: parent
-            fontPx: root.fontPx
-            rowHeight: root.rowHeight
-            buttonMargin: root.buttonMargin
-            pictureWidth: root.pictureWidth
-            pictureHeight: root.pictureHeight
-            pictureIconSize: root.pictureIconSize
-            imagePath: root.imagePath
+            fontPx: root.res.fontPx
+            rowHeight: root.res.rowHeight
+            buttonMargin: root.res.buttonMargin
+            pictureWidth: root.res.pictureWidth
+            pictureHeight: root.res.pictureHeight
+            pictureIconSize: root.res.pictureIconSize
+            imagePath: root.res.imagePath
         }
     }
 }

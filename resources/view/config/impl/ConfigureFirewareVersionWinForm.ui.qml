@@ -7,11 +7,15 @@ Item {
     width: 1056
     height: 656
 
-    property int fontPx: 28
-    property int lineHeight: 56
-    property int tabBoxTop: 40
-    property int listTop: 150
-    property int nameWidth: 500
+    property int res_index: 0
+    readonly property var res1280: ({
+        "fontPx": 28, "lineHeight": 56, "tabBoxTop": 40, "listTop": 150, "nameWidth": 500
+    })
+    readonly property var res1024: ({
+        "fontPx": 21, "lineHeight": 44, "tabBoxTop": 24, "listTop": 100, "nameWidth": 380
+    })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
     // Whole lines only: a list cut through a line looks broken, not scrollable.
     property int visibleLines: 8
 
@@ -22,34 +26,34 @@ Item {
         id: tabBox
         objectName: "firmwareTabBox"
         anchors.horizontalCenter: root.horizontalCenter
-        y: root.tabBoxTop
+        y: root.res.tabBoxTop
     }
 
     ListView {
         id: lines
         objectName: "firmwareLines"
         x: 0
-        y: root.listTop
+        y: root.res.listTop
         width: root.width
-        height: root.visibleLines * root.lineHeight
+        height: root.visibleLines * root.res.lineHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         delegate: Row {
-            height: root.lineHeight
+            height: root.res.lineHeight
             Text {
-                width: root.nameWidth
-                height: root.lineHeight
+                width: root.res.nameWidth
+                height: root.res.lineHeight
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: root.fontPx
+                font.pixelSize: root.res.fontPx
                 color: "#e1e1e1"
                 text: modelData.name
             }
             Text {
-                height: root.lineHeight
+                height: root.res.lineHeight
                 leftPadding: 12
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: root.fontPx
+                font.pixelSize: root.res.fontPx
                 color: "#e1e1e1"
                 text: modelData.version
             }

@@ -7,15 +7,17 @@ Item {
     width: 1056
     height: 656
 
-    property int fontPx: 28
-    property int rowHeight: 60
-    property int rowSpacing: 30
-    property int labelWidth: 300
-    property int pageTop: 150
-    property int tabBoxTop: 40
-    property int serialLabelWidth: 230
-    property int serialPairLabelWidth: 160
-    property int buttonMargin: 40
+    property int res_index: 0
+    readonly property var res1280: ({
+        "fontPx": 28, "rowHeight": 60, "rowSpacing": 30, "labelWidth": 300, "pageTop": 150, "tabBoxTop": 40,
+        "serialLabelWidth": 230, "serialPairLabelWidth": 160, "buttonMargin": 40
+    })
+    readonly property var res1024: ({
+        "fontPx": 21, "rowHeight": 50, "rowSpacing": 20, "labelWidth": 230, "pageTop": 100, "tabBoxTop": 24,
+        "serialLabelWidth": 180, "serialPairLabelWidth": 120, "buttonMargin": 24
+    })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
 
     property alias tabBox: tabBox
     property alias ipPage: ipPage
@@ -50,95 +52,95 @@ Item {
         id: tabBox
         objectName: "netTabBox"
         anchors.horizontalCenter: root.horizontalCenter
-        y: root.tabBoxTop
+        y: root.res.tabBoxTop
     }
 
     Column {
         id: ipPage
         x: 0
-        y: root.pageTop
-        spacing: root.rowSpacing
+        y: root.res.pageTop
+        spacing: root.res.rowSpacing
 
         Row {
-            height: root.rowHeight
-            spacing: root.rowSpacing
+            height: root.res.rowHeight
+            spacing: root.res.rowSpacing
             Text {
                 id: modeLabel
-                width: root.labelWidth
-                height: root.rowHeight
+                width: root.res.labelWidth
+                height: root.res.rowHeight
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: root.fontPx
+                font.pixelSize: root.res.fontPx
                 color: "#e1e1e1"
             }
             MyRadioButton {
                 id: autoRadio
                 objectName: "autoRadio"
-                y: (root.rowHeight - height) / 2
+                y: (root.res.rowHeight - height) / 2
             }
             MyRadioButton {
                 id: manualRadio
                 objectName: "manualRadio"
-                y: (root.rowHeight - height) / 2
+                y: (root.res.rowHeight - height) / 2
             }
         }
 
         Column {
             id: addressRows
-            spacing: root.rowSpacing
+            spacing: root.res.rowSpacing
 
             Row {
-                height: root.rowHeight
-                spacing: root.rowSpacing / 2
+                height: root.res.rowHeight
+                spacing: root.res.rowSpacing / 2
                 Text {
                     id: ipLabel
-                    width: root.labelWidth
-                    height: root.rowHeight
+                    width: root.res.labelWidth
+                    height: root.res.rowHeight
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: root.fontPx
+                    font.pixelSize: root.res.fontPx
                     color: "#e1e1e1"
                 }
                 NetAddrInput {
                     id: ipField
                     objectName: "ipField"
-                    y: (root.rowHeight - height) / 2
+                    y: (root.res.rowHeight - height) / 2
                 }
             }
             Row {
-                height: root.rowHeight
-                spacing: root.rowSpacing / 2
+                height: root.res.rowHeight
+                spacing: root.res.rowSpacing / 2
                 Text {
                     id: maskLabel
-                    width: root.labelWidth
-                    height: root.rowHeight
+                    width: root.res.labelWidth
+                    height: root.res.rowHeight
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: root.fontPx
+                    font.pixelSize: root.res.fontPx
                     color: "#e1e1e1"
                 }
                 NetAddrInput {
                     id: maskField
                     objectName: "maskField"
-                    y: (root.rowHeight - height) / 2
+                    y: (root.res.rowHeight - height) / 2
                 }
             }
             Row {
-                height: root.rowHeight
-                spacing: root.rowSpacing / 2
+                height: root.res.rowHeight
+                spacing: root.res.rowSpacing / 2
                 Text {
                     id: gatewayLabel
-                    width: root.labelWidth
-                    height: root.rowHeight
+                    width: root.res.labelWidth
+                    height: root.res.rowHeight
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: root.fontPx
+                    font.pixelSize: root.res.fontPx
                     color: "#e1e1e1"
                 }
                 NetAddrInput {
                     id: gatewayField
                     objectName: "gatewayField"
-                    y: (root.rowHeight - height) / 2
+                    y: (root.res.rowHeight - height) / 2
                 }
             }
         }
@@ -149,46 +151,46 @@ Item {
     Column {
         id: serialPage
         anchors.horizontalCenter: root.horizontalCenter
-        y: root.pageTop
-        spacing: root.rowSpacing
+        y: root.res.pageTop
+        spacing: root.res.rowSpacing
 
         Row {
-            height: root.rowHeight
-            spacing: root.rowSpacing
+            height: root.res.rowHeight
+            spacing: root.res.rowSpacing
             Text {
                 id: portLabel
-                width: root.serialLabelWidth
-                height: root.rowHeight
+                width: root.res.serialLabelWidth
+                height: root.res.rowHeight
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: root.fontPx
+                font.pixelSize: root.res.fontPx
                 color: "#e1e1e1"
             }
             MyRadioButton {
                 id: inRadio
                 objectName: "inRadio"
-                y: (root.rowHeight - height) / 2
+                y: (root.res.rowHeight - height) / 2
             }
             MyRadioButton {
                 id: outRadio
                 objectName: "outRadio"
-                y: (root.rowHeight - height) / 2
+                y: (root.res.rowHeight - height) / 2
             }
         }
 
         Grid {
             columns: 4
-            rowSpacing: root.rowSpacing
-            columnSpacing: root.rowSpacing / 2
+            rowSpacing: root.res.rowSpacing
+            columnSpacing: root.res.rowSpacing / 2
             verticalItemAlignment: Grid.AlignVCenter
 
             Text {
                 id: baudLabel
-                width: root.serialLabelWidth
-                height: root.rowHeight
+                width: root.res.serialLabelWidth
+                height: root.res.rowHeight
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: root.fontPx
+                font.pixelSize: root.res.fontPx
                 color: "#e1e1e1"
             }
             CustomizingComboBox {
@@ -197,11 +199,11 @@ Item {
             }
             Text {
                 id: dataBitsLabel
-                width: root.serialPairLabelWidth
-                height: root.rowHeight
+                width: root.res.serialPairLabelWidth
+                height: root.res.rowHeight
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: root.fontPx
+                font.pixelSize: root.res.fontPx
                 color: "#e1e1e1"
             }
             CustomizingComboBox {
@@ -210,11 +212,11 @@ Item {
             }
             Text {
                 id: stopBitsLabel
-                width: root.serialLabelWidth
-                height: root.rowHeight
+                width: root.res.serialLabelWidth
+                height: root.res.rowHeight
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: root.fontPx
+                font.pixelSize: root.res.fontPx
                 color: "#e1e1e1"
             }
             CustomizingComboBox {
@@ -223,11 +225,11 @@ Item {
             }
             Text {
                 id: parityLabel
-                width: root.serialPairLabelWidth
-                height: root.rowHeight
+                width: root.res.serialPairLabelWidth
+                height: root.res.rowHeight
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: root.fontPx
+                font.pixelSize: root.res.fontPx
                 color: "#e1e1e1"
             }
             CustomizingComboBox {
@@ -236,11 +238,11 @@ Item {
             }
             Text {
                 id: waitTimeLabel
-                width: root.serialLabelWidth
-                height: root.rowHeight
+                width: root.res.serialLabelWidth
+                height: root.res.rowHeight
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: root.fontPx
+                font.pixelSize: root.res.fontPx
                 color: "#e1e1e1"
             }
             NumberInput {
@@ -253,8 +255,8 @@ Item {
     Row {
         anchors.right: root.right
         anchors.bottom: root.bottom
-        anchors.margins: root.buttonMargin
-        spacing: root.buttonMargin / 2
+        anchors.margins: root.res.buttonMargin
+        spacing: root.res.buttonMargin / 2
 
         HollowButton {
             id: resetButton

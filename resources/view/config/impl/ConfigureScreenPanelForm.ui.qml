@@ -6,38 +6,35 @@ import ".."
 // the current screen; a second tab with the stored commands.
 Item {
     id: root
-    // The pane's own size at 1280x800, smaller than the settings frame; the
-    // window centres it across the frame with its tabs on the other panes'
-    // tab line.
-    width: 826
-    height: 500
+    property int res_index: 0
+    // The pane's own size: at 1280x800 smaller than the settings frame, at
+    // 1024x600 the frame inside its border. The window centres it across the
+    // frame with its tabs on the other panes' tab line.
+    readonly property var res1280: ({
+        "width": 826, "height": 500, "fontPx": 24, "stripFontPx": 20, "tabBoxTop": 0, "stripTop": 76, "stripHeight": 34,
+        "stripButtonWidth": 120, "arrowSize": 34, "sideMargin": 20, "sectionTop": 124, "presetButtonWidth": 375,
+        "presetButtonHeight": 52, "settingsX": 420, "settingsLabelWidth": 150, "settingsSpacing": 12,
+        "settingsRowHeight": 46, "sliderWidth": 280, "controlsBelowLabel": true, "cmdButtonWidth": 230,
+        "cmdButtonHeight": 64, "imagePath": "qrc:/image/config_page/"
+    })
+    readonly property var res1024: ({
+        "width": 822, "height": 496, "fontPx": 18, "stripFontPx": 16, "tabBoxTop": 24, "stripTop": 86, "stripHeight": 30,
+        "stripButtonWidth": 110, "arrowSize": 30, "sideMargin": 24, "sectionTop": 134, "presetButtonWidth": 300,
+        "presetButtonHeight": 44, "settingsX": 350, "settingsLabelWidth": 156, "settingsSpacing": 14,
+        "settingsRowHeight": 50, "sliderWidth": 200, "controlsBelowLabel": false, "cmdButtonWidth": 180,
+        "cmdButtonHeight": 54, "imagePath": "qrc:/image/1024x600/config_page/"
+    })
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[res_index]
 
-    property int fontPx: 24
-    property int stripFontPx: 20
-    property int tabBoxTop: 0
-    property int stripTop: 76
-    property int stripHeight: 34
-    property int stripButtonWidth: 120
-    property int arrowSize: 34
-    property int sideMargin: 20
-    property int sectionTop: 124
-    property int presetButtonWidth: 375
-    property int presetButtonHeight: 52
-    property int settingsX: 420
-    property int settingsLabelWidth: 150
+    width: res.width
+    height: res.height
     // A setting's name longer than its column shrinks down to this size.
     property int minimumLabelPx: 14
     // One gap between a setting's label and its control on every row, so that
     // the switches, eye buttons and slider start on one line.
-    property int settingsSpacing: 12
-    property int settingsRowHeight: 46
-    property int sliderWidth: 280
     // Where the column is too narrow for the eye buttons or the brightness
     // slider beside their labels, they go on a line of their own below them.
-    property bool controlsBelowLabel: true
-    property int cmdButtonWidth: 230
-    property int cmdButtonHeight: 64
-    property string imagePath: "qrc:/image/config_page/"
 
     property alias tabBox: tabBox
     property alias screenPage: screenPage
@@ -75,7 +72,7 @@ Item {
         id: tabBox
         objectName: "screenTabBox"
         anchors.horizontalCenter: root.horizontalCenter
-        y: root.tabBoxTop
+        y: root.res.tabBoxTop
     }
 
     Item {
@@ -84,12 +81,12 @@ Item {
 
         Image {
             id: leftArrow
-            x: root.sideMargin
-            y: root.stripTop
-            width: root.arrowSize
-            height: root.arrowSize
-            sourceSize.width: root.arrowSize
-            sourceSize.height: root.arrowSize
+            x: root.res.sideMargin
+            y: root.res.stripTop
+            width: root.res.arrowSize
+            height: root.res.arrowSize
+            sourceSize.width: root.res.arrowSize
+            sourceSize.height: root.res.arrowSize
             MouseArea {
                 id: leftArrowTouch
                 objectName: "stripLeft"
@@ -100,10 +97,10 @@ Item {
         ListView {
             id: strip
             objectName: "screenStrip"
-            x: root.sideMargin + root.arrowSize + 10
-            y: root.stripTop
-            width: root.width - 2 * (root.sideMargin + root.arrowSize + 10)
-            height: root.stripHeight
+            x: root.res.sideMargin + root.res.arrowSize + 10
+            y: root.res.stripTop
+            width: root.width - 2 * (root.res.sideMargin + root.res.arrowSize + 10)
+            height: root.res.stripHeight
             orientation: ListView.Horizontal
             spacing: 8
             clip: true
@@ -112,12 +109,12 @@ Item {
 
         Image {
             id: rightArrow
-            x: root.width - root.sideMargin - root.arrowSize
-            y: root.stripTop
-            width: root.arrowSize
-            height: root.arrowSize
-            sourceSize.width: root.arrowSize
-            sourceSize.height: root.arrowSize
+            x: root.width - root.res.sideMargin - root.res.arrowSize
+            y: root.res.stripTop
+            width: root.res.arrowSize
+            height: root.res.arrowSize
+            sourceSize.width: root.res.arrowSize
+            sourceSize.height: root.res.arrowSize
             MouseArea {
                 id: rightArrowTouch
                 objectName: "stripRight"
@@ -126,27 +123,27 @@ Item {
         }
 
         Row {
-            x: root.sideMargin
-            y: root.sectionTop
-            height: root.presetButtonHeight
+            x: root.res.sideMargin
+            y: root.res.sectionTop
+            height: root.res.presetButtonHeight
             spacing: 16
 
             Text {
                 id: presetsLabel
-                height: root.presetButtonHeight
+                height: root.res.presetButtonHeight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: root.fontPx
+                font.pixelSize: root.res.fontPx
                 color: "#e1e1e1"
             }
             HollowButton {
                 id: switchButton
                 objectName: "presetSwitch"
-                y: (root.presetButtonHeight - height) / 2
+                y: (root.res.presetButtonHeight - height) / 2
                 buttonType: 1
             }
             Image {
                 id: playingIcon
-                y: (root.presetButtonHeight - height) / 2
+                y: (root.res.presetButtonHeight - height) / 2
                 width: 28
                 height: 28
                 sourceSize.width: 28
@@ -154,9 +151,9 @@ Item {
             }
             Text {
                 id: playingLabel
-                height: root.presetButtonHeight
+                height: root.res.presetButtonHeight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: root.fontPx
+                font.pixelSize: root.res.fontPx
                 color: "#f5a623"
             }
         }
@@ -164,9 +161,9 @@ Item {
         ListView {
             id: presets
             objectName: "presetList"
-            x: root.sideMargin
-            y: root.sectionTop + root.presetButtonHeight + 20
-            width: root.presetButtonWidth
+            x: root.res.sideMargin
+            y: root.res.sectionTop + root.res.presetButtonHeight + 20
+            width: root.res.presetButtonWidth
             height: root.height - y - 30
             spacing: 10
             clip: true
@@ -184,32 +181,32 @@ Item {
         Text {
             id: noPresets
             objectName: "noPresets"
-            x: root.sideMargin
-            y: root.sectionTop + root.presetButtonHeight + 30
-            font.pixelSize: root.fontPx
+            x: root.res.sideMargin
+            y: root.res.sectionTop + root.res.presetButtonHeight + 30
+            font.pixelSize: root.res.fontPx
             color: "#8ea0c0"
         }
 
         Column {
-            x: root.settingsX
-            y: root.sectionTop
+            x: root.res.settingsX
+            y: root.res.sectionTop
 
             Text {
                 id: settingsLabel
-                height: root.presetButtonHeight
+                height: root.res.presetButtonHeight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: root.fontPx
+                font.pixelSize: root.res.fontPx
                 color: "#e1e1e1"
             }
             Row {
-                height: root.settingsRowHeight
-                spacing: root.settingsSpacing
+                height: root.res.settingsRowHeight
+                spacing: root.res.settingsSpacing
                 Text {
                     id: textOsdLabel
-                    width: root.settingsLabelWidth
-                    height: root.settingsRowHeight
+                    width: root.res.settingsLabelWidth
+                    height: root.res.settingsRowHeight
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: root.fontPx
+                    font.pixelSize: root.res.fontPx
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: root.minimumLabelPx
                     color: "#e1e1e1"
@@ -217,18 +214,18 @@ Item {
                 SwitchButton {
                     id: textOsdSwitch
                     objectName: "textOsdSwitch"
-                    y: (root.settingsRowHeight - height) / 2
+                    y: (root.res.settingsRowHeight - height) / 2
                 }
             }
             Row {
-                height: root.settingsRowHeight
-                spacing: root.settingsSpacing
+                height: root.res.settingsRowHeight
+                spacing: root.res.settingsSpacing
                 Text {
                     id: imageOsdLabel
-                    width: root.settingsLabelWidth
-                    height: root.settingsRowHeight
+                    width: root.res.settingsLabelWidth
+                    height: root.res.settingsRowHeight
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: root.fontPx
+                    font.pixelSize: root.res.fontPx
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: root.minimumLabelPx
                     color: "#e1e1e1"
@@ -236,73 +233,73 @@ Item {
                 SwitchButton {
                     id: imageOsdSwitch
                     objectName: "imageOsdSwitch"
-                    y: (root.settingsRowHeight - height) / 2
+                    y: (root.res.settingsRowHeight - height) / 2
                 }
             }
             Grid {
                 id: stereoRow
-                columns: root.controlsBelowLabel ? 1 : 2
-                spacing: root.settingsSpacing
+                columns: root.res.controlsBelowLabel ? 1 : 2
+                spacing: root.res.settingsSpacing
                 rowSpacing: 0
                 Text {
                     id: stereoLabel
-                    width: root.controlsBelowLabel ? root.width - root.settingsX - root.sideMargin
-                                                   : root.settingsLabelWidth
-                    height: root.settingsRowHeight
+                    width: root.res.controlsBelowLabel ? root.width - root.res.settingsX - root.res.sideMargin
+                                                   : root.res.settingsLabelWidth
+                    height: root.res.settingsRowHeight
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: root.fontPx
+                    font.pixelSize: root.res.fontPx
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: root.minimumLabelPx
                     color: "#e1e1e1"
                 }
                 Row {
-                    height: root.settingsRowHeight
-                    spacing: root.settingsSpacing
+                    height: root.res.settingsRowHeight
+                    spacing: root.res.settingsSpacing
                     MyRadioButton {
                         id: leftEyeRadio
                         objectName: "leftEyeRadio"
-                        y: (root.settingsRowHeight - height) / 2
+                        y: (root.res.settingsRowHeight - height) / 2
                     }
                     MyRadioButton {
                         id: rightEyeRadio
                         objectName: "rightEyeRadio"
-                        y: (root.settingsRowHeight - height) / 2
+                        y: (root.res.settingsRowHeight - height) / 2
                     }
                 }
             }
             Grid {
                 id: brightnessRow
-                columns: root.controlsBelowLabel ? 1 : 2
-                spacing: root.settingsSpacing
+                columns: root.res.controlsBelowLabel ? 1 : 2
+                spacing: root.res.settingsSpacing
                 rowSpacing: 0
                 Text {
                     id: brightnessLabel
-                    width: root.controlsBelowLabel ? root.width - root.settingsX - root.sideMargin
-                                                   : root.settingsLabelWidth
-                    height: root.settingsRowHeight
+                    width: root.res.controlsBelowLabel ? root.width - root.res.settingsX - root.res.sideMargin
+                                                   : root.res.settingsLabelWidth
+                    height: root.res.settingsRowHeight
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: root.fontPx
+                    font.pixelSize: root.res.fontPx
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: root.minimumLabelPx
                     color: "#e1e1e1"
                 }
                 Row {
-                    height: root.settingsRowHeight
-                    spacing: root.settingsSpacing
+                    height: root.res.settingsRowHeight
+                    spacing: root.res.settingsSpacing
                     CustomizingSlider {
                         id: brightnessSlider
                         objectName: "screenBrightnessSlider"
-                        y: (root.settingsRowHeight - height) / 2
-                        width: root.sliderWidth
+                        y: (root.res.settingsRowHeight - height) / 2
+                        width: root.res.sliderWidth
                         from: 0
                         to: 100
                         stepSize: 1
                     }
                     Text {
                         id: brightnessValue
-                        height: root.settingsRowHeight
+                        height: root.res.settingsRowHeight
                         verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: root.fontPx
+                        font.pixelSize: root.res.fontPx
                         color: "#0a8ef4"
                     }
                 }
@@ -310,9 +307,9 @@ Item {
             Text {
                 id: lockedText
                 objectName: "tourLockedText"
-                height: root.settingsRowHeight
+                height: root.res.settingsRowHeight
                 verticalAlignment: Text.AlignVCenter
-                font.pixelSize: root.fontPx
+                font.pixelSize: root.res.fontPx
                 color: "#f5a623"
             }
         }
@@ -325,12 +322,12 @@ Item {
         GridView {
             id: commands
             objectName: "commandGrid"
-            x: root.sideMargin
-            y: root.stripTop
-            width: root.width - 2 * root.sideMargin
-            height: root.height - root.stripTop - 30
-            cellWidth: root.cmdButtonWidth + 20
-            cellHeight: root.cmdButtonHeight + 20
+            x: root.res.sideMargin
+            y: root.res.stripTop
+            width: root.width - 2 * root.res.sideMargin
+            height: root.height - root.res.stripTop - 30
+            cellWidth: root.res.cmdButtonWidth + 20
+            cellHeight: root.res.cmdButtonHeight + 20
             clip: true
             boundsBehavior: Flickable.StopAtBounds
         }
@@ -339,7 +336,7 @@ Item {
             id: noCommands
             objectName: "noCommands"
             anchors.centerIn: parent
-            font.pixelSize: root.fontPx
+            font.pixelSize: root.res.fontPx
             color: "#8ea0c0"
         }
     }

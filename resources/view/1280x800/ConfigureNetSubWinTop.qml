@@ -1,5 +1,0 @@
-import QtQuick 2.12
-import "../config"
-
-ConfigureNetSubWin {
-}
