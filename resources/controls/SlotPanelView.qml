@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import QtQml 2.15
-import "../"
+import "qrc:/"
 import "impl"
 import "ConnectorPictures.js" as Pictures
 

@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import "qrc:/"
 import "impl"
-import "config"
+import "qrc:/view/config"
 
 // Settings window (home tile "Settings"). The resolution variants place the
 // four panes in the content frame and hand them over here; the current tab
@@ -21,7 +21,7 @@ ConfigurationWinForm {
     property Item advancePane
     property Item screenPane
 
-    readonly property var lcdConfig: ModelSet.getModel("LcdConfigModel")
+    readonly property QtObject lcdConfig: ModelSet.getModel("LcdConfigModel")
     readonly property bool screenTabAllowed: lcdConfig !== null && lcdConfig.json.lcdScreenDisplay !== undefined
                                              && lcdConfig.json.lcdScreenDisplay !== 0
 

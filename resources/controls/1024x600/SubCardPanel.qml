@@ -1,6 +1,6 @@
 import QtQuick 2.12
-import "../../"
-import "../"
+import "qrc:/"
+import "qrc:/controls"
 
 // The Kite chassis at 1024x600: one row of 21 upright slots.
 ChassisView {

@@ -1,6 +1,6 @@
 import QtQuick 2.12
-import "../../"
-import "../"
+import "qrc:/"
+import "qrc:/controls"
 
 // The Kite chassis at 1280x800: one row of 21 upright slots.
 ChassisView {

@@ -1,6 +1,6 @@
 import QtQuick 2.12
-import "../../"
-import "../"
+import "qrc:/"
+import "qrc:/controls"
 
 // The Ibis chassis at 1280x800: two rows of upright slots, 0 to 19 above
 // and 20 to 40 below.

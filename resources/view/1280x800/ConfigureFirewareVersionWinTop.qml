@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "../config"
+import "qrc:/view/config"
 
 ConfigureFirewareVersionWin {
 }

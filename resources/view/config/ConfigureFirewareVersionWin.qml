@@ -7,7 +7,7 @@ import "impl"
 ConfigureFirewareVersionWinForm {
     id: pane
 
-    readonly property var versionModel: ModelSet.getModel("DeviceFirwareVersionModel")
+    readonly property QtObject versionModel: ModelSet.getModel("DeviceFirwareVersionModel")
     readonly property var versions: versionModel ? versionModel.json : ({})
 
     WebLockWatcher {
