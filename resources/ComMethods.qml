@@ -1,7 +1,10 @@
 pragma Singleton
 import QtQuick 2.12
+import DeviceStatus 1.0
 
-// Device constants of the touch UI. Card ids depend on the series of the
+// Device constants of the touch UI, under the names the screens use. The id
+// tables and the rules behind them are DeviceStatus's (Card, Controller,
+// Chassis, Interface and StatusRules). Card ids depend on the series of the
 // control card, read from the status document's "modelId"; every value that
 // depends on it is a binding, so it follows the document as it arrives.
 QtObject {
@@ -12,145 +15,115 @@ QtObject {
     property QtObject deviceDetailModel: ModelManager.getModel("DeviceDetailModel")
 
     // Controller ids (the status document's top-level "modelId").
-    readonly property int mODELID_CTRL_T_2U: 0x750D
-    readonly property int mODELID_CTRL_T_5U: 0x750B
-    readonly property int mODELID_CTRL_T_9U: 0x750A
-    readonly property int mODELID_CTRL_T_15U: 0x750E
-    readonly property int mODELID_CTRL_T_15U_PRO: 0x7510
-    readonly property int mODELID_CTRL_C_2U: 0x7523
-    readonly property int mODELID_CTRL_C_5U: 0x7524
-    readonly property int mODELID_CTRL_C_9U: 0x7525
-    readonly property int mODELID_CTRL_C_15U: 0x752D
-    readonly property int mODELID_CTRL_C_15U_PRO: 0x752D
-    readonly property int mODELID_CTRL_C_20U: 0x752E
-    readonly property int mODELID_CTRL_V_2U: 0x7521
-    readonly property int mODELID_CTRL_V_5U: 0x7522
-    readonly property int mODELID_CTRL_V_9U: 0x751C
-    readonly property int mODELID_CTRL_V_15U: 0x751D
-    readonly property int mODELID_CTRL_V_15U_PRO: 0x751D
+    readonly property int mODELID_CTRL_T_2U: Controller.T_2U
+    readonly property int mODELID_CTRL_T_5U: Controller.T_5U
+    readonly property int mODELID_CTRL_T_9U: Controller.T_9U
+    readonly property int mODELID_CTRL_T_15U: Controller.T_15U
+    readonly property int mODELID_CTRL_T_15U_PRO: Controller.T_15U_PRO
+    readonly property int mODELID_CTRL_C_2U: Controller.C_2U
+    readonly property int mODELID_CTRL_C_5U: Controller.C_5U
+    readonly property int mODELID_CTRL_C_9U: Controller.C_9U
+    readonly property int mODELID_CTRL_C_15U: Controller.C_15U
+    readonly property int mODELID_CTRL_C_15U_PRO: Controller.C_15U_PRO
+    readonly property int mODELID_CTRL_C_20U: Controller.C_20U
+    readonly property int mODELID_CTRL_V_2U: Controller.V_2U
+    readonly property int mODELID_CTRL_V_5U: Controller.V_5U
+    readonly property int mODELID_CTRL_V_9U: Controller.V_9U
+    readonly property int mODELID_CTRL_V_15U: Controller.V_15U
+    readonly property int mODELID_CTRL_V_15U_PRO: Controller.V_15U_PRO
 
     // 0 standard series, 1 customised series, 3 the other product line.
     readonly property int seriesGroup: getSeriesDeviceType()
 
-    readonly property int mODELID_CTRLCARD_Kite: seriesGroup === 1 ? mODELID_CTRL_C_9U
-                                                : seriesGroup === 0 ? mODELID_CTRL_T_9U : mODELID_CTRL_V_9U
-    readonly property int mODELID_CTRLCARD_Wren: seriesGroup === 1 ? mODELID_CTRL_C_5U
-                                                : seriesGroup === 0 ? mODELID_CTRL_T_5U : mODELID_CTRL_V_5U
-    readonly property int mODELID_CTRLCARD_Lark: seriesGroup === 1 ? mODELID_CTRL_C_2U
-                                                : seriesGroup === 0 ? mODELID_CTRL_T_2U : mODELID_CTRL_V_2U
-    readonly property int mODELID_CTRLCARD_Ibis: seriesGroup === 1 ? mODELID_CTRL_C_15U
-                                                : seriesGroup === 0 ? mODELID_CTRL_T_15U : mODELID_CTRL_V_15U
-    readonly property int mODELID_CTRLCARD_IbisPRO: mODELID_CTRL_T_15U_PRO
+    readonly property int mODELID_CTRLCARD_Kite: StatusRules.controllerModelId(Chassis.U9, seriesGroup)
+    readonly property int mODELID_CTRLCARD_Wren: StatusRules.controllerModelId(Chassis.U5, seriesGroup)
+    readonly property int mODELID_CTRLCARD_Lark: StatusRules.controllerModelId(Chassis.U2, seriesGroup)
+    readonly property int mODELID_CTRLCARD_Ibis: StatusRules.controllerModelId(Chassis.U15, seriesGroup)
+    readonly property int mODELID_CTRLCARD_IbisPRO: Controller.T_15U_PRO
 
     // Card ids: the series base plus the card's offset.
-    readonly property int mODELID_F: seriesGroup === 1 ? 0x9000 : 0x7B00
-    readonly property int mODELID_INPUT_MIN: mODELID_F + 0x00
-    readonly property int mODELID_INPUT_SLDVI: mODELID_F + 0x00
-    readonly property int mODELID_INPUT_3GSDI: mODELID_F + 0x01
-    readonly property int mODELID_INPUT_12GSDI: mODELID_F + 0x02
-    readonly property int mODELID_INPUT_HDMI2P0: mODELID_F + 0x03
-    readonly property int mODELID_INPUT_DP1P1: mODELID_F + 0x04
-    readonly property int mODELID_INPUT_IPC: mODELID_F + 0x05
-    readonly property int mODELID_INPUT_HDMI_DP: mODELID_F + 0x06
-    readonly property int mODELID_INPUT_DP1P2: mODELID_F + 0x07
-    readonly property int mODELID_INPUT_HDMI2P0_DP1P2: mODELID_F + 0x08
-    readonly property int mODELID_INPUT_2xHDMI2P0_2xDP1P2: mODELID_F + 0x09
-    readonly property int mODELID_INPUT_HDBASET: mODELID_F + 0x0A
-    readonly property int mODELID_INPUT_NDI: mODELID_F + 0x0B
-    readonly property int mODELID_INPUT_AUDIO: mODELID_F + 0x0C
-    readonly property int mODELID_INPUT_HDMI_AUDIO: mODELID_F + 0x0E
-    readonly property int mODELID_INPUT_2xHDMI2P0_2xDP12_AUDIO: mODELID_F + 0x0F
-    readonly property int mODELID_INPUT_FIBER: mODELID_F + 0x10
-    readonly property int mODELID_INPUT_ST2110: mODELID_F + 0x11
-    readonly property int mODELID_INPUT_VQ_4xHDMI_4xAUDIO: 0x9100
-    readonly property int mODELID_INPUT_MAX: 0x9100
-    readonly property int mODELID_OUTPUT_MIN: mODELID_F + 0x40
-    readonly property int mODELID_OUTPUT_SLDVI: mODELID_F + 0x40
-    readonly property int mODELID_OUTPUT_HDMI1_3: mODELID_F + 0x41
-    readonly property int mODELID_OUTPUT_DP1P1: mODELID_F + 0x42
-    readonly property int mODELID_OUTPUT_DECODE: mODELID_F + 0x44
-    readonly property int mODELID_OUTPUT_TWOINONE4FIBER: mODELID_F + 0x45
-    readonly property int mODELID_OUTPUT_TWOINONE: mODELID_F + 0x46
-    readonly property int mODELID_MVR: mODELID_F + 0x47
-    readonly property int mODELID_OUTPUT_TWOINONE20ETH: mODELID_F + 0x48
-    readonly property int mODELID_OUTPUT_HDMI2_0_COPY: mODELID_F + 0x49
-    readonly property int mODELID_OUTPUT_FIBER: mODELID_F + 0x4A
-    readonly property int mODELID_OUTPUT_4RJ45: mODELID_F + 0x4B
-    readonly property int mODELID_OUTPUT_3GSDI: mODELID_F + 0x4C
-    readonly property int mODELID_OUTPUT_12GSDI: mODELID_F + 0x4D
-    readonly property int mODELID_OUTPUT_HDBASET: mODELID_F + 0x4E
-    readonly property int mODELID_OUTPUT_MAX: mODELID_F + 0x4E
-    readonly property int mODELID_AUX_9U: mODELID_F + 0x80
-    readonly property int mODELID_AUX_5U: mODELID_F + 0x81
-    readonly property int mODELID_AUX_2U: mODELID_F + 0x82
-    readonly property int mODELID_AUX_15U: mODELID_F + 0x83
-    readonly property int mODELID_BACKBOARD_15U: mODELID_F + 0x84
-    readonly property int mODELID_AUX_15U_PRO: mODELID_F + 0x85
-    readonly property int mODELID_BACKBOARD_15U_PRO: mODELID_F + 0x86
+    readonly property int mODELID_F: StatusRules.cardBase(deviceModelId())
+    readonly property int mODELID_INPUT_MIN: mODELID_F + Card.INPUT_SLDVI
+    readonly property int mODELID_INPUT_SLDVI: mODELID_F + Card.INPUT_SLDVI
+    readonly property int mODELID_INPUT_3GSDI: mODELID_F + Card.INPUT_3GSDI
+    readonly property int mODELID_INPUT_12GSDI: mODELID_F + Card.INPUT_12GSDI
+    readonly property int mODELID_INPUT_HDMI2P0: mODELID_F + Card.INPUT_HDMI2P0
+    readonly property int mODELID_INPUT_DP1P1: mODELID_F + Card.INPUT_DP1P1
+    readonly property int mODELID_INPUT_IPC: mODELID_F + Card.INPUT_IPC
+    readonly property int mODELID_INPUT_HDMI_DP: mODELID_F + Card.INPUT_HDMI_DP
+    readonly property int mODELID_INPUT_DP1P2: mODELID_F + Card.INPUT_DP1P2
+    readonly property int mODELID_INPUT_HDMI2P0_DP1P2: mODELID_F + Card.INPUT_HDMI2P0_DP1P2
+    readonly property int mODELID_INPUT_2xHDMI2P0_2xDP1P2: mODELID_F + Card.INPUT_2xHDMI2P0_2xDP1P2
+    readonly property int mODELID_INPUT_HDBASET: mODELID_F + Card.INPUT_HDBASET
+    readonly property int mODELID_INPUT_NDI: mODELID_F + Card.INPUT_NDI
+    readonly property int mODELID_INPUT_AUDIO: mODELID_F + Card.INPUT_AUDIO
+    readonly property int mODELID_INPUT_HDMI_AUDIO: mODELID_F + Card.INPUT_HDMI_AUDIO
+    readonly property int mODELID_INPUT_2xHDMI2P0_2xDP12_AUDIO: mODELID_F + Card.INPUT_2xHDMI2P0_2xDP12_AUDIO
+    readonly property int mODELID_INPUT_FIBER: mODELID_F + Card.INPUT_FIBER
+    readonly property int mODELID_INPUT_ST2110: mODELID_F + Card.INPUT_ST2110
+    readonly property int mODELID_INPUT_VQ_4xHDMI_4xAUDIO: Card.INPUT_VQ_4xHDMI_4xAUDIO
+    readonly property int mODELID_INPUT_MAX: Card.INPUT_VQ_4xHDMI_4xAUDIO
+    readonly property int mODELID_OUTPUT_MIN: mODELID_F + Card.OUTPUT_SLDVI
+    readonly property int mODELID_OUTPUT_SLDVI: mODELID_F + Card.OUTPUT_SLDVI
+    readonly property int mODELID_OUTPUT_HDMI1_3: mODELID_F + Card.OUTPUT_HDMI1_3
+    readonly property int mODELID_OUTPUT_DP1P1: mODELID_F + Card.OUTPUT_DP1P1
+    readonly property int mODELID_OUTPUT_DECODE: mODELID_F + Card.OUTPUT_DECODE
+    readonly property int mODELID_OUTPUT_TWOINONE4FIBER: mODELID_F + Card.OUTPUT_TWOINONE4FIBER
+    readonly property int mODELID_OUTPUT_TWOINONE: mODELID_F + Card.OUTPUT_TWOINONE
+    readonly property int mODELID_MVR: mODELID_F + Card.MVR
+    readonly property int mODELID_OUTPUT_TWOINONE20ETH: mODELID_F + Card.OUTPUT_TWOINONE20ETH
+    readonly property int mODELID_OUTPUT_HDMI2_0_COPY: mODELID_F + Card.OUTPUT_HDMI2_0_COPY
+    readonly property int mODELID_OUTPUT_FIBER: mODELID_F + Card.OUTPUT_FIBER
+    readonly property int mODELID_OUTPUT_4RJ45: mODELID_F + Card.OUTPUT_4RJ45
+    readonly property int mODELID_OUTPUT_3GSDI: mODELID_F + Card.OUTPUT_3GSDI
+    readonly property int mODELID_OUTPUT_12GSDI: mODELID_F + Card.OUTPUT_12GSDI
+    readonly property int mODELID_OUTPUT_HDBASET: mODELID_F + Card.OUTPUT_HDBASET
+    readonly property int mODELID_OUTPUT_MAX: mODELID_F + Card.OUTPUT_HDBASET
+    readonly property int mODELID_AUX_9U: mODELID_F + Card.AUX_9U
+    readonly property int mODELID_AUX_5U: mODELID_F + Card.AUX_5U
+    readonly property int mODELID_AUX_2U: mODELID_F + Card.AUX_2U
+    readonly property int mODELID_AUX_15U: mODELID_F + Card.AUX_15U
+    readonly property int mODELID_BACKBOARD_15U: mODELID_F + Card.BACKBOARD_15U
+    readonly property int mODELID_AUX_15U_PRO: mODELID_F + Card.AUX_15U_PRO
+    readonly property int mODELID_BACKBOARD_15U_PRO: mODELID_F + Card.BACKBOARD_15U_PRO
 
     // The status document's "interfaceType" codes.
-    readonly property int interfaceType_SL_DVI: 2
-    readonly property int interfaceType_DL_DVI: 3
-    readonly property int interfaceType_HDMI1_3: 4
-    readonly property int interfaceType_HDMI1_4: 5
-    readonly property int interfaceType_HDMI2_0: 6
-    readonly property int interfaceType_DP1_1: 7
-    readonly property int interfaceType_DP1_2: 8
-    readonly property int interfaceType_3G_SDI: 9
-    readonly property int interfaceType_VGA: 10
-    readonly property int interfaceType_CVBS: 11
-    readonly property int interfaceType_YPBPR: 12
-    readonly property int interfaceType_RJ45: 13
-    readonly property int interfaceType_USB: 14
-    readonly property int interfaceType_HDBT: 15
-    readonly property int interfaceType_HDBT_4K: 16
-    readonly property int interfaceType_FIBER: 17
-    readonly property int interfaceType_12G_SDI: 18
-    readonly property int interfaceType_HDBT_DL: 19
-    readonly property int interfaceType_AUDIO_PHOENIX: 20
-    readonly property int interfaceType_12G_SDI_OUT: 25
-    readonly property int interfaceType_FIBER_INPUT: 27
-    readonly property int interfaceType_NDI: 28
+    readonly property int interfaceType_SL_DVI: Interface.SL_DVI
+    readonly property int interfaceType_DL_DVI: Interface.DL_DVI
+    readonly property int interfaceType_HDMI1_3: Interface.HDMI1_3
+    readonly property int interfaceType_HDMI1_4: Interface.HDMI1_4
+    readonly property int interfaceType_HDMI2_0: Interface.HDMI2_0
+    readonly property int interfaceType_DP1_1: Interface.DP1_1
+    readonly property int interfaceType_DP1_2: Interface.DP1_2
+    readonly property int interfaceType_3G_SDI: Interface.SDI_3G
+    readonly property int interfaceType_VGA: Interface.VGA
+    readonly property int interfaceType_CVBS: Interface.CVBS
+    readonly property int interfaceType_YPBPR: Interface.YPBPR
+    readonly property int interfaceType_RJ45: Interface.RJ45
+    readonly property int interfaceType_USB: Interface.USB
+    readonly property int interfaceType_HDBT: Interface.HDBT
+    readonly property int interfaceType_HDBT_4K: Interface.HDBT_4K
+    readonly property int interfaceType_FIBER: Interface.FIBER
+    readonly property int interfaceType_12G_SDI: Interface.SDI_12G
+    readonly property int interfaceType_HDBT_DL: Interface.HDBT_DL
+    readonly property int interfaceType_AUDIO_PHOENIX: Interface.AUDIO_PHOENIX
+    readonly property int interfaceType_12G_SDI_OUT: Interface.SDI_12G_OUT
+    readonly property int interfaceType_FIBER_INPUT: Interface.FIBER_INPUT
+    readonly property int interfaceType_NDI: Interface.NDI
 
-    // Signal states of an interface.
-    readonly property int interfaceNormal: 0
-    readonly property int interfaceLink: 1
-    readonly property int interfaceDrop: 2
+    // Signal states of an interface, and the function type of one switched off.
+    readonly property int interfaceNormal: Interface.NoSignal
+    readonly property int interfaceLink: Interface.SignalPresent
+    readonly property int interfaceDrop: Interface.SignalDropped
     readonly property int interfaceDisabled: 255
 
     // The status document's "modelId", or -1 while there is none.
     function deviceModelId() {
-        if (com.deviceDetailModel === null)
-            return -1
-        // The status model offers the id on its own, which spares converting
-        // the whole document at every update; other models carry it in json.
-        var id = "modelId" in com.deviceDetailModel ? com.deviceDetailModel.modelId
-                                                    : com.deviceDetailModel.json.modelId
-        return typeof id === "number" ? id : -1
+        return com.deviceDetailModel !== null ? com.deviceDetailModel.modelId : -1
     }
 
     function getSeriesDeviceType() {
-        switch (deviceModelId()) {
-        case mODELID_CTRL_T_2U:
-        case mODELID_CTRL_T_5U:
-        case mODELID_CTRL_T_9U:
-        case mODELID_CTRL_T_15U:
-        case mODELID_CTRL_T_15U_PRO:
-            return 0
-        case mODELID_CTRL_C_2U:
-        case mODELID_CTRL_C_5U:
-        case mODELID_CTRL_C_9U:
-        case mODELID_CTRL_C_15U:
-        case mODELID_CTRL_C_20U:
-            return 1
-        case mODELID_CTRL_V_2U:
-        case mODELID_CTRL_V_5U:
-        case mODELID_CTRL_V_9U:
-        case mODELID_CTRL_V_15U:
-            return 3
-        default:
-            return 0
-        }
+        return StatusRules.seriesGroup(deviceModelId())
     }
 
     // The logo a screen shows: the branding file's picture under `key` in
@@ -295,24 +268,10 @@ QtObject {
         return slot
     }
 
-    // Whether a card sits in a slot that cannot drive it: a slot in state 3
-    // or 4 with more than one connector, anywhere on the smaller chassis, and
-    // beyond the eighth slot on the 15U ones.
+    // Whether a card sits in a slot that cannot drive it (DeviceStatus's
+    // rule for the touch UI).
     function getWrongPosInfo(modelId, slotList) {
-        if (!Array.isArray(slotList))
-            return false
-        var anySlot = modelId === mODELID_CTRLCARD_Kite || modelId === mODELID_CTRLCARD_Wren
-                      || modelId === mODELID_CTRLCARD_Lark
-        var upperSlots = modelId === mODELID_CTRLCARD_Ibis || modelId === mODELID_CTRLCARD_IbisPRO
-        if (!anySlot && !upperSlots)
-            return false
-        for (var i = 0; i < slotList.length; ++i) {
-            var slot = objectOf(slotList[i])
-            if ((slot.status === 3 || slot.status === 4) && Array.isArray(slot.interfaces)
-                    && slot.interfaces.length > 1 && (anySlot || intOf(slot.slotId, -1) > 7))
-                return true
-        }
-        return false
+        return StatusRules.wrongPosition(intOf(modelId, 0), Array.isArray(slotList) ? slotList : [])
     }
 
     // The label of slot `slot` (from 0) where the control card and the

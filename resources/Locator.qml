@@ -18,7 +18,8 @@ Item {
     property var viewStack: []
     // 0: the 1280x800 layout, only for a screen exactly 1280 wide; 1: the 1024x600 layout.
     property int resolution: resolutionFor(Screen.width)
-    property string viewPath: ""
+    // The folder windows are created from, after the layout.
+    readonly property string viewPath: resolution === 0 ? "./view/1280x800/" : "./view/1024x600/"
     property var _map: ({})
 
     readonly property Item currentWin: viewStack.length > 0 ? viewStack[viewStack.length - 1] : null
@@ -32,7 +33,6 @@ Item {
     }
 
     function _create(name) {
-        viewPath = resolution === 0 ? "./view/1280x800/" : "./view/1024x600/"
         console.log(viewPath + name + ".qml")
         var component = Qt.createComponent(viewPath + name + ".qml")
         if (component.status !== Component.Ready) {

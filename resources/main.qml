@@ -84,7 +84,6 @@ Window {
     // data still while it runs, and show its progress until it ends well.
     Connections {
         target: mainWindow.upgradeSta
-        ignoreUnknownSignals: true
 
         function onSigRemoteRate() {
             var progress = Locator.getFloatingWin("ProgressBarPanel")

@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "../"
+import "qrc:/"
 import "impl"
 
 // The control-card strip, drawn from the top of the status document. A key

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import DeviceStatus 1.0
-import "../"
+import "qrc:/"
 
 // The cards of one chassis, drawn from the device status document split per
 // slot (StatusSlotModel). Each slot view binds to its own row, so an update

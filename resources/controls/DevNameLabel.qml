@@ -25,7 +25,6 @@ DevNameLabelForm {
 
     function rotate() {
         shown = (shown + 1) % 3
-        label.text = netInfoText(shown)
     }
 
     res_index: Locator.resolution
@@ -33,7 +32,7 @@ DevNameLabelForm {
     reminder.visible: detailModel === null || detailModel.modelId < 0
     icon.source: ipModel !== null && (ipModel.json.linkStatus === true || ipModel.json.linkStatus === 1)
                  ? res.linkIcon : res.noLinkIcon
-    label.text: netInfoText(0)
+    label.text: netInfoText(shown)
 
     // Runs only while the label is on the screen: a hidden label costs no
     // repaints.

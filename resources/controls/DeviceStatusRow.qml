@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "../"
+import "qrc:/"
 import "impl"
 
 // The device's health under the chassis: temperature and voltage are

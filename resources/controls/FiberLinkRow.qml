@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "../"
+import "qrc:/"
 import "ConnectorPictures.js" as Pictures
 
 // One fibre of a sender card in the fibre-link panel: "OPT n" and the network

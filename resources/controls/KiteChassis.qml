@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "../"
+import "qrc:/"
 
 // The Kite chassis: one row of 21 upright slots.
 ChassisView {

@@ -13,7 +13,7 @@ NetAddrInputForm {
     // Shown by the panel when the input is refused.
     property string tisp: ""
     // "ip", "mask" or "gateway": which checks the panel applies. Left empty,
-    // the panel tells them apart by the Chinese heading.
+    // the panel applies only the checks common to every address.
     property string addrKind: ""
 
     function dotted() {
@@ -23,12 +23,7 @@ NetAddrInputForm {
         return parts.join(".")
     }
 
-    function updateDisplay() {
-        display.text = dotted()
-    }
-
     res_index: Locator.resolution
-    onAddrChanged: updateDisplay()
+    display.text: dotted()
     mouseArea.onClicked: Locator.showFloating("NetAddrPanel", field)
-    Component.onCompleted: updateDisplay()
 }

@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "../"
+import "qrc:/"
 import "ConnectorPictures.js" as Pictures
 
 // The ports of a double-width sender card: 16 network ports and 2 fibres, or

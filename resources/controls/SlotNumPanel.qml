@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "../"
+import "qrc:/"
 
 // The labels above (Wren: beside) the slots. Static per chassis, except those
 // that follow the control card and the chassis variant (ComMethods.getText).

@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "../"
+import "qrc:/"
 import "impl"
 
 // One card slot of the device view, drawn from its normalised slot object

@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "../"
+import "qrc:/"
 
 // The connectors of one card, one cell each: stacked on upright chassis,
 // side by side on Wren.

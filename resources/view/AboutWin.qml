@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import "qrc:/"
 import "impl"
-import "config"
+import "qrc:/view/config"
 
 // About window. Standard branding shows the firmware version and the maker's
 // contacts; a custom branding file brings its own rows and logo, and the
@@ -15,9 +15,9 @@ AboutWinForm {
 
     readonly property var branding: DeviceNoMarkModel.json
     readonly property int nomarkMode: branding.nomarkMode !== undefined ? branding.nomarkMode : 0
-    readonly property var versionModel: ModelSet.getModel("DeviceFirwareVersionModel")
-    readonly property var languageModel: ModelSet.getModel("LanguageModel")
-    readonly property var detailModel: ModelSet.getModel("DeviceDetailModel")
+    readonly property QtObject versionModel: ModelSet.getModel("DeviceFirwareVersionModel")
+    readonly property QtObject languageModel: ModelSet.getModel("LanguageModel")
+    readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
     // -1 until the status document carries a model id.
     readonly property int controllerId: detailModel ? detailModel.modelId : -1
 

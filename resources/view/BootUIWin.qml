@@ -2,9 +2,9 @@ import QtQuick 2.12
 import "qrc:/"
 import "impl"
 
-// Start-up progress. The registry works on its own thread, so this window
-// never connects to it: a 50 ms tick polls its state until the device reports
-// 100 % and the status document (or its limited form) has arrived.
+// Start-up progress: a 50 ms tick polls the registry's state until the
+// device reports 100 % and the status document (or its limited form) has
+// arrived. The tick also repeats initComplete() until then.
 BootUIWinForm {
     id: bootWin
 
@@ -30,7 +30,7 @@ BootUIWinForm {
         initStatus.initComplete()
         value = 0.9999
         var detail = ModelSet.getModel("DeviceDetailModel")
-        if (detail !== null && (detail.json.modelId !== undefined || detail.limitedStatus === 10)) {
+        if (detail !== null && (detail.modelId >= 0 || detail.limitedStatus === 10)) {
             finished = true
             // Created now, hidden, so that the first tap on "Device" opens it at once.
             Locator.getWin("DeviceInfoWin")

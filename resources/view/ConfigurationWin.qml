@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import "qrc:/"
 import "impl"
-import "config"
+import "qrc:/view/config"
 
 // Settings window (home tile "Settings"): four tabs and their panes. The
 // current tab and every pane's own state live as long as the window, which is
@@ -16,7 +16,7 @@ ConfigurationWinForm {
     // 0 network, 1 firmware, 2 advanced, 3 screen.
     property int currentState: 0
 
-    readonly property var lcdConfig: ModelSet.getModel("LcdConfigModel")
+    readonly property QtObject lcdConfig: ModelSet.getModel("LcdConfigModel")
     readonly property bool screenTabAllowed: lcdConfig !== null && lcdConfig.json.lcdScreenDisplay !== undefined
                                              && lcdConfig.json.lcdScreenDisplay !== 0
 

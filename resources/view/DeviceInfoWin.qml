@@ -73,7 +73,7 @@ DeviceInfoWinForm {
         id: wrongSlots
         model: documentSlots
         delegate: QtObject {
-            readonly property bool wrong: ComMethods.getWrongPosInfo(win.ctrlModelId, [model.slot])
+            readonly property bool wrong: model.wrongPosition
         }
     }
 

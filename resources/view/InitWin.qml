@@ -51,7 +51,6 @@ InitWinForm {
     Connections {
         target: initWin.languageModel
         enabled: initWin.visible
-        ignoreUnknownSignals: true
 
         function onLangChanged() {
             initWin.languageStored()

@@ -2,7 +2,7 @@ import QtQuick 2.12
 import "qrc:/"
 import "qrc:/controls"
 import "impl"
-import "config"
+import "qrc:/view/config"
 
 // Language window. Choosing another language stores it on the device and
 // closes the window; the texts follow through the translator.
@@ -13,7 +13,7 @@ LanguageWinForm {
     showBackground: false
     winName: TranslatorHelper.translator.tr(qsTr("主界面"))
 
-    readonly property var languageModel: ModelSet.getModel("LanguageModel")
+    readonly property QtObject languageModel: ModelSet.getModel("LanguageModel")
     readonly property string storedLanguage: languageModel && languageModel.json.lang !== undefined
                                              ? String(languageModel.json.lang) : ""
     readonly property var offered: DeviceNoMarkModel.langList

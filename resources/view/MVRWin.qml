@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import "qrc:/"
 import "impl"
-import "config"
+import "qrc:/view/config"
 
 // Multiviewer preview window. The player streams for the program's life;
 // the window only shows it while the multiviewer card sits in its slot.
@@ -12,7 +12,7 @@ MVRWinForm {
     showBackground: false
     winName: TranslatorHelper.translator.tr(qsTr("主界面"))
 
-    readonly property var slotModel: ModelSet.getModel("deviceSlotModel")
+    readonly property QtObject slotModel: ModelSet.getModel("deviceSlotModel")
     readonly property bool cardOnline: slotModel !== null && slotModel.json.modelId !== undefined
                                        && slotModel.json.modelId === ComMethods.mODELID_MVR
 

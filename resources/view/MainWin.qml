@@ -34,13 +34,13 @@ MainWinForm {
 
     function enhancedModel() {
         return modelId === ComMethods.mODELID_CTRL_T_15U_PRO
-                || (modelId === ComMethods.mODELID_CTRL_T_9U && detailModel.json.deviceType === 3)
+                || (modelId === ComMethods.mODELID_CTRL_T_9U && detailModel.deviceVariant === 3)
     }
 
     function open(winName) {
         if (webLocked) {
             Locator.showFloating("WebLockPanel")
-            lockTimer.setTimeout(function() { Locator.hideFloating("WebLockPanel") }, 3500)
+            lockTimer.restart()
             return
         }
         Locator.showWin(winName)
@@ -65,13 +65,15 @@ MainWinForm {
     languageArea.onClicked: open("LanguageWinTop")
     aboutArea.onClicked: open("AboutWinTop")
 
-    CustomizingTimer {
+    // The lock notice stays up 3.5 s from the last tap.
+    Timer {
         id: lockTimer
+        interval: 3500
+        onTriggered: Locator.hideFloating("WebLockPanel")
     }
 
     Connections {
         target: Utility
-        ignoreUnknownSignals: true
 
         function onScreenSaverTrigger() {
             Locator.goHomePage()

@@ -3,6 +3,8 @@
 #include "modelregistrar.h"
 #include "panelnetwork.h"
 
+#include <QJsonArray>
+
 QString DeviceDetailModel::deviceType;
 
 REGISTER_MODEL(DeviceDetailModel)
@@ -37,6 +39,23 @@ QString DeviceDetailModel::getDeviceType() const
 int DeviceDetailModel::modelId() const
 {
     return getValue(QStringLiteral("modelId")).toInt(-1);
+}
+
+int DeviceDetailModel::deviceVariant() const
+{
+    return getValue(QStringLiteral("deviceType")).toInt(-1);
+}
+
+QJsonObject DeviceDetailModel::slotWithId(int slotId) const
+{
+    const QJsonArray slotList = getValue(QStringLiteral("slotList")).toArray();
+    for (const QJsonValue &entry : slotList) {
+        const QJsonObject slot = entry.toObject();
+        const QJsonValue id = slot.value(QStringLiteral("slotId"));
+        if (id.isDouble() && id.toDouble() == slotId)
+            return slot;
+    }
+    return QJsonObject();
 }
 
 QJsonObject DeviceDetailModel::getDeviceNetInfo() const

@@ -20,6 +20,10 @@ class DeviceDetailModel : public BaseModel
     // Bindings that need only this key read it here rather than converting
     // the whole document for the script engine at every update.
     Q_PROPERTY(int modelId READ modelId NOTIFY dataChanged)
+    // The document's chassis variant ("deviceType"; 3 and 4 relabel a Kite's
+    // slots and mark the enhanced models), -1 while it has none. Read on its
+    // own for the same reason as modelId.
+    Q_PROPERTY(int deviceVariant READ deviceVariant NOTIFY dataChanged)
     // Computed at every read; readers poll it.
     Q_PROPERTY(QJsonObject deviceNetInfo READ getDeviceNetInfo NOTIFY deviceNetInfoChanged)
 
@@ -34,11 +38,17 @@ public:
     int limitedStatus() const;
     QString getDeviceType() const;
     int modelId() const;
+    int deviceVariant() const;
 
     // The panel port's address, mask and default gateway as
     // {"ipaddr": "IP:a.b.c.d", "netmask": "NetMask:...", "gateway": "Gateway:..."},
     // each "0.0.0.0" when unknown.
     QJsonObject getDeviceNetInfo() const;
+
+    // The entry of the document's "slotList" whose "slotId" is slotId, or an
+    // empty object: one slot converted for the script engine, not the whole
+    // document.
+    Q_INVOKABLE QJsonObject slotWithId(int slotId) const;
 
     // Asks the Middleware to shut down (1) or restart (0) the device.
     Q_INVOKABLE void shutDown(int type);

@@ -8,8 +8,8 @@
 // Backs the device settings up to a USB disk and loads them back. The
 // Middleware does the work (write 1/49 with {"deviceId", "type" 0 import /
 // 1 export, "filePath"}); this model names the archive, holds the screen
-// saver off and relays the outcome as signals. The outcome arrives on the
-// registry's worker thread; the signals reach the screens queued.
+// saver off and relays the outcome as signals. The outcome arrives through
+// completion functions, which the registry runs on the GUI thread.
 class DeviceGuideData : public BaseModel
 {
     Q_OBJECT

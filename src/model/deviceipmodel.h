@@ -46,7 +46,7 @@ signals:
     void ipAddressChanged();
 
 private:
-    // Completion functions of ipgetack; they run on the registry's worker thread.
+    // Completion functions of ipgetack; the registry runs them on the GUI thread.
     static void onAddressWriteSucceeded(void *);
     static void onAddressWriteFailed(void *status);
 

@@ -30,7 +30,7 @@ public:
     // model id, or -1 for a controller this panel does not know.
     static int slotForController(int controllerModelId);
 
-    // Reads on the registry's thread; the slot is set on the screens' thread.
+    // Reads on the registry's worker thread; the slot is set on the GUI thread.
     QJsonObject readLowLevel() override;
 
 public slots:

@@ -37,7 +37,7 @@ int cardBaseFor(int controllerModelId)
     return seriesGroup(controllerModelId) == CustomisedSeries ? Card::kCustomisedBase : Card::kStandardBase;
 }
 
-int controllerModelId(Chassis chassis, SeriesGroup group)
+int controllerModelId(Chassis::Size chassis, SeriesGroup group)
 {
     switch (group) {
     case CustomisedSeries:

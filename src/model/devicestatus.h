@@ -3,15 +3,19 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QObject>
 
 // Codes and judgements of the device status document, the JSON object the
 // Middleware reports for the whole chassis (held by DeviceDetailModel).
 // Every judgement tolerates missing keys: an absent number reads as 0, an
-// absent array as empty.
+// absent array as empty. The id tables are meta-enums: QML reads them as
+// Card, Controller, Chassis and Interface of "DeviceStatus 1.0" (see
+// StatusRules).
 namespace DeviceStatus {
 
 // Card model ids ("modelId" of a slot) are a base plus one of these offsets.
 namespace Card {
+Q_NAMESPACE
 
 enum Offset {
     INPUT_SLDVI = 0x00,
@@ -55,6 +59,7 @@ enum Offset {
     AUX_15U_PRO = 0x85,
     BACKBOARD_15U_PRO = 0x86,
 };
+Q_ENUM_NS(Offset)
 
 // The widget UI always uses the standard base; the touch UI uses the
 // customised base for controllers of the customised series.
@@ -62,7 +67,10 @@ const int kStandardBase = 0x7B00;
 const int kCustomisedBase = 0x9000;
 
 // The one card whose id does not depend on the base.
-const int INPUT_VQ_4xHDMI_4xAUDIO = 0x9100;
+enum AbsoluteId {
+    INPUT_VQ_4xHDMI_4xAUDIO = 0x9100,
+};
+Q_ENUM_NS(AbsoluteId)
 
 inline int id(Offset offset, int base = kStandardBase)
 {
@@ -74,6 +82,7 @@ inline int id(Offset offset, int base = kStandardBase)
 // Controller model ids (the top-level "modelId"), by series and chassis size.
 // The 15U and 15U Pro share one controller id outside the standard series.
 namespace Controller {
+Q_NAMESPACE
 
 enum Id {
     T_2U = 0x750D,
@@ -95,6 +104,7 @@ enum Id {
     V_15U = 0x751D,
     V_15U_PRO = 0x751D,
 };
+Q_ENUM_NS(Id)
 
 } // namespace Controller
 
@@ -104,7 +114,13 @@ enum SeriesGroup {
     OtherProductLine = 3,
 };
 
-enum class Chassis { U2, U5, U9, U15, U20 };
+namespace Chassis {
+Q_NAMESPACE
+
+enum Size { U2, U5, U9, U15, U20 };
+Q_ENUM_NS(Size)
+
+} // namespace Chassis
 
 // The series group a controller model id belongs to; unknown ids (and 0,
 // a document without "modelId") count as the standard series.
@@ -116,10 +132,11 @@ int cardBaseFor(int controllerModelId);
 
 // The controller id of a chassis size in a series; 0 where the series has
 // no such chassis (the 20U exists in the customised series only).
-int controllerModelId(Chassis chassis, SeriesGroup group);
+int controllerModelId(Chassis::Size chassis, SeriesGroup group);
 
 // Connector kinds ("interfaceType" of an interface object).
 namespace Interface {
+Q_NAMESPACE
 
 enum Type {
     SL_DVI = 2,
@@ -145,6 +162,7 @@ enum Type {
     FIBER_INPUT = 27,
     NDI = 28,
 };
+Q_ENUM_NS(Type)
 
 // "iSignal" of an interface object.
 enum Signal {
@@ -153,6 +171,7 @@ enum Signal {
     SignalDropped = 2,
     BackupWithLight = 3, // fiber outputs only
 };
+Q_ENUM_NS(Signal)
 
 // "functionType" of a connector that is switched off (drawn grey).
 const int kDisabledFunction = 255;

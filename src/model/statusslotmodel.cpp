@@ -1,6 +1,7 @@
 #include "statusslotmodel.h"
 
 #include "basemodel.h"
+#include "devicestatus.h"
 #include "qtlog2.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 namespace {
 
 const QString kSlotList = QStringLiteral("slotList");
+const QString kModelId = QStringLiteral("modelId");
 
 void registerType()
 {
@@ -84,25 +86,35 @@ int StatusSlotModel::rowCount(const QModelIndex &parent) const
 
 QVariant StatusSlotModel::data(const QModelIndex &index, int role) const
 {
-    if (role != SlotRole || !index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= m_rows.size())
         return QVariant();
     const QJsonValue &slot = m_rows.at(index.row());
-    return slot.isUndefined() ? QVariant() : QVariant::fromValue(slot);
+    switch (role) {
+    case SlotRole:
+        return slot.isUndefined() ? QVariant() : QVariant::fromValue(slot);
+    case WrongPositionRole:
+        return DeviceStatus::wrongPositionTouch(controllerModelId(), QJsonArray{slot});
+    default:
+        return QVariant();
+    }
 }
 
 QHash<int, QByteArray> StatusSlotModel::roleNames() const
 {
-    return {{SlotRole, QByteArrayLiteral("slot")}};
+    return {{SlotRole, QByteArrayLiteral("slot")}, {WrongPositionRole, QByteArrayLiteral("wrongPosition")}};
 }
 
 void StatusSlotModel::setDocument(const QJsonObject &document)
 {
     QJsonObject header = document;
     header.remove(kSlotList);
+    const bool controllerChanged = header.value(kModelId) != m_header.value(kModelId);
     if (header != m_header) {
         m_header = header;
         emit headerChanged();
     }
+    if (controllerChanged && !m_rows.isEmpty())
+        emit dataChanged(index(0), index(m_rows.size() - 1), {WrongPositionRole});
 
     const QJsonValue list = document.value(kSlotList);
     const QJsonArray slotList = list.isArray() ? list.toArray() : QJsonArray();
@@ -113,7 +125,7 @@ void StatusSlotModel::setDocument(const QJsonObject &document)
     }
     const bool lengthChanged = slotList.size() != m_slotList.size();
     m_slotList = slotList;
-    const QVector<int> roles{SlotRole};
+    const QVector<int> roles{SlotRole, WrongPositionRole};
     for (int row = 0; row < m_rows.size(); ++row) {
         QJsonValue slot = slotAt(row);
         if (slot == m_rows.at(row)) {
@@ -137,4 +149,9 @@ void StatusSlotModel::readSource()
 QJsonValue StatusSlotModel::slotAt(int row) const
 {
     return row < m_slotList.size() ? m_slotList.at(row) : QJsonValue(QJsonValue::Undefined);
+}
+
+int StatusSlotModel::controllerModelId() const
+{
+    return m_header.value(kModelId).toInt();
 }

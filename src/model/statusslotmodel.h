@@ -11,8 +11,10 @@
 class BaseModel;
 
 // The device status document split for the device view: one row per slot
-// holding that slot's object ("slot" role), and the top-level keys apart
-// from the slot list ("header").
+// holding that slot's object ("slot" role) and whether that slot raises the
+// touch UI's wrong-position warning under the document's controller
+// ("wrongPosition" role), and the top-level keys apart from the slot list
+// ("header").
 //
 // The document arrives every few seconds and mostly unchanged, and the
 // largest chassis has 41 slots. So each new document is compared here, slot
@@ -21,7 +23,8 @@ class BaseModel;
 // line "slotArray = slotList <i> is" to the panel's log at debug level
 // (dropped unformatted under the usual INFO threshold), and header and
 // listLength notify only when they changed. A document that changed nothing
-// costs no script work at all.
+// costs no script work at all. A new controller model id judges every row
+// again.
 //
 // Registered for QML as StatusSlotModel in "DeviceStatus 1.0".
 class StatusSlotModel : public QAbstractListModel
@@ -40,7 +43,7 @@ class StatusSlotModel : public QAbstractListModel
     Q_PROPERTY(int listLength READ listLength NOTIFY listLengthChanged)
 
 public:
-    enum Role { SlotRole = Qt::UserRole + 1 };
+    enum Role { SlotRole = Qt::UserRole + 1, WrongPositionRole };
 
     explicit StatusSlotModel(QObject *parent = nullptr);
 
@@ -68,6 +71,7 @@ signals:
 private:
     void readSource();
     QJsonValue slotAt(int row) const;
+    int controllerModelId() const;
 
     QPointer<BaseModel> m_source;
     QMetaObject::Connection m_sourceConnection;

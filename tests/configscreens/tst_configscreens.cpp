@@ -374,7 +374,7 @@ void TestConfigScreens::returnHomeSliderAtRightEnd()
     QTRY_COMPARE(model("ConfigModel")->json().value("ScreenSaverTimeout").toInt(), 1728000);
     QCOMPARE(model("ConfigModel")->property("savedScreemTimeout").toInt(), 1728000);
     QCOMPARE(m_panel->find("returnValue")->property("text").toString(), QString("Never"));
-    // The file is written on the registry's thread, after the model changed.
+    // The file is written on the registry's worker thread, after the model changed.
     const auto storedTimeout = [] {
         QFile config("Config.json");
         if (!config.open(QIODevice::ReadOnly))

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QProcess>
@@ -69,6 +70,8 @@ private slots:
     void shutDownSendsTypeInSecondArgumentByte();
     void limitedStatusIsTheReadStatus();
     void deviceTypeIsTheStartUpDesignation();
+    void documentKeysReadOnTheirOwn_data();
+    void documentKeysReadOnTheirOwn();
     void factoryResetType_data();
     void factoryResetType();
     void factoryResetDeletesOnlyModelFiles();
@@ -131,6 +134,37 @@ void TestDeviceModels::limitedStatusIsTheReadStatus()
     QCOMPARE(model->property("modelId").toInt(), 0x750A);
     model->setJson(QJsonObject{{"modelId", "0x750A"}});
     QCOMPARE(model->property("modelId").toInt(), -1);
+}
+
+void TestDeviceModels::documentKeysReadOnTheirOwn_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QJsonObject>("slotFour");
+
+    const QJsonObject four{{"slotId", 4}, {"status", 3}};
+    QTest::newRow("empty document") << QJsonObject() << -1 << QJsonObject();
+    QTest::newRow("variant and slot")
+        << QJsonObject{{"deviceType", 3}, {"slotList", QJsonArray{QJsonObject{{"slotId", 0}}, four}}} << 3 << four;
+    QTest::newRow("the slot's own number decides, not its place")
+        << QJsonObject{{"slotList", QJsonArray{QJsonObject{{"slotId", 2}}, four, QJsonObject{{"slotId", 4}}}}} << -1
+        << four;
+    QTest::newRow("values of the wrong kind")
+        << QJsonObject{{"deviceType", "3"}, {"slotList", QJsonArray{QJsonObject{{"slotId", "4"}}, 4}}} << -1
+        << QJsonObject();
+    QTest::newRow("slot list not an array") << QJsonObject{{"deviceType", 4}, {"slotList", four}} << 4 << QJsonObject();
+}
+
+void TestDeviceModels::documentKeysReadOnTheirOwn()
+{
+    QFETCH(QJsonObject, document);
+    QFETCH(int, variant);
+    QFETCH(QJsonObject, slotFour);
+
+    DeviceDetailModel model;
+    model.setJson(document);
+    QCOMPARE(model.property("deviceVariant").toInt(), variant);
+    QCOMPARE(model.slotWithId(4), slotFour);
 }
 
 void TestDeviceModels::deviceTypeIsTheStartUpDesignation()

@@ -91,7 +91,7 @@ void TestDeviceStatus::cardIds()
     QCOMPARE(Card::id(Card::OUTPUT_TWOINONE), 0x7B46);
     QCOMPARE(Card::id(Card::INPUT_ST2110), 0x7B11);
     QCOMPARE(Card::id(Card::OUTPUT_FIBER, cardBaseFor(Controller::C_9U)), 0x904A);
-    QCOMPARE(Card::INPUT_VQ_4xHDMI_4xAUDIO, 0x9100);
+    QCOMPARE(int(Card::INPUT_VQ_4xHDMI_4xAUDIO), 0x9100);
 }
 
 void TestDeviceStatus::fanRow_data()
@@ -157,13 +157,24 @@ void TestDeviceStatus::wrongPositionOnTouchModels_data()
     QTest::newRow("other line 15U slot 7") << 0x751D << dual4kInSlot7 << false;
     QTest::newRow("other line 15U slot 8, status 4") << 0x751D << slotListWith(41, slot(8, 4, 2)) << true;
     QTest::newRow("15U slot 8, one connector") << 0x750E << slotListWith(41, slot(8, 3, 1)) << false;
+    QTest::newRow("15U slot 5, status 4") << 0x750E << slotListWith(41, slot(5, 4, 2)) << false;
+    QTest::newRow("15U Pro slot 9, status 4") << 0x7510 << slotListWith(41, slot(9, 4, 2)) << true;
+    QTest::newRow("15U, a later slot raises it")
+        << 0x750E << QJsonArray{slot(3, 3, 2), slot(12, 3, 2)} << true;
 
     const QJsonArray dual4kInSlot1 = slotListWith(21, slot(1, 3, 2));
     QTest::newRow("9U slot 1") << 0x750A << dual4kInSlot1 << true;
     QTest::newRow("customised 9U slot 1") << 0x7525 << dual4kInSlot1 << true;
     QTest::newRow("other line 5U slot 1") << 0x7522 << dual4kInSlot1 << true;
     QTest::newRow("2U slot 1") << 0x750D << dual4kInSlot1 << true;
+    QTest::newRow("9U slot 0") << 0x750A << slotListWith(21, slot(0, 3, 2)) << true;
+    QTest::newRow("5U slot 5, status 4") << 0x750B << slotListWith(14, slot(5, 4, 2)) << true;
     QTest::newRow("9U, card in a normal state") << 0x750A << slotListWith(21, slot(1, 1, 2)) << false;
+    QTest::newRow("9U, card in error state 2") << 0x750A << slotListWith(21, slot(1, 2, 2)) << false;
+    QJsonObject statusAsText = slot(1, 3, 2);
+    statusAsText.insert("status", "3");
+    QTest::newRow("9U, state given as text") << 0x750A << QJsonArray{statusAsText} << false;
+    QTest::newRow("9U, no slot list") << 0x750A << QJsonArray() << false;
     QTest::newRow("20U never warns") << 0x752E << dual4kInSlot8 << false;
     QTest::newRow("unknown controller never warns") << 0x7501 << dual4kInSlot1 << false;
     QTest::newRow("no modelId never warns") << 0 << dual4kInSlot1 << false;

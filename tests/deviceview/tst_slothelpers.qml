@@ -105,28 +105,14 @@ GuardedTestCase {
         return { slotId: slotId, modelId: 0x7B08, status: status, interfaces: interfaces }
     }
 
-    function test_wrong_position_data() {
-        return [
-            { tag: "Ibis slot 9", ctrl: ibis, slots: [dual4k(9, 3, 2)], expected: true },
-            { tag: "Ibis slot 8", ctrl: ibis, slots: [dual4k(8, 3, 2)], expected: true },
-            { tag: "Ibis slot 7", ctrl: ibis, slots: [dual4k(7, 3, 2)], expected: false },
-            { tag: "Ibis slot 5", ctrl: ibis, slots: [dual4k(5, 4, 2)], expected: false },
-            { tag: "Ibis PRO slot 9", ctrl: ibisPro, slots: [dual4k(9, 4, 2)], expected: true },
-            { tag: "Kite slot 0", ctrl: kite, slots: [dual4k(0, 3, 2)], expected: true },
-            { tag: "Wren slot 5", ctrl: wren, slots: [dual4k(5, 4, 2)], expected: true },
-            { tag: "Lark slot 1", ctrl: lark, slots: [dual4k(1, 3, 2)], expected: true },
-            { tag: "one interface", ctrl: kite, slots: [dual4k(0, 3, 1)], expected: false },
-            { tag: "state 2", ctrl: kite, slots: [dual4k(0, 2, 2)], expected: false },
-            { tag: "state as text", ctrl: kite, slots: [dual4k(0, "3", 2)], expected: false },
-            { tag: "unknown controller", ctrl: 0x7777, slots: [dual4k(9, 3, 2)], expected: false },
-            { tag: "20U controller", ctrl: 0x752E, slots: [dual4k(9, 3, 2)], expected: false },
-            { tag: "later slot raises it", ctrl: ibis, slots: [dual4k(3, 3, 2), dual4k(12, 3, 2)], expected: true },
-            { tag: "no slot list", ctrl: kite, slots: undefined, expected: false }
-        ]
-    }
-
-    function test_wrong_position(data) {
-        compare(ComMethods.getWrongPosInfo(data.ctrl, data.slots), data.expected)
+    // The rule itself is DeviceStatus's and tested there; this is the
+    // screens' entry to it, which takes whatever a binding hands over.
+    function test_wrong_position() {
+        verify(ComMethods.getWrongPosInfo(ibis, [dual4k(9, 3, 2)]))
+        verify(!ComMethods.getWrongPosInfo(ibis, [dual4k(7, 3, 2)]))
+        verify(!ComMethods.getWrongPosInfo(kite, undefined), "no slot list")
+        verify(!ComMethods.getWrongPosInfo(kite, { 0: dual4k(0, 3, 2) }), "slot list not an array")
+        verify(!ComMethods.getWrongPosInfo(undefined, [dual4k(0, 3, 2)]), "no controller id")
     }
 
     function test_labels_data() {

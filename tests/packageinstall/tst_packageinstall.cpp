@@ -170,7 +170,7 @@ void TestPackageInstall::installedProgramStartsAgainstSimulatedMiddleware()
     QVERIFY2(panel.waitForStarted(), qPrintable(panel.errorString()));
 
     const bool asked = sim.waitForRequest("read ", 60000);
-    // The registry writes the model files on its own thread, which may ask the
+    // The registry writes the model files on its worker thread, which may ask the
     // Middleware before it has written the first one.
     QDeadlineTimer fileDeadline(10000);
     while (!QFileInfo::exists(folder + "/Config.json") && !fileDeadline.hasExpired()

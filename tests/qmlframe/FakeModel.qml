@@ -5,10 +5,10 @@ import QtQuick 2.12
 QtObject {
     property string modelName: ""
     property var json: ({})
-    // Follows json as the status model's own does: the document's "modelId"
-    // when it is a whole number that fits an int, otherwise -1.
-    readonly property int modelId: typeof json.modelId === "number" && (json.modelId | 0) === json.modelId
-                                   ? json.modelId : -1
+    // Follow json as the status model's own do: the document's "modelId" and
+    // "deviceType" when they are whole numbers that fit an int, otherwise -1.
+    readonly property int modelId: wholeNumber(json.modelId)
+    readonly property int deviceVariant: wholeNumber(json.deviceType)
     property int limitedStatus: 0
     property var deviceNetInfo: ({})
     property int rate: 0
@@ -19,10 +19,24 @@ QtObject {
     // Shared list of "stop <modelName>" / "start <modelName>" entries.
     property var syncLog: null
 
+    // Every model's own signals; dataChanged follows json.
+    signal dataChanged()
+    signal sigWriteNotSent(int baseCode, int funcCode)
+    // Signals of the models the fake stands in for.
     signal langChanged()
     signal webLockChanged()
+    signal lcdoffChanged()
+    signal sigRate()
     signal sigRemoteRate()
     signal sigUpgradeEnd()
+    signal sigIpModelSuccess()
+    signal sigIpModelFailure()
+
+    onJsonChanged: dataChanged()
+
+    function wholeNumber(value) {
+        return typeof value === "number" && (value | 0) === value ? value : -1
+    }
 
     function flush() {
         flushes += 1

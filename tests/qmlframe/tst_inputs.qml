@@ -67,33 +67,34 @@ GuardedTestCase {
 
     function test_addressPanel_data() {
         return [
-            { tag: "256 refused in the first byte", title: "IP地址:", addr: [192, 168, 0, 10],
+            { tag: "256 refused in the first byte", title: "IP地址:", kind: "ip", addr: [192, 168, 0, 10],
               keys: ["2", "5", "6"], bytes: [25, 168, 0, 10], edit: 0, tip: true },
-            { tag: "three digits move on", title: "IP地址:", addr: [10, 0, 0, 10],
+            { tag: "three digits move on", title: "IP地址:", kind: "ip", addr: [10, 0, 0, 10],
               keys: ["1", "9", "2"], bytes: [192, 0, 0, 10], edit: 1, tip: false },
-            { tag: "the next digit replaces the byte moved to", title: "IP地址:", addr: [10, 20, 0, 10],
+            { tag: "the next digit replaces the byte moved to", title: "IP地址:", kind: "ip", addr: [10, 20, 0, 10],
               keys: ["1", "9", "2", "5"], bytes: [192, 5, 0, 10], edit: 1, tip: false },
-            { tag: "point moves on", title: "IP地址:", addr: [10, 0, 0, 10],
+            { tag: "point moves on", title: "IP地址:", kind: "ip", addr: [10, 0, 0, 10],
               keys: ["1", "."], bytes: [1, 0, 0, 10], edit: 1, tip: false },
-            { tag: "point does nothing on the last byte", title: "IP地址:", addr: [10, 0, 0, 10],
+            { tag: "point does nothing on the last byte", title: "IP地址:", kind: "ip", addr: [10, 0, 0, 10],
               keys: [".", ".", ".", "."], bytes: [10, 0, 0, 10], edit: 3, tip: false },
-            { tag: "point does nothing on an unset byte", title: "IP地址:", addr: [-1, 0, 0, 10],
+            { tag: "point does nothing on an unset byte", title: "IP地址:", kind: "ip", addr: [-1, 0, 0, 10],
               keys: ["."], bytes: [-1, 0, 0, 10], edit: 0, tip: false },
-            { tag: "multicast first byte refused for an address", title: "IP地址:", addr: [10, 0, 0, 10],
+            { tag: "multicast first byte refused for an address", title: "IP地址:", kind: "ip", addr: [10, 0, 0, 10],
               keys: ["2", "3", "0"], bytes: [23, 0, 0, 10], edit: 0, tip: true },
-            { tag: "multicast first byte refused for a gateway", title: "网关:", addr: [10, 0, 0, 1],
+            { tag: "multicast first byte refused for a gateway", title: "网关:", kind: "gateway", addr: [10, 0, 0, 1],
               keys: ["2", "3", "0"], bytes: [23, 0, 0, 1], edit: 0, tip: true },
-            { tag: "230 accepted in a mask", title: "子网掩码:", addr: [255, 0, 0, 0],
+            { tag: "230 accepted in a mask", title: "子网掩码:", kind: "mask", addr: [255, 0, 0, 0],
               keys: ["2", "3", "0"], bytes: [230, 0, 0, 0], edit: 1, tip: false },
-            { tag: "back removes a digit", title: "IP地址:", addr: [10, 0, 0, 10],
+            { tag: "back removes a digit", title: "IP地址:", kind: "ip", addr: [10, 0, 0, 10],
               keys: [".", ".", ".", "back"], bytes: [10, 0, 0, 1], edit: 3, tip: false },
-            { tag: "back on 0 edits the previous byte", title: "IP地址:", addr: [10, 0, 25, 0],
+            { tag: "back on 0 edits the previous byte", title: "IP地址:", kind: "ip", addr: [10, 0, 25, 0],
               keys: [".", ".", ".", "back"], bytes: [10, 0, 2, 0], edit: 2, tip: false }
         ]
     }
 
     function test_addressPanel(data) {
         addressField.title = data.title
+        addressField.addrKind = data.kind
         addressField.addr = data.addr
         Locator.showFloating("NetAddrPanel", addressField)
         type(addressPanel, data.keys)
@@ -105,16 +106,16 @@ GuardedTestCase {
 
     function test_addressOk_data() {
         return [
-            { tag: "address ending in .0", title: "IP地址:", addr: [192, 168, 0, 0], ok: false },
-            { tag: "address ending in .1", title: "IP地址:", addr: [192, 168, 0, 1], ok: false },
-            { tag: "address ending in .255", title: "IP地址:", addr: [192, 168, 0, 255], ok: false },
-            { tag: "address with an unset last byte", title: "IP地址:", addr: [192, 168, 0, -1], ok: false },
-            { tag: "address", title: "IP地址:", addr: [192, 168, 0, 10], ok: true },
-            { tag: "gateway ending in .1", title: "网关:", addr: [192, 168, 0, 1], ok: true },
-            { tag: "gateway with an unset last byte", title: "网关:", addr: [192, 168, 0, -1], ok: false },
-            { tag: "mask", title: "子网掩码:", addr: [255, 255, 255, 0], ok: true },
-            { tag: "mask with a hole", title: "子网掩码:", addr: [255, 0, 255, 0], ok: false },
-            { tag: "mask with a 230 first byte", title: "子网掩码:", addr: [230, 0, 0, 0], ok: false },
+            { tag: "address ending in .0", title: "IP地址:", kind: "ip", addr: [192, 168, 0, 0], ok: false },
+            { tag: "address ending in .1", title: "IP地址:", kind: "ip", addr: [192, 168, 0, 1], ok: false },
+            { tag: "address ending in .255", title: "IP地址:", kind: "ip", addr: [192, 168, 0, 255], ok: false },
+            { tag: "address with an unset last byte", title: "IP地址:", kind: "ip", addr: [192, 168, 0, -1], ok: false },
+            { tag: "address", title: "IP地址:", kind: "ip", addr: [192, 168, 0, 10], ok: true },
+            { tag: "gateway ending in .1", title: "网关:", kind: "gateway", addr: [192, 168, 0, 1], ok: true },
+            { tag: "gateway with an unset last byte", title: "网关:", kind: "gateway", addr: [192, 168, 0, -1], ok: false },
+            { tag: "mask", title: "子网掩码:", kind: "mask", addr: [255, 255, 255, 0], ok: true },
+            { tag: "mask with a hole", title: "子网掩码:", kind: "mask", addr: [255, 0, 255, 0], ok: false },
+            { tag: "mask with a 230 first byte", title: "子网掩码:", kind: "mask", addr: [230, 0, 0, 0], ok: false },
             { tag: "English heading, kind given", title: "Subnet Mask", kind: "mask", addr: [255, 0, 255, 0],
               ok: false }
         ]
@@ -122,7 +123,7 @@ GuardedTestCase {
 
     function test_addressOk(data) {
         addressField.title = data.title
-        addressField.addrKind = data.kind !== undefined ? data.kind : ""
+        addressField.addrKind = data.kind
         addressField.addr = [1, 2, 3, 4]
         Locator.showFloating("NetAddrPanel", addressField)
         addressPanel.bytes = data.addr
@@ -137,6 +138,7 @@ GuardedTestCase {
 
     function test_addressTipGoesAfter3s() {
         addressField.title = "IP地址:"
+        addressField.addrKind = "ip"
         addressField.addr = [192, 168, 0, 10]
         Locator.showFloating("NetAddrPanel", addressField)
         type(addressPanel, ["2", "5", "6"])
@@ -148,6 +150,7 @@ GuardedTestCase {
 
     function test_addressCancelKeepsTheField() {
         addressField.title = "IP地址:"
+        addressField.addrKind = "ip"
         addressField.addr = [192, 168, 0, 10]
         Locator.showFloating("NetAddrPanel", addressField)
         type(addressPanel, ["1", "0"])

@@ -15,6 +15,13 @@ QJsonObject slot(int id, int status)
             {"interfaces", QJsonArray{QJsonObject{{"interfaceId", 0}, {"iSignal", 1}}}}};
 }
 
+// A dual-4K input card in state 3: a card its slot may not be able to drive.
+QJsonObject misplacedCard(int id)
+{
+    const QJsonObject port{{"interfaceId", 0}, {"interfaceType", 6}};
+    return {{"slotId", id}, {"modelId", 0x7B08}, {"status", 3}, {"interfaces", QJsonArray{port, port}}};
+}
+
 QJsonObject document(const QJsonArray &slotList, int temp = 0)
 {
     return {{"modelId", 0x750E}, {"temp", temp}, {"slotList", slotList}};
@@ -65,6 +72,7 @@ private slots:
     void unchangedSlotsLogTheSkipLine();
     void rowsFollowTheCount();
     void sourceModelDrivesUpdates();
+    void wrongPositionFollowsSlotAndController();
 
 private:
     // The panel's log at debug level, for the whole run: the logger is opened
@@ -184,6 +192,36 @@ void TestStatusSlotModel::sourceModelDrivesUpdates()
     detail.setJson(document(threeSlots()));
     emit detail.dataChanged();
     QCOMPARE(changedRows(changed), QList<int>{});
+}
+
+void TestStatusSlotModel::wrongPositionFollowsSlotAndController()
+{
+    const QJsonArray slotList{misplacedCard(5), misplacedCard(9), slot(2, 1)};
+    auto wrong = [](const StatusSlotModel &model) {
+        QList<bool> rows;
+        for (int row = 0; row < model.rowCount(); ++row)
+            rows.append(model.data(model.index(row), StatusSlotModel::WrongPositionRole).toBool());
+        return rows;
+    };
+    StatusSlotModel model;
+    model.setCount(4);
+    model.setDocument({{"modelId", 0x750E}, {"slotList", slotList}});
+    QCOMPARE(wrong(model), (QList<bool>{false, true, false, false}));
+
+    // Another controller, the same slots: every row is judged again.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setDocument({{"modelId", 0x750A}, {"slotList", slotList}});
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(changed.at(0).at(2).value<QVector<int>>().contains(StatusSlotModel::WrongPositionRole));
+    QCOMPARE(changedRows(changed), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(wrong(model), (QList<bool>{true, true, false, false}));
+
+    model.setDocument({{"modelId", 0x750A}, {"slotList", QJsonArray{slot(0, 1), misplacedCard(9), slot(2, 1)}}});
+    QCOMPARE(changedRows(changed), QList<int>{0});
+    QCOMPARE(wrong(model), (QList<bool>{false, true, false, false}));
+
+    model.setDocument({{"slotList", slotList}});
+    QCOMPARE(wrong(model), (QList<bool>{false, false, false, false}));
 }
 
 QTEST_GUILESS_MAIN(TestStatusSlotModel)

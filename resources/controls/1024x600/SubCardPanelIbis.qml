@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "../"
+import "qrc:/controls"
 
 // The Ibis chassis at 1024x600.
 IbisChassis {

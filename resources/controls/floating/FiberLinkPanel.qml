@@ -17,20 +17,15 @@ FiberLinkPanelForm {
     readonly property bool converterOutdated: entries.some(function(entry) { return entry && entry.slaveStatus === 1 })
     readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
 
-    // The same slot from the latest document, while the panel is up.
+    // The same slot from the latest document, while the panel is up; the
+    // last one stays while the document has no such slot.
     function followDocument() {
-        if (!visible || detailModel === null)
-            return
-        var slots = ComMethods.objectOf(detailModel.json).slotList
         var slotId = ComMethods.objectOf(slotJsonModel).slotId
-        if (!Array.isArray(slots))
+        if (!visible || detailModel === null || typeof slotId !== "number")
             return
-        for (var i = 0; i < slots.length; ++i) {
-            if (slots[i] && slots[i].slotId === slotId) {
-                slotJsonModel = slots[i]
-                return
-            }
-        }
+        var slot = detailModel.slotWithId(slotId)
+        if (slot.slotId !== undefined)
+            slotJsonModel = slot
     }
 
     name: "FiberLinkPanel"
@@ -62,7 +57,6 @@ FiberLinkPanelForm {
 
     Connections {
         target: panel.detailModel
-        ignoreUnknownSignals: true
         function onDataChanged() { panel.followDocument() }
     }
 }

@@ -18,16 +18,8 @@ NetAddrPanelForm {
     readonly property string addrKind: kindOf(context)
 
     function kindOf(field) {
-        if (!field)
-            return ""
-        if (field.addrKind === "ip" || field.addrKind === "mask" || field.addrKind === "gateway")
+        if (field && (field.addrKind === "ip" || field.addrKind === "mask" || field.addrKind === "gateway"))
             return field.addrKind
-        if (field.title === "IP地址:")
-            return "ip"
-        if (field.title === "子网掩码:")
-            return "mask"
-        if (field.title === "网关:")
-            return "gateway"
         return ""
     }
 
@@ -57,7 +49,7 @@ NetAddrPanelForm {
 
     function refuse() {
         tip.visible = true
-        tipTimer.setTimeout(function() { tip.visible = false }, 3000)
+        tipTimer.restart()
     }
 
     function dotted() {
@@ -109,10 +101,8 @@ NetAddrPanelForm {
             refuse()
             return
         }
-        if (context) {
+        if (context)
             context.addr = bytes.slice()
-            context.updateDisplay()
-        }
         Locator.hideFloating(panel)
     }
 
@@ -172,7 +162,9 @@ NetAddrPanelForm {
         }
     }
 
-    CustomizingTimer {
+    Timer {
         id: tipTimer
+        interval: 3000
+        onTriggered: tip.visible = false
     }
 }

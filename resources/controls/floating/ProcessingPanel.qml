@@ -3,11 +3,19 @@ import "qrc:/"
 import "impl"
 
 // Work in progress (an import, a reset); the screen that shows it hides it.
+// The caller may pass the text to show as the context.
 ProcessingPanelForm {
     id: panel
 
+    // What is in progress; the loading text when the caller names nothing.
+    property string message: ""
+
+    function preShow(text) {
+        message = typeof text === "string" ? text : ""
+    }
+
     name: "ProcessingPanel"
-    tipsText.text: TranslatorHelper.translator.tr(qsTr("载入中..."))
+    tipsText.text: message !== "" ? message : TranslatorHelper.translator.tr(qsTr("载入中..."))
 
     // The loading picture turns only while the panel is up.
     RotationAnimator {

@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import ".."
+import "qrc:/controls"
 
 // One card slot: the tile with its title and connector area, the marks drawn
 // over it, and the sender-card panel that covers this slot and its neighbour.

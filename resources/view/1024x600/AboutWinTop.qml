@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import ".." as View
+import "qrc:/view" as View
 
 View.AboutWin {
 }

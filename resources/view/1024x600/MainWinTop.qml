@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import ".."
+import "qrc:/view"
 
 MainWin {
 }

@@ -8,8 +8,8 @@ import "impl"
 ConfigureAdvanceBaseWinForm {
     id: pane
 
-    readonly property var configModel: ModelSet.getModel("ConfigModel")
-    readonly property var lcdConfig: ModelSet.getModel("LcdConfigModel")
+    readonly property QtObject configModel: ModelSet.getModel("ConfigModel")
+    readonly property QtObject lcdConfig: ModelSet.getModel("LcdConfigModel")
 
     // Above this the slider means "never"; it is stored as twenty days.
     readonly property int longestReturnSeconds: 3600
@@ -124,7 +124,6 @@ ConfigureAdvanceBaseWinForm {
 
     Connections {
         target: pane.lcdConfig
-        ignoreUnknownSignals: true
 
         // The device's value wins, also one that no button offers (which
         // then marks "Never"); the panel's own LCD-off timer follows it.

@@ -9,7 +9,7 @@ ConfigureFactoryResetPageForm {
     id: page
 
     property bool keepUserData: false
-    readonly property var restoreModel: ModelSet.getModel("DeviceRestoreFactoryModel")
+    readonly property QtObject restoreModel: ModelSet.getModel("DeviceRestoreFactoryModel")
 
     function confirmReset() {
         var detail = ModelSet.getModel("DeviceDetailModel")
@@ -43,7 +43,6 @@ ConfigureFactoryResetPageForm {
 
     Connections {
         target: page.restoreModel
-        ignoreUnknownSignals: true
 
         function onSigWriteNotSent() {
             var query = Locator.getFloatingWin("RestoreFactoryShutdownQueryPanel")

@@ -8,7 +8,7 @@ ConfigureFirewareVersionWinForm {
     id: pane
     res_index: Locator.resolution
 
-    readonly property var versionModel: ModelSet.getModel("DeviceFirwareVersionModel")
+    readonly property QtObject versionModel: ModelSet.getModel("DeviceFirwareVersionModel")
     readonly property var versions: versionModel ? versionModel.json : ({})
 
     WebLockWatcher {

@@ -9,8 +9,8 @@ ConfigureNetSubWinForm {
     id: pane
     res_index: Locator.resolution
 
-    readonly property var ipModel: ModelSet.getModel("DeviceIpModel")
-    readonly property var comModel: ModelSet.getModel("DeviceComModel")
+    readonly property QtObject ipModel: ModelSet.getModel("DeviceIpModel")
+    readonly property QtObject comModel: ModelSet.getModel("DeviceComModel")
 
     readonly property var baudRates: ["115200", "57600", "38400", "19200", "9600", "4800", "2400"]
     readonly property var dataBitsList: ["8", "7", "6", "5"]
@@ -78,11 +78,6 @@ ConfigureNetSubWinForm {
         portDrafts = drafts
     }
 
-    function setAddress(field, bytes) {
-        field.addr = bytes
-        field.updateDisplay()
-    }
-
     function bytesOf(object, prefix) {
         if (!object)
             return [0, 0, 0, 0]
@@ -95,9 +90,9 @@ ConfigureNetSubWinForm {
         if (ipModel) {
             var ip = ipModel.json
             manualMode = ip.dhcp === 0
-            setAddress(ipField, bytesOf(ip.ip, "ip"))
-            setAddress(maskField, bytesOf(ip.subnetMask, "subnetMask"))
-            setAddress(gatewayField, bytesOf(ip.gateway, "gateway"))
+            ipField.addr = bytesOf(ip.ip, "ip")
+            maskField.addr = bytesOf(ip.subnetMask, "subnetMask")
+            gatewayField.addr = bytesOf(ip.gateway, "gateway")
         }
         portDrafts = [draftOf(0), draftOf(1)]
         showPort(currentPort)
@@ -106,9 +101,9 @@ ConfigureNetSubWinForm {
     function reset() {
         if (tabBox.currentIndex === 0) {
             manualMode = true
-            setAddress(ipField, [192, 168, 0, 10])
-            setAddress(maskField, [255, 255, 255, 0])
-            setAddress(gatewayField, [192, 168, 0, 1])
+            ipField.addr = [192, 168, 0, 10]
+            maskField.addr = [255, 255, 255, 0]
+            gatewayField.addr = [192, 168, 0, 1]
             return
         }
         var defaults = {"baud": baudRates.indexOf("9600"), "dataBits": 0, "stopBits": 0, "parity": 0,
@@ -246,7 +241,6 @@ ConfigureNetSubWinForm {
     Connections {
         target: pane.comModel
         enabled: !pane.filledFromDevice
-        ignoreUnknownSignals: true
 
         function onDataChanged() {
             pane.reload()
@@ -255,7 +249,6 @@ ConfigureNetSubWinForm {
 
     Connections {
         target: pane.ipModel
-        ignoreUnknownSignals: true
 
         function onDataChanged() {
             if (!pane.filledFromDevice)

@@ -9,21 +9,21 @@ ConfigureScreenPanelForm {
     id: pane
     res_index: Locator.resolution
 
-    readonly property var screenListModel: ModelSet.getModel("ScreenListModel")
-    readonly property var detailModel: ModelSet.getModel("ScreenDetailModel")
-    readonly property var presetModel: ModelSet.getModel("PresetListModel")
-    readonly property var osdModel: ModelSet.getModel("ScreenOsdModel")
-    readonly property var stereoModel: ModelSet.getModel("Screen3DModel")
-    readonly property var brightnessModel: ModelSet.getModel("ScreenBrightnessModel")
-    readonly property var cmdListModel: ModelSet.getModel("CmdListModel")
-    readonly property var cmdPlayModel: ModelSet.getModel("CmdPlayModel")
+    readonly property QtObject screenListModel: ModelSet.getModel("ScreenListModel")
+    readonly property QtObject screenDetailModel: ModelSet.getModel("ScreenDetailModel")
+    readonly property QtObject presetModel: ModelSet.getModel("PresetListModel")
+    readonly property QtObject osdModel: ModelSet.getModel("ScreenOsdModel")
+    readonly property QtObject stereoModel: ModelSet.getModel("Screen3DModel")
+    readonly property QtObject brightnessModel: ModelSet.getModel("ScreenBrightnessModel")
+    readonly property QtObject cmdListModel: ModelSet.getModel("CmdListModel")
+    readonly property QtObject cmdPlayModel: ModelSet.getModel("CmdPlayModel")
     // Selecting a screen addresses these, in this order.
-    readonly property var screenModels: [detailModel, presetModel, osdModel, stereoModel, brightnessModel]
+    readonly property var screenModels: [screenDetailModel, presetModel, osdModel, stereoModel, brightnessModel]
 
     readonly property var screens: sortedByCreation(screenListModel ? screenListModel.screenList : [])
     readonly property var presetList: presetModel ? presetModel.presetList : []
     readonly property var cmdList: cmdListModel ? cmdListModel.cmdList : []
-    readonly property var details: detailModel ? detailModel.json : ({})
+    readonly property var details: screenDetailModel ? screenDetailModel.json : ({})
     readonly property bool tourRunning: details.presetPoll !== undefined && details.presetPoll.enable === 1
     readonly property bool offersStereo: details.screenType === 0
     readonly property var stereo: details.screen3D !== undefined ? details.screen3D : ({})
@@ -252,8 +252,7 @@ ConfigureScreenPanelForm {
     }
 
     Connections {
-        target: pane.detailModel
-        ignoreUnknownSignals: true
+        target: pane.screenDetailModel
 
         function onScreenDataChanged() {
             pane.readOsd()

@@ -11,9 +11,9 @@ ConfigureUpgradePageForm {
     property int pageState: 0
     property int secondsToRestart: 10
 
-    readonly property var uDisk: ModelSet.getModel("DeviceUDiskModel")
-    readonly property var upgrader: ModelSet.getModel("DeviceUpgrade")
-    readonly property var progress: ModelSet.getModel("DeviceUpgradeSta")
+    readonly property QtObject uDisk: ModelSet.getModel("DeviceUDiskModel")
+    readonly property QtObject upgrader: ModelSet.getModel("DeviceUpgrade")
+    readonly property QtObject progress: ModelSet.getModel("DeviceUpgradeSta")
 
     PanelNotices {
         id: notices
@@ -149,7 +149,6 @@ ConfigureUpgradePageForm {
 
     Connections {
         target: page.upgrader
-        ignoreUnknownSignals: true
 
         function onSigWriteNotSent() {
             page.requestNotSent()
@@ -158,7 +157,6 @@ ConfigureUpgradePageForm {
 
     Connections {
         target: page.progress
-        ignoreUnknownSignals: true
 
         function onSigRate() {
             page.handleProgress()

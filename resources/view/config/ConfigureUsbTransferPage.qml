@@ -9,8 +9,8 @@ ConfigureUsbTransferPageForm {
 
     property int pageState: 0
 
-    readonly property var uDisk: ModelSet.getModel("DeviceUDiskModel")
-    readonly property var transfer: ModelSet.getModel("DeviceGuideData")
+    readonly property QtObject uDisk: ModelSet.getModel("DeviceUDiskModel")
+    readonly property QtObject transfer: ModelSet.getModel("DeviceGuideData")
 
     PanelNotices {
         id: notices
@@ -21,10 +21,7 @@ ConfigureUsbTransferPageForm {
     }
 
     function showProcessing(text) {
-        var panel = Locator.getFloatingWin("ProcessingPanel")
-        if (panel)
-            panel.tipsText.text = text
-        Locator.showFloating("ProcessingPanel")
+        Locator.showFloating("ProcessingPanel", text)
     }
 
     function openImport() {
@@ -80,7 +77,6 @@ ConfigureUsbTransferPageForm {
 
     Connections {
         target: page.transfer
-        ignoreUnknownSignals: true
 
         // The device restarts with the imported settings at once; the notice
         // only tells the operator why.

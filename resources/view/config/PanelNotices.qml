@@ -16,7 +16,7 @@ QtObject {
 
     // Thirty days: Utility leaves its timer stopped for a value this large.
     readonly property int holdSeconds: 2592000
-    readonly property var configModel: ModelSet.getModel("ConfigModel")
+    readonly property QtObject configModel: ModelSet.getModel("ConfigModel")
 
     // handler: called by the button; the notice closes when it returns true.
     function show(firstLine, secondLine, buttonText, handler) {

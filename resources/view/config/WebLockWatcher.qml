@@ -6,11 +6,10 @@ import "qrc:/"
 // close whatever window is in front.
 Connections {
     property Item watched: null
-    readonly property var lcdConfig: ModelSet.getModel("LcdConfigModel")
+    readonly property QtObject lcdConfig: ModelSet.getModel("LcdConfigModel")
 
     target: lcdConfig
     enabled: watched !== null && watched.visible
-    ignoreUnknownSignals: true
 
     function onWebLockChanged() {
         if (lcdConfig && lcdConfig.json.webLockEnable === 1)

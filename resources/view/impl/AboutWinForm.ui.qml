@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "../base"
+import "qrc:/view/base"
 
 // About window: the logo and up to seven caption/value rows.
 BaseView {

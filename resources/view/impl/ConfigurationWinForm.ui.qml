@@ -1,6 +1,6 @@
 import QtQuick 2.12
-import "../base"
-import "../config"
+import "qrc:/view/base"
+import "qrc:/view/config"
 
 // The settings window: a column of four tabs and the frame holding the four
 // panes, of which the current one shows.

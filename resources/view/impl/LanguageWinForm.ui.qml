@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "../base"
+import "qrc:/view/base"
 
 // Language window: one radio button per offered language, in a row.
 BaseView {

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import VideoItem 1.0
-import "../base"
+import "qrc:/view/base"
 
 // Multiviewer preview window: the live picture in a frame, or the offline text.
 BaseView {

@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "../base"
+import "qrc:/controls/floating/base"
 
 BaseNoticePanel {
     id: form

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls"
-import "../base"
+import "qrc:/controls/floating/base"
 
 BaseNoticePanel {
     id: form

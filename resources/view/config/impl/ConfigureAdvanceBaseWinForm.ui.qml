@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls"
-import ".."
+import "qrc:/view/config"
 
 // General tab of the advanced pane: return-home time, LCD brightness and
 // LCD-off time.

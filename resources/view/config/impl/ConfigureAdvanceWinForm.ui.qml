@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls"
-import ".."
+import "qrc:/view/config"
 
 // Advanced pane: a tab box over the general, factory reset, upgrade and USB tabs.
 Item {

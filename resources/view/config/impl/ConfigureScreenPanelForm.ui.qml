@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls"
-import ".."
+import "qrc:/view/config"
 
 // Screen-control pane: the screen strip, presets, OSD, 3D and brightness of
 // the current screen; a second tab with the stored commands.

@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls"
-import ".."
+import "qrc:/view/config"
 
 // Firmware upgrade tab: the Update button, then the packages found.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import ".."
+import "qrc:/view/config"
 
 // USB tab: import and export buttons, then the archives or disks found.
 Item {
