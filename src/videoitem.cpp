@@ -141,6 +141,16 @@ void VideoItem::paint(QPainter *painter)
     painter->drawImage(QPoint(0, 0), scaledToItem(frame));
 }
 
+void VideoItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemVisibleHasChanged && !value.boolValue) {
+        m_lock.lock();
+        mFrameImgs.clear();
+        m_lock.unlock();
+    }
+    QQuickPaintedItem::itemChange(change, value);
+}
+
 void VideoItem::clearScreen()
 {
     m_lock.lock();

@@ -57,6 +57,11 @@ public:
 
     void paint(QPainter *painter) override;
 
+    // A hidden item drops the frames it still holds: they would only be
+    // painted late and stale, and a full queue of full-size frames is a lot
+    // of memory to keep for a screen nobody looks at.
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
     Q_INVOKABLE void clearScreen();
     // Layer settings of the preview window; kept for the screens, drawing does not use them.
     Q_INVOKABLE void setLayerInfo(int flipType, int maskL, int maskR, int maskT, int maskB);

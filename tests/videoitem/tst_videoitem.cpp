@@ -12,6 +12,8 @@ class TestVideoItem : public QObject
     Q_OBJECT
 private slots:
     void hiddenItemTakesNoFrame();
+    void hidingDropsTheQueuedFrames_data();
+    void hidingDropsTheQueuedFrames();
     void queueKeepsTheNewestThirty();
     void backlogAsksForRepaintsUntilDrained();
     void noRepaintAskedForAfterTheItemIsGone();
@@ -70,6 +72,33 @@ void TestVideoItem::hiddenItemTakesNoFrame()
 
     item.setVisible(true);
     item.updateImg(filled(QSize(8, 8), Qt::blue));
+    QCOMPARE(paintOnce(item).pixelColor(0, 0), QColor(Qt::blue));
+}
+
+void TestVideoItem::hidingDropsTheQueuedFrames_data()
+{
+    QTest::addColumn<bool>("hideTheParent");
+    QTest::newRow("item hidden") << false;
+    QTest::newRow("screen holding it hidden") << true;
+}
+
+void TestVideoItem::hidingDropsTheQueuedFrames()
+{
+    QFETCH(bool, hideTheParent);
+    QQuickItem screen;
+    VideoItem item(&screen);
+    item.setSize(QSizeF(2, 2));
+    for (quint32 i = 0; i < VideoItem::FRAME_IMG_MAX; ++i)
+        item.updateImg(filled(QSize(2, 2), Qt::red));
+    QCOMPARE(item.queuedFrames(), int(VideoItem::FRAME_IMG_MAX));
+
+    QQuickItem &hidden = hideTheParent ? screen : static_cast<QQuickItem &>(item);
+    hidden.setVisible(false);
+    QCOMPARE(item.queuedFrames(), 0);
+
+    hidden.setVisible(true);
+    item.updateImg(filled(QSize(2, 2), Qt::blue));
+    QCOMPARE(item.queuedFrames(), 1);
     QCOMPARE(paintOnce(item).pixelColor(0, 0), QColor(Qt::blue));
 }
 
