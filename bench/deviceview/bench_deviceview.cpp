@@ -12,6 +12,7 @@
 //   bench_deviceview [--display offscreen|xvfb|both] [--instr]
 #include "devicedetailmodel.h"
 #include "panelcontext.h"
+#include "processthreads.h"
 #include "scratchsysroot.h"
 #include "statusslotmodel.h"
 #include "xvfbdisplay.h"
@@ -219,6 +220,12 @@ int main(int argc, char **argv)
 
     ScratchSysroot sysroot;
     sysroot.installLoggerConfig();
+    // As on the board, the power button's GPIO takes edges, so the panel
+    // waits for a press instead of sampling the button every 10 ms, which
+    // would count here as the device view's cost.
+    sysroot.write(QStringLiteral("/sys/class/gpio/gpio1049/value"), "1\n");
+    sysroot.write(QStringLiteral("/sys/class/gpio/gpio1049/edge"), "none\n");
+    sysroot.write(QStringLiteral("/run/brisk/power_state"), "on\n");
     PanelContext context;
     QQmlEngine engine;
     context.publish(&engine);
@@ -301,6 +308,7 @@ int main(int argc, char **argv)
     settle.exec();
 
     const int idleMs = 10000;
+    const ProcessThreads threads(QCoreApplication::applicationPid());
     const double cpuBefore = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
@@ -313,5 +321,7 @@ int main(int argc, char **argv)
                 drawn ? "drawn on Xvfb with OpenGL" : "offscreen, software");
     std::printf("  %.2f %% of one core (goal < %.1f %%)%s\n", share * 100.0, goalPercent,
                 share * 100.0 < goalPercent ? "" : "  ABOVE GOAL");
+    std::printf("  per thread (cpu, wake-ups): %s\n",
+                qPrintable(ProcessThreads::describe(threads.since(wall.nsecsElapsed() / 1e9))));
     return 0;
 }

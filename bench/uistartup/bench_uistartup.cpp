@@ -44,6 +44,12 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+// Without valgrind's header (a cross build) the profile mark does nothing.
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -94,6 +100,9 @@ void reportFirstFrame(QQuickWindow *window)
         static bool reported = false;
         if (!reported) {
             reported = true;
+            // Under callgrind the count ends here: what follows the first
+            // frame (the hidden widget shell, the teardown) is not start-up.
+            CALLGRIND_TOGGLE_COLLECT;
             std::printf("first-frame-ms %lld\nfirst-frame-cpu-ms %.1f\n", sinceMain().elapsed(),
                         (cpuSeconds() - cpuAtMain()) * 1000.0);
             std::fflush(stdout);
@@ -267,6 +276,11 @@ int runParent(int rounds, int idleSeconds, const QString &displays, bool instruc
     sysroot.write(kBrandingFile, R"({"nomarkMode": 0, "langList": [
         {"langName": "zh", "displayName": "中文", "enable": 1},
         {"langName": "en", "displayName": "English", "enable": 1}]})");
+    // As on the board, the power button's GPIO takes edges, so the panel
+    // waits for a press instead of sampling the button every 10 ms.
+    sysroot.write(QStringLiteral("/sys/class/gpio/gpio1049/value"), "1\n");
+    sysroot.write(QStringLiteral("/sys/class/gpio/gpio1049/edge"), "none\n");
+    sysroot.write(QStringLiteral("/run/brisk/power_state"), "on\n");
     SimulatedMiddleware middleware;
     if (!middleware.start({"--chassis", "kite"})) {
         std::fprintf(stderr, "simulated Middleware: %s\n", qPrintable(middleware.errorString()));

@@ -18,6 +18,7 @@
 #include "simulatorprocess.h"
 #include "staterunner.h"
 #include "statefiles.h"
+#include "utility.h"
 #include "widgetmanager.h"
 #include "widgetstates.h"
 
@@ -195,6 +196,11 @@ int main(int argc, char *argv[])
 
     QTimer::singleShot(0, ModelManager::getInstance(), &ModelManager::init);
     StateRunner runner(states, grab, outDir, &problems, parser.value(timeoutOption).toInt());
+    // Without a touch the screen saver would send the panel home every
+    // "ScreenSaverTimeout" seconds of wall time, in the middle of whatever
+    // state is up; under an emulator that happens every few states.
+    QObject::connect(&runner, &StateRunner::operatorActive, Utility::getInstance(),
+                     &Utility::slotResetScreenSaverTimer);
     QObject::connect(&runner, &StateRunner::finished, &app, [&] {
         std::printf("%s %s: %d of %d states failed\n", qUtf8Printable(chassis), qUtf8Printable(size),
                     runner.failures(), int(states.size()));

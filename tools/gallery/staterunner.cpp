@@ -54,6 +54,7 @@ void StateRunner::beginState()
     m_currentFailed = false;
     m_waitedMs = 0;
     const GalleryState &state = m_states.at(m_current);
+    emit operatorActive();
     if (state.setup)
         state.setup();
     m_pollTimer.start();
@@ -62,6 +63,7 @@ void StateRunner::beginState()
 
 void StateRunner::pollReady()
 {
+    emit operatorActive();
     const GalleryState &state = m_states.at(m_current);
     const bool ready = !state.ready || state.ready();
     if (!ready && m_waitedMs < m_readyTimeoutMs) {

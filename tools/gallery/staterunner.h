@@ -17,6 +17,9 @@ class QmlProblemLog;
 // saves the shot as <output dir>/<state>.png. A state fails when it never
 // becomes ready, when its shot is blank, or when the QML engine printed a
 // problem while it was up; each shot and failure is reported on stdout.
+// While it works on the screens it stands for an operator at the panel, so
+// that nothing that counts idle time (the screen saver) takes a state away,
+// however slowly the host brings the states up.
 class StateRunner : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,9 @@ public:
 
 signals:
     void finished();
+    // Emitted as the runner brings a state up and each time it looks whether
+    // the state is ready: what a touch on the screen would tell the panel.
+    void operatorActive();
 
 private:
     void beginState();
