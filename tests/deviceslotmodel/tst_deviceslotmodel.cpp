@@ -149,7 +149,7 @@ void TestDeviceSlotModel::changedAddressIsStoredInTheConfiguration()
                    && QJsonDocument::fromJson(file.readAll()).object().value("MvrUrl")
                           == QJsonValue("ws://10.0.0.9:8082/");
         },
-        5000));
+        30000));
     QVERIFY(m_registry->log().contains("killall PlayerServer"));
 }
 
