@@ -33,6 +33,18 @@
         <source>电源%1</source>
         <translation>Power%1</translation>
     </message>
+    <message>
+        <source>ETHERNET</source>
+        <translation>ETHERNET</translation>
+    </message>
+    <message>
+        <source>USB1</source>
+        <translation>USB1</translation>
+    </message>
+    <message>
+        <source>USB2</source>
+        <translation>USB2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurationWin</name>
@@ -93,10 +105,6 @@
     <message>
         <source>U盘载入/备份</source>
         <translation>USB</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Off</translation>
     </message>
 </context>
 <context>
@@ -530,6 +538,21 @@ try to update again.</translation>
     </message>
 </context>
 <context>
+    <name>FloatingContainer</name>
+    <message>
+        <source>是否恢复出厂设置？</source>
+        <translation>Are you sure you want to reset to factory settings?</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
     <name>LanguageWin</name>
     <message>
         <source>主界面</source>
@@ -586,10 +609,6 @@ try to update again.</translation>
     <message>
         <source>关闭</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -655,6 +674,21 @@ try to update again.</translation>
     </message>
 </context>
 <context>
+    <name>SlotPanelView</name>
+    <message>
+        <source>IN</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>MVR</source>
+        <translation>MVR</translation>
+    </message>
+</context>
+<context>
     <name>WebLockPanel</name>
     <message>
         <source>屏幕已锁定</source>
@@ -670,21 +704,6 @@ try to update again.</translation>
     <message>
         <source>返回</source>
         <translation>Return</translation>
-    </message>
-</context>
-<context>
-    <name>FloatingContainer</name>
-    <message>
-        <source>是否恢复出厂设置？</source>
-        <translation>Are you sure you want to reset to factory settings?</translation>
-    </message>
-    <message>
-        <source>否</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>是</source>
-        <translation>Yes</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,11 @@ import "qrc:/"
 import "impl"
 
 // An IPv4 address (or mask or gateway) field; tapping it opens the address
-// panel, which writes the four numbers back only on a valid OK.
+// panel, whose accepted() answer, given only on a valid OK, becomes `addr`.
+//
+// The shown text is a binding on `addr`, so the field needs no
+// updateDisplay() call after the panel's answer: the display follows every
+// change of the address, whoever makes it.
 NetAddrInputForm {
     id: field
 
@@ -12,8 +16,10 @@ NetAddrInputForm {
     property string title: ""
     // Shown by the panel when the input is refused.
     property string tisp: ""
-    // "ip", "mask" or "gateway": which checks the panel applies. Left empty,
-    // the panel applies only the checks common to every address.
+    // "ip", "mask" or "gateway": which checks the panel applies. The panel
+    // keys its checks on this, not on the heading, because the heading is
+    // translated: in English "Subnet Mask" would never equal "子网掩码:". Left
+    // empty, the panel applies only the checks common to every address.
     property string addrKind: ""
 
     function dotted() {
@@ -23,7 +29,25 @@ NetAddrInputForm {
         return parts.join(".")
     }
 
+    // Opens the address panel on this field.
+    function open() {
+        answer.target = Locator.getFloatingWin("NetAddrPanel")
+        Locator.showFloating("NetAddrPanel", field)
+    }
+
     res_index: Locator.resolution
     display.text: dotted()
-    mouseArea.onClicked: Locator.showFloating("NetAddrPanel", field)
+    mouseArea.onClicked: open()
+
+    Connections {
+        id: answer
+        target: null
+
+        // The one panel serves every address field; only the field it was
+        // opened on takes the answer.
+        function onAccepted(value) {
+            if (answer.target.context === field)
+                field.addr = value
+        }
+    }
 }

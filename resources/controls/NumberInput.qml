@@ -3,7 +3,8 @@ import "qrc:/"
 import "impl"
 
 // A number field; tapping it opens the number panel, which accepts values
-// from `min` to `max` (with two decimals when `realNumber`).
+// from `min` to `max` (with two decimals when `realNumber`) and whose
+// accepted() answer becomes `text`.
 NumberInputForm {
     id: field
 
@@ -16,7 +17,25 @@ NumberInputForm {
     property real max: 2000
     property bool realNumber: false
 
+    // Opens the number panel on this field.
+    function open() {
+        answer.target = Locator.getFloatingWin("NumberInputPanel")
+        Locator.showFloating("NumberInputPanel", field)
+    }
+
     res_index: Locator.resolution
     display.text: unit === "" ? text : text + " " + unit
-    mouseArea.onClicked: Locator.showFloating("NumberInputPanel", field)
+    mouseArea.onClicked: open()
+
+    Connections {
+        id: answer
+        target: null
+
+        // The one panel serves every number field; only the field it was
+        // opened on takes the answer.
+        function onAccepted(value) {
+            if (answer.target.context === field)
+                field.text = value
+        }
+    }
 }

@@ -17,8 +17,7 @@ ConfigurationWinForm {
     property int currentState: 0
 
     readonly property QtObject lcdConfig: ModelSet.getModel("LcdConfigModel")
-    readonly property bool screenTabAllowed: lcdConfig !== null && lcdConfig.json.lcdScreenDisplay !== undefined
-                                             && lcdConfig.json.lcdScreenDisplay !== 0
+    readonly property bool screenTabAllowed: lcdConfig !== null && lcdConfig.screenPaneShown
 
     function selectTab(state) {
         Locator.hideFloating()

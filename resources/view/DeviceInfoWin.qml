@@ -31,10 +31,17 @@ DeviceInfoWinForm {
 
     chassis.source: chassisFamily === "" ? "" : geo.chassis
     // The chassis draws from this window's document and clock, objects that
-    // live as long as the window.
-    chassis.onLoaded: {
-        chassis.item.slots = statusSlots
-        chassis.item.blinkClock = blinkClock
+    // live as long as the window; bound, so that a chassis loaded again
+    // takes them as well.
+    Binding {
+        target: win.chassis.item
+        property: "slots"
+        value: statusSlots
+    }
+    Binding {
+        target: win.chassis.item
+        property: "blinkClock"
+        value: blinkClock
     }
 
     // Every top-level key but the slots, read once per change.

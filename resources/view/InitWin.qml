@@ -16,20 +16,17 @@ InitWinForm {
     function storeLanguage() {
         if (languageModel === null)
             return
-        var json = languageModel.json
-        json.lang = pendingLang
-        languageModel.json = json
-        languageModel.flush()
+        languageModel.setLang(pendingLang)
     }
 
     // Every showing starts from the stored language, Chinese while there is none.
     function preShow() {
-        var stored = languageModel !== null ? languageModel.json.lang : undefined
-        pendingLang = typeof stored === "string" && stored !== "null" && stored !== "" ? stored : "zh"
+        var stored = languageModel !== null ? languageModel.storedLang : ""
+        pendingLang = stored !== "null" && stored !== "" ? stored : "zh"
     }
 
     function languageStored() {
-        if (languageModel === null || languageModel.json.lang === "null" || languageModel.json.lang === undefined)
+        if (languageModel === null || languageModel.storedLang === "null" || languageModel.storedLang === "")
             return
         if (Locator.hasHomePage())
             Locator.goHomePage()
@@ -42,7 +39,11 @@ InitWinForm {
     okButton.onClicked: storeLanguage()
 
     languages.delegate: MyRadioButton {
-        width: (initWin.width - 500) / Math.max(1, initWin.langList.length)
+        required property var modelData
+        // Equal widths that leave the row's spacing between them, as on the
+        // language window, so that both rows end at the same place.
+        width: (initWin.languageRow.width - initWin.languageRow.spacing * Math.max(0, initWin.langList.length - 1))
+               / Math.max(1, initWin.langList.length)
         text: modelData.displayName !== undefined ? modelData.displayName : ""
         checked: modelData.langName === initWin.pendingLang
         onClicked: initWin.pendingLang = modelData.langName

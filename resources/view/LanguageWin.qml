@@ -14,8 +14,7 @@ LanguageWinForm {
     winName: TranslatorHelper.translator.tr(qsTr("主界面"))
 
     readonly property QtObject languageModel: ModelSet.getModel("LanguageModel")
-    readonly property string storedLanguage: languageModel && languageModel.json.lang !== undefined
-                                             ? String(languageModel.json.lang) : ""
+    readonly property string storedLanguage: languageModel ? languageModel.storedLang : ""
     readonly property var offered: DeviceNoMarkModel.langList
 
     WebLockWatcher {
@@ -25,15 +24,13 @@ LanguageWinForm {
     function choose(language) {
         if (!languageModel || language === storedLanguage)
             return
-        var json = languageModel.json
-        json.lang = language
-        languageModel.json = json
-        languageModel.flush()
+        languageModel.setLang(language)
         Locator.hideWin()
     }
 
     languages.model: offered
     languages.delegate: MyRadioButton {
+        required property var modelData
         objectName: "language_" + modelData.langName
         width: (languages.width - languages.spacing * Math.max(0, win.offered.length - 1))
                / Math.max(1, win.offered.length)

@@ -199,26 +199,37 @@ void BaseModel::setJson(QJsonObject json)
 
 int BaseModel::_flush()
 {
+    bool written = false;
+    int result = 0;
     {
         QMutexLocker flushLocker(&_flushLock);
         QJsonObject working;
+        bool differs = false;
         {
             QMutexLocker locker(&_copyLock);
-            if (_rawJson == _buffJson)
-                return 0;
+            differs = _rawJson != _buffJson;
             working = _buffJson;
         }
-        const int result = writeLowLevel(working);
-        if (result != 0)
-            return result;
-        // What was written becomes the store state; an edit made meanwhile stays
-        // in the working copy for the next flush.
-        QMutexLocker locker(&_copyLock);
-        _rawJson = working;
+        if (differs) {
+            result = writeLowLevel(working);
+            if (result == 0) {
+                // What was written becomes the store state; an edit made
+                // meanwhile stays in the working copy for the next flush.
+                QMutexLocker locker(&_copyLock);
+                _rawJson = working;
+                written = true;
+            }
+        }
     }
     // Unlocked: a handler of dataChanged may flush this model again.
-    notifyDataChanged();
-    return 0;
+    if (written)
+        notifyDataChanged();
+    flushEnded(result);
+    return result;
+}
+
+void BaseModel::flushEnded(int)
+{
 }
 
 void BaseModel::onCompleted()

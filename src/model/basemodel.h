@@ -128,6 +128,11 @@ protected:
     // for it then keeps the working copy (and an edit made on it meanwhile)
     // and only notifies. Must not touch the copies itself.
     virtual bool takesStoreStateAtOnce();
+    // Called on the flushing thread, with no lock held, when a flush ends: 0
+    // when the working copy was written or there was nothing to write,
+    // otherwise writeLowLevel's error. For a model whose screen waits for the
+    // outcome of a plain flush.
+    virtual void flushEnded(int result);
 
     QString _className;
     QTimer _monitorTimer;

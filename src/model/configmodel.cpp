@@ -141,3 +141,38 @@ void ConfigModel::setLightEffectValue(const QString &key, const QJsonValue &valu
     lightEffect.insert(key, value);
     setValue(LightEffectKey, lightEffect);
 }
+
+int ConfigModel::screenSaverTimeout() const
+{
+    return getValue(QStringLiteral("ScreenSaverTimeout")).toInt();
+}
+
+int ConfigModel::screenBrightness() const
+{
+    return getValue(QStringLiteral("ScreenBrightness")).toInt(100);
+}
+
+void ConfigModel::setScreenSaverTimeout(int seconds)
+{
+    setValue(QStringLiteral("ScreenSaverTimeout"), seconds);
+    flush();
+}
+
+void ConfigModel::setScreenBrightness(int value)
+{
+    setValue(QStringLiteral("ScreenBrightness"), value);
+    flush();
+}
+
+void ConfigModel::holdScreenSaver()
+{
+    // Utility leaves its return-home timer stopped for a time this long.
+    setScreenSaverTimeout(HeldScreenSaverSeconds);
+}
+
+void ConfigModel::restoreScreenSaver(bool withLcdOff)
+{
+    if (withLcdOff)
+        setValue(QStringLiteral("lcdOffTimeOut"), lcdOffTimeOut());
+    setScreenSaverTimeout(m_savedScreemTimeout);
+}

@@ -18,8 +18,16 @@ class ConfigModel : public BaseModel
     Q_PROPERTY(QString lcdLightEffectRun READ lcdLightEffectRun WRITE setLcdLightEffectRun NOTIFY dataChanged)
     Q_PROPERTY(int lcdLockEnable READ lcdLockEnable WRITE setLcdLockEnable NOTIFY lcdLockTimeOutChanged)
     Q_PROPERTY(int allScreenBrightness READ allScreenBrightness WRITE setAllScreenBrightness)
+    // "ScreenSaverTimeout": seconds of inactivity before the panel returns
+    // home; 0 when absent.
+    Q_PROPERTY(int screenSaverTimeout READ screenSaverTimeout NOTIFY dataChanged)
+    // "ScreenBrightness": the LCD backlight, 20 to 100; 100 when absent.
+    Q_PROPERTY(int screenBrightness READ screenBrightness NOTIFY dataChanged)
 
 public:
+    // The return-home time that holds the screen saver off: thirty days.
+    static const int HeldScreenSaverSeconds = 2592000;
+
     static ConfigModel *getInstance();
     explicit ConfigModel(QObject *parent = nullptr);
 
@@ -48,6 +56,19 @@ public:
     // Middleware and leaves the file alone.
     int allScreenBrightness() const;
     void setAllScreenBrightness(int value);
+
+    int screenSaverTimeout() const;
+    int screenBrightness() const;
+    // Put the value into the working copy and flush; dataChanged follows the
+    // write.
+    Q_INVOKABLE void setScreenSaverTimeout(int seconds);
+    Q_INVOKABLE void setScreenBrightness(int value);
+    // While a notice that must outlast the return-home timer is up, the
+    // timer is held off with a thirty-day time; restoring gives back the
+    // operator's own time (savedScreemTimeout) and, withLcdOff, writes the
+    // LCD-off time of lcdOffTimeOut again. Both flush.
+    Q_INVOKABLE void holdScreenSaver();
+    Q_INVOKABLE void restoreScreenSaver(bool withLcdOff);
 
 signals:
     void lcdReturnTimeOutChanged();

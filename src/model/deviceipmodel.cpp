@@ -4,11 +4,21 @@
 #include "modelregistrar.h"
 #include "panelnetwork.h"
 
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QQmlEngine>
 #include <QStringList>
 
 REGISTER_MODEL(DeviceIpModel)
 
 namespace {
+
+// For the screens' names of the outcomes.
+void registerType()
+{
+    qmlRegisterUncreatableType<DeviceIpModel>("SettingsModels", 1, 0, "DeviceIpModel",
+                                              QStringLiteral("a registry model"));
+}
 
 // Status kept when an address write got no reply at all.
 const int NoReplyStatus = -1;
@@ -18,11 +28,21 @@ DeviceIpModel *registeredIpModel()
     return qobject_cast<DeviceIpModel *>(ModelManager::getInstance()->getModel(QStringLiteral("DeviceIpModel")));
 }
 
+DeviceIpModel::Outcome outcomeOfRefusal(int status)
+{
+    if (status == NoReplyStatus)
+        return DeviceIpModel::NoAnswer;
+    return status == DeviceIpModel::AddressConflictStatus ? DeviceIpModel::AddressConflict : DeviceIpModel::Refused;
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerType)
 
 DeviceIpModel::DeviceIpModel(QObject *parent)
     : BaseModel(parent)
     , m_ack(0)
+    , m_flushOutcomesWanted(0)
 {
     fromWhere = 1;
     Arg1 = (1 << 8) + 7;
@@ -36,6 +56,109 @@ QString DeviceIpModel::mac() const
 int DeviceIpModel::getAck() const
 {
     return m_ack;
+}
+
+bool DeviceIpModel::loaded() const
+{
+    return getValue(QStringLiteral("ip")).isObject();
+}
+
+bool DeviceIpModel::dhcp() const
+{
+    // Only 0 means manual.
+    return getValue(QStringLiteral("dhcp")).toInt(1) != 0;
+}
+
+QString DeviceIpModel::address() const
+{
+    return dottedOf(QStringLiteral("ip"));
+}
+
+QString DeviceIpModel::mask() const
+{
+    return dottedOf(QStringLiteral("subnetMask"));
+}
+
+QString DeviceIpModel::gateway() const
+{
+    return dottedOf(QStringLiteral("gateway"));
+}
+
+// The object under key holds its bytes as key0 to key3 ("ip0" ... "ip3").
+QString DeviceIpModel::dottedOf(const QString &key) const
+{
+    const QJsonObject bytes = getValue(key).toObject();
+    QStringList parts;
+    for (int i = 0; i < 4; ++i)
+        parts << QString::number(bytes.value(key + QString::number(i)).toInt());
+    return parts.join(QLatin1Char('.'));
+}
+
+bool DeviceIpModel::setBytes(const QString &key, const QString &dotted)
+{
+    const QStringList parts = dotted.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    QJsonObject bytes;
+    for (int i = 0; i < 4; ++i) {
+        bool isNumber = false;
+        const int value = parts.at(i).toInt(&isNumber);
+        if (!isNumber || value < 0 || value > 255)
+            return false;
+        bytes.insert(key + QString::number(i), value);
+    }
+    if (getValue(key) == QJsonValue(bytes))
+        return true;
+    setValue(key, bytes);
+    emit dataChanged();
+    return true;
+}
+
+void DeviceIpModel::setDhcp(bool dhcp)
+{
+    const QJsonValue value(dhcp ? 1 : 0);
+    if (getValue(QStringLiteral("dhcp")) == value)
+        return;
+    setValue(QStringLiteral("dhcp"), value);
+    emit dataChanged();
+}
+
+bool DeviceIpModel::setAddress(const QString &dotted)
+{
+    return setBytes(QStringLiteral("ip"), dotted);
+}
+
+bool DeviceIpModel::setMask(const QString &dotted)
+{
+    return setBytes(QStringLiteral("subnetMask"), dotted);
+}
+
+bool DeviceIpModel::setGateway(const QString &dotted)
+{
+    return setBytes(QStringLiteral("gateway"), dotted);
+}
+
+void DeviceIpModel::apply()
+{
+    if (!dhcp()) {
+        ipgetack(json());
+        return;
+    }
+    ++m_flushOutcomesWanted;
+    flush();
+}
+
+void DeviceIpModel::flushEnded(int result)
+{
+    // Only this model's apply() flushes it, each flush in the order asked.
+    int wanted = m_flushOutcomesWanted.load();
+    do {
+        if (wanted == 0)
+            return;
+    } while (!m_flushOutcomesWanted.compare_exchange_weak(wanted, wanted - 1));
+    // Nothing to write counts as applied: the device holds these settings.
+    const Outcome outcome = result == 0 ? Applied : NoAnswer;
+    QMetaObject::invokeMethod(this, [this, outcome] { emit applied(outcome); }, Qt::QueuedConnection);
 }
 
 int DeviceIpModel::ipgetack(QJsonObject json)
@@ -76,8 +199,10 @@ bool DeviceIpModel::checkMask(uint mask)
 
 void DeviceIpModel::onAddressWriteSucceeded(void *)
 {
-    if (DeviceIpModel *model = registeredIpModel())
+    if (DeviceIpModel *model = registeredIpModel()) {
         emit model->sigIpModelSuccess();
+        emit model->applied(Applied);
+    }
 }
 
 void DeviceIpModel::onAddressWriteFailed(void *status)
@@ -89,4 +214,5 @@ void DeviceIpModel::onAddressWriteFailed(void *status)
     if (model->m_ack.exchange(rejected) != rejected)
         emit model->sigAck();
     emit model->sigIpModelFailure();
+    emit model->applied(outcomeOfRefusal(rejected));
 }

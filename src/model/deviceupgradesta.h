@@ -19,6 +19,8 @@ class DeviceUpgradeSta : public BaseModel
     Q_PROPERTY(int remoteRate READ remoteRate NOTIFY sigRemoteRate)
     Q_PROPERTY(int result READ result NOTIFY sigResult)
     Q_PROPERTY(int ack READ ack NOTIFY sigAck)
+    // "processStatus": 1 while an upgrade runs; 0 when absent.
+    Q_PROPERTY(int processStatus READ processStatus NOTIFY dataChanged)
 
 public:
     static DeviceUpgradeSta *getInstance();
@@ -33,6 +35,7 @@ public:
     int result();
     // The status of the last progress reply from the Middleware.
     int ack();
+    int processStatus() const;
 
 signals:
     void sigRate();
@@ -45,7 +48,6 @@ public slots:
     void upgradeStaChange();
 
 private:
-    int processStatus() const;
     int m_ack;
 };
 

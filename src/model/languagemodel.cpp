@@ -21,3 +21,14 @@ QString LanguageModel::lang() const
     LOG_INFO("lang value is: %s", qUtf8Printable(value));
     return value.isEmpty() ? QStringLiteral("en") : value;
 }
+
+QString LanguageModel::storedLang() const
+{
+    return getValue(QStringLiteral("lang")).toString();
+}
+
+void LanguageModel::setLang(const QString &language)
+{
+    setValue(QStringLiteral("lang"), language);
+    flush();
+}

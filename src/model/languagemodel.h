@@ -11,12 +11,19 @@ class LanguageModel : public BaseModel
     Q_OBJECT
     // "lang", or "en" while it is empty or absent.
     Q_PROPERTY(QString lang READ lang NOTIFY langChanged)
+    // "lang" as stored: "null" before the first choice, empty while absent.
+    // Unlike lang it is not logged, so screens may bind to it.
+    Q_PROPERTY(QString storedLang READ storedLang NOTIFY langChanged)
 
 public:
     static LanguageModel *getInstance();
     explicit LanguageModel(QObject *parent = nullptr);
 
     QString lang() const;
+    QString storedLang() const;
+    // Puts the language into the working copy and flushes, which writes the
+    // whole object to the Middleware.
+    Q_INVOKABLE void setLang(const QString &language);
 
 signals:
     void langChanged();

@@ -23,6 +23,28 @@ QString LcdConfigModel::lcdoff() const
     return textOf(QStringLiteral("lcdOffTimeOut"));
 }
 
+bool LcdConfigModel::webLocked() const
+{
+    return getValue(QStringLiteral("webLockEnable")) == QJsonValue(1);
+}
+
+int LcdConfigModel::lcdOffSeconds() const
+{
+    return getValue(QStringLiteral("lcdOffTimeOut")).toInt(-1);
+}
+
+bool LcdConfigModel::screenPaneShown() const
+{
+    const QJsonValue value = getValue(QStringLiteral("lcdScreenDisplay"));
+    return value.isDouble() && value.toDouble() != 0;
+}
+
+void LcdConfigModel::setLcdOffSeconds(int seconds)
+{
+    setValue(QStringLiteral("lcdOffTimeOut"), seconds);
+    setlcdData(json());
+}
+
 int LcdConfigModel::setlcdData(QJsonObject json)
 {
     emit sigWriteJsonToMiddleWare(1, 67, 0, 0, 0, 0, json);

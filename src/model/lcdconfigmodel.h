@@ -12,6 +12,12 @@ class LcdConfigModel : public BaseModel
     // value is absent, empty or not a text.
     Q_PROPERTY(QString weblock READ weblock NOTIFY webLockChanged)
     Q_PROPERTY(QString lcdoff READ lcdoff NOTIFY lcdoffChanged)
+    // "webLockEnable" is the number 1: the panel is locked from the web side.
+    Q_PROPERTY(bool webLocked READ webLocked NOTIFY webLockChanged)
+    // "lcdOffTimeOut" in seconds (0: never); -1 while the device has not said.
+    Q_PROPERTY(int lcdOffSeconds READ lcdOffSeconds NOTIFY lcdoffChanged)
+    // "lcdScreenDisplay" is a number other than 0: the screen pane may show.
+    Q_PROPERTY(bool screenPaneShown READ screenPaneShown NOTIFY dataChanged)
 
 public:
     static LcdConfigModel *getInstance();
@@ -19,9 +25,15 @@ public:
 
     QString weblock() const;
     QString lcdoff() const;
+    bool webLocked() const;
+    int lcdOffSeconds() const;
+    bool screenPaneShown() const;
 
     // Sends json to the Middleware (1/67); always 0.
     Q_INVOKABLE int setlcdData(QJsonObject json);
+    // Puts the LCD-off time into the working copy and sends it with
+    // setlcdData().
+    Q_INVOKABLE void setLcdOffSeconds(int seconds);
 
 signals:
     void webLockChanged();

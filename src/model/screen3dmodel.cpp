@@ -23,3 +23,13 @@ int Screen3DModel::setscreenData(QJsonObject json)
     emit sigWriteJsonToMiddleWare(4, 21, 0, 0, screenByte(), 0, json);
     return 0;
 }
+
+void Screen3DModel::setEyeOrder(bool leftFirst)
+{
+    const QJsonValue order(leftFirst ? 1 : 0);
+    if (getValue(QStringLiteral("LeftFirstThenRight")) == order)
+        return;
+    setValue(QStringLiteral("enable"), 1);
+    setValue(QStringLiteral("LeftFirstThenRight"), order);
+    setscreenData(json());
+}

@@ -17,6 +17,9 @@ public:
     // Sends json unaltered as the selected screen's 3D settings. The working
     // copy follows with the next read. Always 0.
     Q_INVOKABLE int setscreenData(QJsonObject json);
+    // Turns 3D on with the given eye first, in the working copy and through
+    // setscreenData(); nothing when that order is already the stored one.
+    Q_INVOKABLE void setEyeOrder(bool leftFirst);
 
 signals:
     void screenDataChanged();

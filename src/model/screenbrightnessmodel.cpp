@@ -30,3 +30,14 @@ void ScreenBrightnessModel::setAllScreenBrightness(int value)
     qDebug() << "allScreenBrightnessvalue:" << body;
     emit sigWriteJsonToMiddleWare(4, 16, 0, 0, 0, 0, body);
 }
+
+int ScreenBrightnessModel::brightness() const
+{
+    return getValue(QStringLiteral("brightness")).toInt();
+}
+
+void ScreenBrightnessModel::setBrightness(int value)
+{
+    setValue(QStringLiteral("brightness"), value);
+    flush();
+}

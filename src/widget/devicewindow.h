@@ -59,7 +59,11 @@ private:
     Ui::DeviceWindow *ui;
     DeviceNoMarkModel *deviceNomarkModel;
     QTimer m_pollTimer;
-    // Which of address, mask and gateway the next poll shows.
+    // Which of address, mask and gateway the next poll shows. A member, not a
+    // counter shared by every device window: the program has one, so the
+    // rotation is the same, and each window of a test then starts its
+    // rotation at the address instead of where an earlier window left it.
+    // Kept at 0 to 2, so it never runs over.
     int sn_time = 0;
     // "zh" or "en": the state words' and captions' "lang", which decides
     // their font size.

@@ -1,4 +1,5 @@
 #include "deviceinitstatusmodel.h"
+#include "deviceipmodel.h"
 #include "fakeusbdisks.h"
 #include "modelmanager.h"
 #include "protocolv4manager.h"
@@ -30,6 +31,7 @@ private slots:
     void ipApply_data();
     void ipApply();
     void ipResetWritesNothingUntilApply();
+    void ipAutomaticAppliedWithoutNotice();
     void silentDeviceLeavesThePanelUsable();
     void serialApply();
     void lcdOffChoice();
@@ -274,6 +276,26 @@ void TestConfigScreens::ipResetWritesNothingUntilApply()
     QCOMPARE(sent.body.value("ip").toObject().value("ip3").toInt(), 10);
     QCOMPARE(sent.body.value("gateway").toObject().value("gateway3").toInt(), 1);
     QTRY_COMPARE(noticeLine(1), QString("IP Settings successful"));
+}
+
+// Automatic addressing goes out as a plain write of the whole object; its
+// outcome reaches the pane, which shows no notice for it.
+void TestConfigScreens::ipAutomaticAppliedWithoutNotice()
+{
+    QSignalSpy applied(qobject_cast<DeviceIpModel *>(model("DeviceIpModel")), &DeviceIpModel::applied);
+    openSettings("netTab");
+    m_panel->find("netTabBox")->setProperty("currentIndex", 0);
+    QVERIFY(m_panel->tap("autoRadio"));
+    QVERIFY(m_panel->tap("applyButton"));
+
+    const SimulatedMiddleware::Request sent = waitForWrite(1, 7);
+    QCOMPARE(sent.args, (QVector<int>{0, 0, 0, 0}));
+    QCOMPARE(sent.body.value("dhcp").toInt(), 1);
+    QVERIFY(sent.body.value("ip").isObject());
+    QTRY_COMPARE(applied.count(), 1);
+    QCOMPARE(applied.first().first().value<DeviceIpModel::Outcome>(), DeviceIpModel::Applied);
+    QCoreApplication::processEvents();
+    QVERIFY(!m_panel->floatingVisible("NotificationPanel"));
 }
 
 void TestConfigScreens::silentDeviceLeavesThePanelUsable()

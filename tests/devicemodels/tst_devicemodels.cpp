@@ -1,4 +1,5 @@
 #include "connectedregistry.h"
+#include "devicecommodel.h"
 #include "devicedetailmodel.h"
 #include "deviceinitstatusmodel.h"
 #include "deviceipmodel.h"
@@ -84,6 +85,10 @@ private slots:
     void checkMask();
     void addressWriteOutcome_data();
     void addressWriteOutcome();
+    void addressSettingsApply_data();
+    void addressSettingsApply();
+    void addressSettersRefuseMalformedText();
+    void serialPortSettingsEditedInPlace();
 
     void defaultGatewayFromRoutingTable_data();
     void defaultGatewayFromRoutingTable();
@@ -324,6 +329,130 @@ void TestDeviceModels::addressWriteOutcome()
     if (!answered) {
         QTRY_VERIFY_WITH_TIMEOUT(ProtocolV4Manager::getInstance()->isConnected(), 15000);
     }
+}
+
+namespace {
+
+QJsonObject addressSettings(int dhcp, std::initializer_list<int> ip)
+{
+    QJsonObject bytes;
+    int i = 0;
+    for (int value : ip)
+        bytes.insert("ip" + QString::number(i++), value);
+    return QJsonObject{
+        {"deviceId", 0},
+        {"dhcp", dhcp},
+        {"ip", bytes},
+        {"subnetMask", QJsonObject{{"subnetMask0", 255}, {"subnetMask1", 255}, {"subnetMask2", 255},
+                                   {"subnetMask3", 0}}},
+        {"gateway", QJsonObject{{"gateway0", 192}, {"gateway1", 168}, {"gateway2", 0}, {"gateway3", 1}}},
+    };
+}
+
+} // namespace
+
+// apply() writes the working copy as the screen edited it: a manual address
+// through the reported write, automatic addressing through a plain flush,
+// which sends nothing when the device already holds it. Each apply reports
+// one outcome.
+void TestDeviceModels::addressSettingsApply_data()
+{
+    QTest::addColumn<int>("storedDhcp");
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("manual, accepted") << 1 << false << 0 << true << int(DeviceIpModel::Applied);
+    QTest::newRow("manual, address in use") << 1 << false << 22 << true << int(DeviceIpModel::AddressConflict);
+    QTest::newRow("manual, refused") << 0 << false << 3 << true << int(DeviceIpModel::Refused);
+    QTest::newRow("automatic, was manual") << 0 << true << 0 << true << int(DeviceIpModel::Applied);
+    QTest::newRow("automatic, already") << 1 << true << 0 << false << int(DeviceIpModel::Applied);
+}
+
+void TestDeviceModels::addressSettingsApply()
+{
+    QFETCH(int, storedDhcp);
+    QFETCH(bool, dhcp);
+    QFETCH(int, status);
+    QFETCH(bool, written);
+    QFETCH(int, outcome);
+
+    DeviceIpModel *model = DeviceIpModel::getInstance();
+    const QJsonObject stored = addressSettings(storedDhcp, {192, 168, 0, 10});
+    m_registry.middleware().setReply(0x0107, stored);
+    emit model->requestLoad();
+    QTRY_VERIFY((model->revert(), model->json() == stored));
+    QCOMPARE(model->dhcp(), storedDhcp != 0);
+    QCOMPARE(model->address(), QString("192.168.0.10"));
+    QCOMPARE(model->mask(), QString("255.255.255.0"));
+    // Later reads keep answering with the stored settings.
+    m_registry.middleware().setReply(0x0107, stored, status);
+    m_registry.middleware().clearRequests();
+    QSignalSpy applied(model, &DeviceIpModel::applied);
+
+    model->setDhcp(dhcp);
+    if (!dhcp)
+        QVERIFY(model->setAddress("10.1.2.3"));
+    model->apply();
+
+    QTRY_COMPARE(applied.count(), 1);
+    QCOMPARE(int(applied.first().first().value<DeviceIpModel::Outcome>()), outcome);
+    if (written) {
+        const FakeMiddleware::Request request = m_registry.waitForWrite(0x0107);
+        QCOMPARE(request.argumentBytes, bytes({0, 0, 0, 0}));
+        QCOMPARE(request.json, addressSettings(dhcp ? 1 : 0, dhcp ? std::initializer_list<int>{192, 168, 0, 10}
+                                                                  : std::initializer_list<int>{10, 1, 2, 3}));
+    } else {
+        for (const FakeMiddleware::Request &request : m_registry.middleware().requestsFor(0x0107))
+            QCOMPARE(request.corvoCode, 1);
+    }
+    QTest::qWait(0);
+    QCOMPARE(applied.count(), 1);
+    m_registry.middleware().setReply(0x0107, QJsonObject());
+}
+
+void TestDeviceModels::addressSettersRefuseMalformedText()
+{
+    DeviceIpModel *model = DeviceIpModel::getInstance();
+    model->setJson(addressSettings(0, {192, 168, 0, 10}));
+    for (const QString &text : {"192.168.0", "192.168.0.256", "192.168.0.-1", "192.168.a.1", "1.2.3.4.5", ""}) {
+        QVERIFY2(!model->setAddress(text), qPrintable(text));
+        QVERIFY2(!model->setGateway(text), qPrintable(text));
+    }
+    QCOMPARE(model->json(), addressSettings(0, {192, 168, 0, 10}));
+    QSignalSpy changed(model, &BaseModel::dataChanged);
+    QVERIFY(model->setMask("255.255.0.0"));
+    QCOMPARE(model->mask(), QString("255.255.0.0"));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(model->setMask("255.255.0.0"));
+    QCOMPARE(changed.count(), 1);
+}
+
+// A port's edit keeps the keys the screen does not show, and a value the
+// screen has no choice for (negative) leaves the device's own; apply() writes
+// the whole object.
+void TestDeviceModels::serialPortSettingsEditedInPlace()
+{
+    DeviceComModel *model = DeviceComModel::getInstance();
+    const QJsonObject in{{"id", 0}, {"baudRate", 1200}, {"dataBits", 8}, {"stopBits", 1}, {"parity", 2},
+                         {"waitTime", 200}};
+    model->setJson(QJsonObject{{"deviceId", 0}, {"comIn", in}, {"comOut", QJsonObject{{"baudRate", "fast"}}}});
+    QVERIFY(model->loaded());
+    QCOMPARE(model->port(DeviceComModel::OutPort), QVariantMap());
+    QCOMPARE(model->port(DeviceComModel::InPort).value("parity").toInt(), int(DeviceComModel::EvenParity));
+
+    model->setPort(DeviceComModel::InPort, -1, 7, -1, -1, 500);
+    model->setPort(DeviceComModel::OutPort, 9600, 8, 1, DeviceComModel::NoParity, 200);
+    m_registry.middleware().clearRequests();
+    model->apply();
+
+    const FakeMiddleware::Request request = m_registry.waitForWrite(0x0108);
+    QCOMPARE(request.argumentBytes, bytes({0, 0, 0, 0}));
+    QCOMPARE(request.json.value("comIn").toObject(),
+             (QJsonObject{{"id", 0}, {"baudRate", 1200}, {"dataBits", 7}, {"stopBits", 1}, {"parity", 2},
+                          {"waitTime", 500}}));
+    QCOMPARE(request.json.value("comOut").toObject(),
+             (QJsonObject{{"baudRate", 9600}, {"dataBits", 8}, {"stopBits", 1}, {"parity", 0}, {"waitTime", 200}}));
 }
 
 void TestDeviceModels::defaultGatewayFromRoutingTable_data()

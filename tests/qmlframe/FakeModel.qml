@@ -12,6 +12,17 @@ QtObject {
     property int limitedStatus: 0
     property var deviceNetInfo: ({})
     property int rate: 0
+    // The typed reads of the settings models, following json as theirs do.
+    readonly property bool loaded: typeof json.ip === "object" || typeof json.comIn === "object"
+    readonly property bool dhcp: json.dhcp !== 0
+    readonly property string address: dotted(json.ip, "ip")
+    readonly property string mask: dotted(json.subnetMask, "subnetMask")
+    readonly property string gateway: dotted(json.gateway, "gateway")
+    readonly property bool webLocked: json.webLockEnable === 1
+    readonly property int lcdOffSeconds: typeof json.lcdOffTimeOut === "number" ? json.lcdOffTimeOut : -1
+    readonly property bool screenPaneShown: typeof json.lcdScreenDisplay === "number" && json.lcdScreenDisplay !== 0
+    readonly property string storedLang: typeof json.lang === "string" ? json.lang : ""
+    readonly property int processStatus: typeof json.processStatus === "number" ? json.processStatus : 0
     property int ack: 0
     property int flushes: 0
     property int initCompletes: 0
@@ -31,8 +42,22 @@ QtObject {
     signal sigUpgradeEnd()
     signal sigIpModelSuccess()
     signal sigIpModelFailure()
+    signal applied(int outcome)
 
     onJsonChanged: dataChanged()
+
+    function dotted(bytes, prefix) {
+        var parts = []
+        for (var i = 0; i < 4; ++i)
+            parts.push(bytes && typeof bytes[prefix + i] === "number" ? bytes[prefix + i] : 0)
+        return parts.join(".")
+    }
+
+    // The settings of one serial port (0 IN, 1 OUT).
+    function port(which) {
+        var settings = json[which === 0 ? "comIn" : "comOut"]
+        return settings !== undefined ? settings : ({})
+    }
 
     function wholeNumber(value) {
         return typeof value === "number" && (value | 0) === value ? value : -1
@@ -40,6 +65,13 @@ QtObject {
 
     function flush() {
         flushes += 1
+    }
+
+    function setLang(language) {
+        var document = json
+        document.lang = language
+        json = document
+        flush()
     }
 
     function revert() {

@@ -16,6 +16,11 @@ GuardedTestCase {
             id: addressField
         }
 
+        NetAddrInput {
+            id: otherAddressField
+            addrKind: "gateway"
+        }
+
         NumberInput {
             id: numberField
         }
@@ -96,7 +101,7 @@ GuardedTestCase {
         addressField.title = data.title
         addressField.addrKind = data.kind
         addressField.addr = data.addr
-        Locator.showFloating("NetAddrPanel", addressField)
+        addressField.open()
         type(addressPanel, data.keys)
         compare(addressPanel.bytes, data.bytes)
         compare(addressPanel.editIndex, data.edit)
@@ -125,7 +130,7 @@ GuardedTestCase {
         addressField.title = data.title
         addressField.addrKind = data.kind
         addressField.addr = [1, 2, 3, 4]
-        Locator.showFloating("NetAddrPanel", addressField)
+        addressField.open()
         addressPanel.bytes = data.addr
         mouseClick(addressPanel.okButton)
         compare(addressPanel.state, data.ok ? "hide" : "show")
@@ -140,7 +145,7 @@ GuardedTestCase {
         addressField.title = "IP地址:"
         addressField.addrKind = "ip"
         addressField.addr = [192, 168, 0, 10]
-        Locator.showFloating("NetAddrPanel", addressField)
+        addressField.open()
         type(addressPanel, ["2", "5", "6"])
         verify(addressPanel.tip.visible)
         compare(addressPanel.tipTimer.interval, 3000)
@@ -152,12 +157,28 @@ GuardedTestCase {
         addressField.title = "IP地址:"
         addressField.addrKind = "ip"
         addressField.addr = [192, 168, 0, 10]
-        Locator.showFloating("NetAddrPanel", addressField)
+        addressField.open()
         type(addressPanel, ["1", "0"])
         mouseClick(addressPanel.cancelButton)
         compare(addressPanel.state, "hide")
         compare(addressField.addr, [192, 168, 0, 10])
         compare(addressField.display.text, "192.168.0.10")
+    }
+
+    // One panel serves every field: its answer goes to the field it was last
+    // opened on, and to no field it served before.
+    function test_addressAnswerGoesToTheOpeningFieldOnly() {
+        addressField.addrKind = "ip"
+        addressField.addr = [192, 168, 0, 10]
+        otherAddressField.addr = [192, 168, 0, 1]
+        addressField.open()
+        mouseClick(addressPanel.cancelButton)
+        otherAddressField.open()
+        type(addressPanel, ["1", "0", "enter"])
+        compare(addressPanel.state, "hide")
+        compare(otherAddressField.addr, [10, 168, 0, 1])
+        compare(addressField.addr, [192, 168, 0, 10])
+        addressField.addrKind = ""
     }
 
     function test_numberPanel_data() {

@@ -32,6 +32,8 @@ private slots:
     void configSetterCalledTwice_data();
     void configSetterCalledTwice();
     void lightEffectTextCreatesTheObject();
+    void screenSaverHeldAndGivenBack_data();
+    void screenSaverHeldAndGivenBack();
     void allScreenBrightnessGoesToTheMiddlewareOnly();
     void webLockAndLcdOffTexts_data();
     void webLockAndLcdOffTexts();
@@ -153,6 +155,39 @@ void TestSettingsModels::lightEffectTextCreatesTheObject()
     QTRY_COMPARE(configFile(), model->json());
 }
 
+// A notice that must outlast the return-home timer holds it off with thirty
+// days; its button gives back the operator's own time, and where asked the
+// LCD-off time the model holds.
+void TestSettingsModels::screenSaverHeldAndGivenBack_data()
+{
+    QTest::addColumn<bool>("withLcdOff");
+    QTest::addColumn<QJsonObject>("given");
+    QTest::newRow("return-home time") << false << QJsonObject{{"ScreenSaverTimeout", 120}};
+    QTest::newRow("and LCD-off time") << true << QJsonObject{{"ScreenSaverTimeout", 120}, {"lcdOffTimeOut", 0}};
+}
+
+void TestSettingsModels::screenSaverHeldAndGivenBack()
+{
+    QFETCH(bool, withLcdOff);
+    QFETCH(QJsonObject, given);
+
+    ConfigModel *model = ConfigModel::getInstance();
+    model->setJson(QJsonObject{{"ScreenSaverTimeout", 90}, {"ScreenBrightness", 80}});
+    model->setSavedScreemTimeout(120);
+
+    model->holdScreenSaver();
+    QCOMPARE(model->screenSaverTimeout(), int(ConfigModel::HeldScreenSaverSeconds));
+    QTRY_COMPARE(configFile().value("ScreenSaverTimeout").toInt(), 2592000);
+
+    model->restoreScreenSaver(withLcdOff);
+    QJsonObject expected{{"ScreenBrightness", 80}};
+    for (auto it = given.begin(); it != given.end(); ++it)
+        expected.insert(it.key(), it.value());
+    QTRY_COMPARE(configFile(), expected);
+    QCOMPARE(model->screenSaverTimeout(), 120);
+    QCOMPARE(model->screenBrightness(), 80);
+}
+
 void TestSettingsModels::allScreenBrightnessGoesToTheMiddlewareOnly()
 {
     ConfigModel *model = ConfigModel::getInstance();
@@ -174,11 +209,24 @@ void TestSettingsModels::webLockAndLcdOffTexts_data()
     QTest::addColumn<QJsonObject>("state");
     QTest::addColumn<QString>("weblock");
     QTest::addColumn<QString>("lcdoff");
+    // The typed reads the screens bind to: the lock is the number 1, the
+    // LCD-off time a number (-1 while unknown), the screen pane any number
+    // but 0.
+    QTest::addColumn<bool>("webLocked");
+    QTest::addColumn<int>("lcdOffSeconds");
+    QTest::addColumn<bool>("screenPaneShown");
 
-    QTest::newRow("texts") << QJsonObject{{"webLockEnable", "1"}, {"lcdOffTimeOut", "60"}} << "1" << "60";
-    QTest::newRow("numbers are not texts") << QJsonObject{{"webLockEnable", 1}, {"lcdOffTimeOut", 60}} << "0" << "0";
-    QTest::newRow("empty texts") << QJsonObject{{"webLockEnable", ""}, {"lcdOffTimeOut", ""}} << "0" << "0";
-    QTest::newRow("absent") << QJsonObject() << "0" << "0";
+    QTest::newRow("texts") << QJsonObject{{"webLockEnable", "1"}, {"lcdOffTimeOut", "60"}} << "1" << "60" << false
+                           << -1 << false;
+    QTest::newRow("numbers are not texts")
+        << QJsonObject{{"webLockEnable", 1}, {"lcdOffTimeOut", 60}, {"lcdScreenDisplay", 1}} << "0" << "0" << true
+        << 60 << true;
+    QTest::newRow("unlocked, never off, no screen pane")
+        << QJsonObject{{"webLockEnable", 0}, {"lcdOffTimeOut", 0}, {"lcdScreenDisplay", 0}} << "0" << "0" << false
+        << 0 << false;
+    QTest::newRow("empty texts") << QJsonObject{{"webLockEnable", ""}, {"lcdOffTimeOut", ""}} << "0" << "0" << false
+                                 << -1 << false;
+    QTest::newRow("absent") << QJsonObject() << "0" << "0" << false << -1 << false;
 }
 
 void TestSettingsModels::webLockAndLcdOffTexts()
@@ -191,6 +239,12 @@ void TestSettingsModels::webLockAndLcdOffTexts()
     model->setJson(state);
     QCOMPARE(model->property("weblock").toString(), weblock);
     QCOMPARE(model->property("lcdoff").toString(), lcdoff);
+    QFETCH(bool, webLocked);
+    QFETCH(int, lcdOffSeconds);
+    QFETCH(bool, screenPaneShown);
+    QCOMPARE(model->webLocked(), webLocked);
+    QCOMPARE(model->lcdOffSeconds(), lcdOffSeconds);
+    QCOMPARE(model->screenPaneShown(), screenPaneShown);
 }
 
 void TestSettingsModels::lcdDataIsSentUnaltered()

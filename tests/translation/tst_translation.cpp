@@ -3,8 +3,10 @@
 #include "translatorhelper.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 class TestTranslation : public QObject
@@ -18,6 +20,7 @@ private slots:
     void sameLanguageTwiceReloadsAndAnnouncesAgain();
     void translatorInstalledOnceHoweverOftenNotified();
     void translatorHandsTextsBack();
+    void everyTextOfTheCodeHasItsEnglish();
 
 private:
     static void deliverLanguage(const QJsonObject &document);
@@ -36,7 +39,7 @@ void TestTranslation::deliverLanguage(const QJsonObject &document)
 
 void TestTranslation::sourceTextsUntilTheFirstLanguageNotice()
 {
-    QCOMPARE(QCoreApplication::translate("ConfigureAdvanceWin", "关闭"), QString("关闭"));
+    QCOMPARE(QCoreApplication::translate("ConfigureUpgradePage", "关闭"), QString("关闭"));
 }
 
 void TestTranslation::catalogueChoice_data()
@@ -64,7 +67,7 @@ void TestTranslation::catalogueChoice()
     deliverLanguage({{"lang", "zh"}});
     deliverLanguage(document);
     // The same source text reads differently by context.
-    QCOMPARE(QCoreApplication::translate("ConfigureAdvanceWin", "关闭"), advanceClose);
+    QCOMPARE(QCoreApplication::translate("ConfigureUpgradePage", "关闭"), advanceClose);
     QCOMPARE(QCoreApplication::translate("NotificationPanel", "关闭"), notificationClose);
 }
 
@@ -74,7 +77,7 @@ void TestTranslation::sameLanguageTwiceReloadsAndAnnouncesAgain()
     deliverLanguage({{"lang", "en"}});
     deliverLanguage({{"lang", "en"}});
     QCOMPARE(announced.count(), 2);
-    QCOMPARE(QCoreApplication::translate("NotificationPanel", "确定"), QString("OK"));
+    QCOMPARE(QCoreApplication::translate("NumberInputPanel", "确定"), QString("OK"));
 }
 
 void TestTranslation::translatorInstalledOnceHoweverOftenNotified()
@@ -90,10 +93,10 @@ void TestTranslation::translatorInstalledOnceHoweverOftenNotified()
     // With the helper's one translator taken out, nothing of it is left to
     // answer: the source text shows.
     QVERIFY(QCoreApplication::removeTranslator(translators.first()));
-    QCOMPARE(QCoreApplication::translate("NotificationPanel", "确定"), QString("确定"));
+    QCOMPARE(QCoreApplication::translate("NumberInputPanel", "确定"), QString("确定"));
     QVERIFY(!QCoreApplication::removeTranslator(translators.first()));
     QCoreApplication::installTranslator(translators.first());
-    QCOMPARE(QCoreApplication::translate("NotificationPanel", "确定"), QString("OK"));
+    QCOMPARE(QCoreApplication::translate("NumberInputPanel", "确定"), QString("OK"));
 }
 
 void TestTranslation::translatorHandsTextsBack()
@@ -103,6 +106,38 @@ void TestTranslation::translatorHandsTextsBack()
     QString result;
     QVERIFY(QMetaObject::invokeMethod(translator, "tr", Q_RETURN_ARG(QString, result), Q_ARG(QString, "Off")));
     QCOMPARE(result, QString("Off"));
+}
+
+// The build extracts every text of the screens and the compact window with
+// lupdate (translations/extracted.ts); the compiled English catalogue must
+// translate each one in its own context, or the English panel shows Chinese.
+void TestTranslation::everyTextOfTheCodeHasItsEnglish()
+{
+    QFile extracted(QStringLiteral(PANEL_EXTRACTED_TEXTS));
+    QVERIFY2(extracted.open(QIODevice::ReadOnly), qPrintable(extracted.fileName()));
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/tr_en.qm")));
+
+    QStringList missing;
+    int texts = 0;
+    QString context;
+    QXmlStreamReader xml(&extracted);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            const QString source = xml.readElementText();
+            ++texts;
+            if (english.translate(context.toUtf8().constData(), source.toUtf8().constData()).isEmpty())
+                missing << context + QLatin1String(": ") + source;
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(texts > 0);
+    QVERIFY2(missing.isEmpty(), qPrintable("no English (cmake --build build --target lupdate, then write it in "
+                                           "resources/tr_en.ts):\n" + missing.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestTranslation)

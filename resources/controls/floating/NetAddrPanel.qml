@@ -3,13 +3,18 @@ import "qrc:/"
 import "qrc:/controls"
 import "impl"
 
-// Edits a copy of an address field's four numbers with the number keyboard;
-// the field changes only on a valid OK. A refused key or OK shows the
-// field's invalid-input text for 3 s and keeps the panel open.
+// Edits a copy of an address field's four numbers with the number keyboard
+// and answers a valid OK with accepted(the four numbers); the field takes
+// them. A refused key or OK shows the field's invalid-input text for 3 s and
+// keeps the panel open.
 NetAddrPanelForm {
     id: panel
 
+    signal accepted(var value)
+
     property alias tipTimer: tipTimer
+    // Its address rules (testIp, checkMask).
+    readonly property QtObject ipModel: ModelSet.getModel("DeviceIpModel")
     property var bytes: [0, 0, 0, 0]
     property int editIndex: 0
     // The next digit replaces the edited number instead of extending it.
@@ -49,7 +54,7 @@ NetAddrPanelForm {
 
     function refuse() {
         tip.visible = true
-        tipTimer.restart()
+        tipTimer.setTimeout(function () { tip.visible = false }, 3000)
     }
 
     function dotted() {
@@ -80,29 +85,28 @@ NetAddrPanelForm {
         replaceNext = false
     }
 
-    function accepted() {
+    // The checks follow the field's kind rather than its heading: the heading
+    // is translated, so in English no heading would equal "子网掩码:" or
+    // "IP地址:" and a mask would pass unchecked.
+    function valid() {
         var last = bytes[3]
-        if (addrKind === "mask") {
-            var ipModel = ModelSet.getModel("DeviceIpModel")
+        if (addrKind === "mask")
             return last >= 0 && ipModel !== null && ipModel.checkMask(ipModel.toU32(dotted()))
-        }
         if (addrKind === "gateway")
             return last >= 0
         if (last === -1 || last === 0 || last === 1 || last === 255)
             return false
         if (addrKind !== "ip")
             return true
-        var model = ModelSet.getModel("DeviceIpModel")
-        return model !== null && model.testIp(dotted())
+        return ipModel !== null && ipModel.testIp(dotted())
     }
 
     function confirm() {
-        if (!accepted()) {
+        if (!valid()) {
             refuse()
             return
         }
-        if (context)
-            context.addr = bytes.slice()
+        accepted(bytes.slice())
         Locator.hideFloating(panel)
     }
 
@@ -162,9 +166,7 @@ NetAddrPanelForm {
         }
     }
 
-    Timer {
+    CustomizingTimer {
         id: tipTimer
-        interval: 3000
-        onTriggered: tip.visible = false
     }
 }

@@ -2,10 +2,13 @@ import QtQuick 2.12
 import "qrc:/"
 import "impl"
 
-// Types a number for a number field. Keys that would exceed the field's
-// maximum are ignored, and OK below its minimum keeps the panel open.
+// Types a number for a number field and answers OK with accepted(the number
+// as text); the field takes it. Keys that would exceed the field's maximum
+// are ignored, and OK below its minimum keeps the panel open.
 NumberInputPanelForm {
     id: panel
+
+    signal accepted(string value)
 
     property string typed: ""
     readonly property real minimum: context && typeof context.min === "number" ? context.min : 10
@@ -22,8 +25,7 @@ NumberInputPanelForm {
             var number = typed === "" ? minimum : Number(typed)
             if (isNaN(number) || number < minimum)
                 return
-            if (context)
-                context.text = realNumber ? number.toFixed(2) : String(number)
+            accepted(realNumber ? number.toFixed(2) : String(number))
             Locator.hideFloating(panel)
         } else if (value === "back") {
             typed = typed.slice(0, -1)

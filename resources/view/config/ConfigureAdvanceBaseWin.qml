@@ -14,10 +14,8 @@ ConfigureAdvanceBaseWinForm {
     // Above this the slider means "never"; it is stored as twenty days.
     readonly property int longestReturnSeconds: 3600
     readonly property int neverReturnSeconds: 1728000
-    readonly property int returnSeconds: configModel && configModel.json.ScreenSaverTimeout !== undefined
-                                         ? configModel.json.ScreenSaverTimeout : 0
-    readonly property int screenBrightness: configModel && configModel.json.ScreenBrightness !== undefined
-                                            ? configModel.json.ScreenBrightness : 100
+    readonly property int returnSeconds: configModel ? configModel.screenSaverTimeout : 0
+    readonly property int screenBrightness: configModel ? configModel.screenBrightness : 100
     property bool returnTimeChanged: false
     // The LCD-off button shown as chosen, in seconds; 0 is "Never".
     property int markedLcdOff: 0
@@ -30,18 +28,11 @@ ConfigureAdvanceBaseWinForm {
         return returnSlider.value > longestReturnSeconds ? neverReturnSeconds : Math.round(returnSlider.value)
     }
 
-    function writeConfig(key, value) {
-        var json = configModel.json
-        json[key] = value
-        configModel.json = json
-    }
-
     function returnSliderMoved() {
         if (!configModel)
             return
         var stored = storedReturnSeconds()
-        writeConfig("ScreenSaverTimeout", stored)
-        configModel.flush()
+        configModel.setScreenSaverTimeout(stored)
         if (!returnTimeChanged) {
             returnTimeChanged = true
             configModel.savedScreemTimeout = stored
@@ -58,8 +49,7 @@ ConfigureAdvanceBaseWinForm {
     function brightnessMoved() {
         if (!configModel)
             return
-        writeConfig("ScreenBrightness", Math.round(brightnessSlider.value))
-        configModel.flush()
+        configModel.setScreenBrightness(Math.round(brightnessSlider.value))
     }
 
     function brightnessPressedChanged() {
@@ -69,7 +59,7 @@ ConfigureAdvanceBaseWinForm {
     }
 
     function lcdOffFromModel() {
-        var value = lcdConfig ? lcdConfig.json.lcdOffTimeOut : undefined
+        var value = lcdConfig ? lcdConfig.lcdOffSeconds : -1
         return (value === 30 || value === 60 || value === 120 || value === 300) ? value : 0
     }
 
@@ -77,12 +67,8 @@ ConfigureAdvanceBaseWinForm {
         markedLcdOff = seconds
         if (configModel)
             configModel.lcdOffTimeOut = seconds
-        if (!lcdConfig)
-            return
-        var json = lcdConfig.json
-        json.lcdOffTimeOut = seconds
-        lcdConfig.json = json
-        lcdConfig.setlcdData(json)
+        if (lcdConfig)
+            lcdConfig.setLcdOffSeconds(seconds)
     }
 
     returnLabel.text: TranslatorHelper.translator.tr(qsTr("返回主界面时长："))
@@ -91,17 +77,17 @@ ConfigureAdvanceBaseWinForm {
     returnSlider.value: returnSeconds > longestReturnSeconds ? returnSlider.to : returnSeconds
     returnSlider.onMoved: returnSliderMoved()
     returnSlider.onPressedChanged: returnSliderPressedChanged()
-    returnMarkMin.text: "30s"
-    returnMarkHour.text: "3600s"
-    returnMarkNever.text: TranslatorHelper.translator.tr(qsTr("永不"))
+    returnMarkMin.markText: "30s"
+    returnMarkHour.markText: "3600s"
+    returnMarkNever.markText: TranslatorHelper.translator.tr(qsTr("永不"))
 
     brightnessLabel.text: TranslatorHelper.translator.tr(qsTr("液晶屏亮度调节："))
     brightnessValue.text: Math.round(brightnessSlider.value)
     brightnessSlider.value: screenBrightness
     brightnessSlider.onMoved: brightnessMoved()
     brightnessSlider.onPressedChanged: brightnessPressedChanged()
-    brightnessMarkMin.text: "20"
-    brightnessMarkMax.text: "100"
+    brightnessMarkMin.markText: "20"
+    brightnessMarkMax.markText: "100"
 
     lcdOffLabel.text: TranslatorHelper.translator.tr(qsTr("熄屏："))
     lcdOff30.text: "30s"
@@ -129,8 +115,8 @@ ConfigureAdvanceBaseWinForm {
         // then marks "Never"); the panel's own LCD-off timer follows it.
         function onLcdoffChanged() {
             pane.markedLcdOff = pane.lcdOffFromModel()
-            var value = pane.lcdConfig.json.lcdOffTimeOut
-            if (pane.configModel && value !== undefined)
+            var value = pane.lcdConfig.lcdOffSeconds
+            if (pane.configModel && value >= 0)
                 pane.configModel.lcdOffTimeOut = value
             pane.lcdConfig.setlcdData(pane.lcdConfig.json)
         }

@@ -20,6 +20,8 @@ ConfigureChoiceListForm {
 
     entries.model: model
     entries.delegate: MyRadioButton {
+        required property var modelData
+        required property int index
         objectName: "choice" + index
         height: list.rowHeight
         width: list.listWidth

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "impl"
 
@@ -16,7 +17,7 @@ ConfigureNetSubWinForm {
     readonly property var dataBitsList: ["8", "7", "6", "5"]
     readonly property var stopBitsList: ["1", "2"]
     readonly property var parityList: ["None", "Odd", "Even"]
-    readonly property var portKeys: ["comIn", "comOut"]
+    readonly property var ports: [DeviceComModel.InPort, DeviceComModel.OutPort]
 
     property bool manualMode: false
     // The port whose values the drop-downs show: 0 IN, 1 OUT.
@@ -28,6 +29,9 @@ ConfigureNetSubWinForm {
     // False until the fields have been filled from the device's answers:
     // settings that arrive after the pane showed must still reach it.
     property bool filledFromDevice: false
+    // Only a manual address reports its outcome to the operator; automatic
+    // addressing is applied without a notice.
+    property bool manualApplied: false
 
     PanelNotices {
         id: notices
@@ -45,14 +49,14 @@ ConfigureNetSubWinForm {
     }
 
     function draftOf(port) {
-        var device = comModel && comModel.json[portKeys[port]] ? comModel.json[portKeys[port]] : ({})
+        var device = comModel ? comModel.port(ports[port]) : ({})
         var parity = device.parity
         return {
-            "device": device,
             "baud": indexOfNumber(baudRates, device.baudRate),
             "dataBits": indexOfNumber(dataBitsList, device.dataBits),
             "stopBits": indexOfNumber(stopBitsList, device.stopBits),
-            "parity": (parity === 0 || parity === 1 || parity === 2) ? parity : -1,
+            "parity": (parity === DeviceComModel.NoParity || parity === DeviceComModel.OddParity
+                       || parity === DeviceComModel.EvenParity) ? parity : -1,
             "waitTime": device.waitTime !== undefined ? String(device.waitTime) : ""
         }
     }
@@ -78,21 +82,17 @@ ConfigureNetSubWinForm {
         portDrafts = drafts
     }
 
-    function bytesOf(object, prefix) {
-        if (!object)
-            return [0, 0, 0, 0]
-        return [object[prefix + "0"], object[prefix + "1"], object[prefix + "2"], object[prefix + "3"]]
+    function bytesOf(dotted) {
+        return dotted.split(".").map(Number)
     }
 
     function reload() {
-        filledFromDevice = ipModel !== null && comModel !== null && ipModel.json.ip !== undefined
-                           && comModel.json.comIn !== undefined
+        filledFromDevice = ipModel !== null && comModel !== null && ipModel.loaded && comModel.loaded
         if (ipModel) {
-            var ip = ipModel.json
-            manualMode = ip.dhcp === 0
-            ipField.addr = bytesOf(ip.ip, "ip")
-            maskField.addr = bytesOf(ip.subnetMask, "subnetMask")
-            gatewayField.addr = bytesOf(ip.gateway, "gateway")
+            manualMode = !ipModel.dhcp
+            ipField.addr = bytesOf(ipModel.address)
+            maskField.addr = bytesOf(ipModel.mask)
+            gatewayField.addr = bytesOf(ipModel.gateway)
         }
         portDrafts = [draftOf(0), draftOf(1)]
         showPort(currentPort)
@@ -117,59 +117,39 @@ ConfigureNetSubWinForm {
         showPort(currentPort)
     }
 
-    function addressObject(prefix, bytes) {
-        var object = {}
-        for (var i = 0; i < 4; ++i)
-            object[prefix + i] = bytes[i]
-        return object
-    }
-
     function applyAddress() {
         if (!ipModel)
             return
-        var json = ipModel.json
-        json.dhcp = manualMode ? 0 : 1
-        if (!manualMode) {
-            ipModel.json = json
-            ipModel.flush()
-            return
+        ipModel.setDhcp(!manualMode)
+        if (manualMode) {
+            ipModel.setAddress(ipField.dotted())
+            ipModel.setMask(maskField.dotted())
+            ipModel.setGateway(gatewayField.dotted())
         }
-        json.ip = addressObject("ip", ipField.addr)
-        json.subnetMask = addressObject("subnetMask", maskField.addr)
-        json.gateway = addressObject("gateway", gatewayField.addr)
-        ipModel.json = json
-        ipModel.ipgetack(json)
+        manualApplied = manualMode
+        ipModel.apply()
     }
 
-    // A drop-down that shows nothing keeps the device's value: its empty text
-    // is no number to send.
-    function chosen(list, index, deviceValue) {
-        return index >= 0 ? parseInt(list[index], 10) : deviceValue
+    // A drop-down that shows nothing (-1) keeps the device's value: its empty
+    // text is no number to send.
+    function chosen(list, index) {
+        return index >= 0 ? parseInt(list[index], 10) : -1
     }
 
-    function portObject(port) {
+    function applyPort(port) {
         var draft = portDrafts[port]
-        var object = {}
-        for (var key in draft.device)
-            object[key] = draft.device[key]
-        object.baudRate = chosen(baudRates, draft.baud, draft.device.baudRate)
-        object.dataBits = chosen(dataBitsList, draft.dataBits, draft.device.dataBits)
-        object.stopBits = chosen(stopBitsList, draft.stopBits, draft.device.stopBits)
-        object.parity = draft.parity >= 0 ? draft.parity : draft.device.parity
         var wait = parseInt(draft.waitTime, 10)
-        object.waitTime = isNaN(wait) ? draft.device.waitTime : wait
-        return object
+        comModel.setPort(ports[port], chosen(baudRates, draft.baud), chosen(dataBitsList, draft.dataBits),
+                         chosen(stopBitsList, draft.stopBits), draft.parity, isNaN(wait) ? -1 : wait)
     }
 
     function applySerial() {
         if (!comModel)
             return
         keepDraft()
-        var json = comModel.json
-        json.comIn = portObject(0)
-        json.comOut = portObject(1)
-        comModel.json = json
-        comModel.flush()
+        applyPort(0)
+        applyPort(1)
+        comModel.apply()
     }
 
     tabBox.model: [TranslatorHelper.translator.tr(qsTr("IP设置")), TranslatorHelper.translator.tr(qsTr("串口设置"))]
@@ -255,11 +235,12 @@ ConfigureNetSubWinForm {
                 pane.reload()
         }
 
-        function onSigIpModelSuccess() {
-            notices.show(qsTr(" IP设置成功。"), "", qsTr("确定"), notices.closeOnly)
-        }
-        function onSigIpModelFailure() {
-            if (pane.ipModel.ack === 22)
+        function onApplied(outcome) {
+            if (!pane.manualApplied)
+                return
+            if (outcome === DeviceIpModel.Applied)
+                notices.show(qsTr(" IP设置成功。"), "", qsTr("确定"), notices.closeOnly)
+            else if (outcome === DeviceIpModel.AddressConflict)
                 notices.show(qsTr(" IP地址冲突，请重试。"), "", qsTr("确定"), notices.closeOnly)
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/"
+import "qrc:/controls"
 import "impl"
 
 // Screen-control pane. The current screen, preset and OSD states belong to
@@ -86,7 +87,7 @@ ConfigureScreenPanelForm {
         if (!presetModel)
             return
         Locator.showFloating("ShowPresetPanel")
-        presetPanelTimer.restart()
+        presetPanelTimer.setTimeout(function () { Locator.hideFloating("ShowPresetPanel") }, 3000)
         presetModel.play()
     }
 
@@ -110,22 +111,13 @@ ConfigureScreenPanelForm {
     function chooseEyeOrder(leftFirst) {
         if (tourRunning || !stereoModel)
             return
-        var json = stereoModel.json
-        if (json.LeftFirstThenRight === leftFirst)
-            return
-        json.enable = 1
-        json.LeftFirstThenRight = leftFirst
-        stereoModel.json = json
-        stereoModel.setscreenData(json)
+        stereoModel.setEyeOrder(leftFirst)
     }
 
     function brightnessMoved() {
         if (tourRunning || !brightnessModel)
             return
-        var json = brightnessModel.json
-        json.brightness = Math.round(brightnessSlider.value)
-        brightnessModel.json = json
-        brightnessModel.flush()
+        brightnessModel.setBrightness(Math.round(brightnessSlider.value))
     }
 
     function scrollStrip(step) {
@@ -165,6 +157,8 @@ ConfigureScreenPanelForm {
     rightArrowTouch.onClicked: scrollStrip(1)
     strip.model: screens
     strip.delegate: ScreenToggleButton {
+        required property var modelData
+        required property int index
         objectName: "screen_" + modelData.screenId
         width: pane.res.stripButtonWidth
         height: pane.res.stripHeight
@@ -184,6 +178,7 @@ ConfigureScreenPanelForm {
     playingLabel.visible: tourRunning
     presets.model: presetList
     presets.delegate: PresetToggleButton {
+        required property var modelData
         objectName: "preset_" + modelData.presetId
         width: pane.res.presetButtonWidth
         height: pane.res.presetButtonHeight
@@ -215,13 +210,12 @@ ConfigureScreenPanelForm {
     rightEyeRadio.checked: stereo.enable === 1 && stereo.LeftFirstThenRight === 0
     leftEyeRadio.enabled: stereo.enable === 1 && !tourRunning
     rightEyeRadio.enabled: stereo.enable === 1 && !tourRunning
-    leftEyeRadio.onClicked: chooseEyeOrder(1)
-    rightEyeRadio.onClicked: chooseEyeOrder(0)
+    leftEyeRadio.onClicked: chooseEyeOrder(true)
+    rightEyeRadio.onClicked: chooseEyeOrder(false)
 
     brightnessRow.visible: offersStereo
     brightnessLabel.text: TranslatorHelper.translator.tr(qsTr("大屏亮度:"))
-    brightnessSlider.value: brightnessModel && brightnessModel.json.brightness !== undefined
-                            ? brightnessModel.json.brightness : 0
+    brightnessSlider.value: brightnessModel ? brightnessModel.brightness : 0
     brightnessSlider.enabled: !tourRunning
     brightnessSlider.onMoved: brightnessMoved()
     brightnessValue.text: Math.round(brightnessSlider.value) + "%"
@@ -231,6 +225,7 @@ ConfigureScreenPanelForm {
 
     commands.model: cmdList
     commands.delegate: CmdButton {
+        required property var modelData
         objectName: "command_" + modelData.id
         width: pane.res.cmdButtonWidth
         height: pane.res.cmdButtonHeight
@@ -244,11 +239,9 @@ ConfigureScreenPanelForm {
     noCommands.text: TranslatorHelper.translator.tr(qsTr("暂无指令"))
     noCommands.visible: cmdList.length === 0
 
-    Timer {
+    CustomizingTimer {
         id: presetPanelTimer
         objectName: "presetPanelTimer"
-        interval: 3000
-        onTriggered: Locator.hideFloating("ShowPresetPanel")
     }
 
     Connections {

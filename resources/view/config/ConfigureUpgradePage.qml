@@ -19,6 +19,10 @@ ConfigureUpgradePageForm {
         id: notices
     }
 
+    // A tab change returns the page to its first page, except while it
+    // upgrades: progress counts only in the upgrading state, so leaving it
+    // would leave the progress panel up and the models' reads stopped until
+    // the device restarts.
     function returnToFirstPage() {
         if (pageState !== 4)
             pageState = 0
@@ -105,7 +109,7 @@ ConfigureUpgradePageForm {
         if (pageState !== 4)
             return
         var rate = progress.rate
-        var processStatus = progress.json.processStatus !== undefined ? progress.json.processStatus : 0
+        var processStatus = progress.processStatus
         var ack = progress.ack
         console.info("upgrade progress, rate:" + rate + ", process:" + processStatus + ", ack:" + ack)
         if (rate === 100 && processStatus === 1) {

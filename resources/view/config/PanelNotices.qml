@@ -8,14 +8,11 @@ import "qrc:/"
 // button of an earlier notice must not show under a new one.
 //
 // While some notices are up the return-home timer must not fire, so they
-// first write a thirty-day return-home time; their button gives the
-// operator's own time back (savedScreemTimeout), and for some also the
-// LCD-off time.
+// first hold it off (ConfigModel.holdScreenSaver); their button gives the
+// operator's own time back, and for some also the LCD-off time.
 QtObject {
     id: notices
 
-    // Thirty days: Utility leaves its timer stopped for a value this large.
-    readonly property int holdSeconds: 2592000
     readonly property QtObject configModel: ModelSet.getModel("ConfigModel")
 
     // handler: called by the button; the notice closes when it returns true.
@@ -30,29 +27,19 @@ QtObject {
         Locator.showFloating("NotificationPanel")
     }
 
-    function _writeConfig(withLcdOff, returnHomeSeconds) {
-        if (!configModel)
-            return
-        var json = configModel.json
-        json.ScreenSaverTimeout = returnHomeSeconds
-        if (withLcdOff)
-            json.lcdOffTimeOut = configModel.lcdOffTimeOut
-        configModel.json = json
-        configModel.flush()
-    }
-
     function holdScreenSaver() {
-        _writeConfig(false, holdSeconds)
+        if (configModel)
+            configModel.holdScreenSaver()
     }
 
     function restoreReturnHome() {
         if (configModel)
-            _writeConfig(false, configModel.savedScreemTimeout)
+            configModel.restoreScreenSaver(false)
     }
 
     function restoreReturnHomeAndLcdOff() {
         if (configModel)
-            _writeConfig(true, configModel.savedScreemTimeout)
+            configModel.restoreScreenSaver(true)
     }
 
     // Button handlers of the notices, by what they restore.

@@ -5,14 +5,14 @@ import "qrc:/"
 // the watched screen is up. Screens stay alive hidden; a hidden one must not
 // close whatever window is in front.
 Connections {
-    property Item watched: null
+    required property Item watched
     readonly property QtObject lcdConfig: ModelSet.getModel("LcdConfigModel")
 
     target: lcdConfig
-    enabled: watched !== null && watched.visible
+    enabled: watched.visible
 
     function onWebLockChanged() {
-        if (lcdConfig && lcdConfig.json.webLockEnable === 1)
+        if (lcdConfig && lcdConfig.webLocked)
             Locator.goHomePage()
     }
 }

@@ -109,6 +109,13 @@ BaseView {
         border.width: 2
         border.color: "#4a5485"
 
+        // The panes are embedded as the components themselves, not as
+        // per-size "...Top" files (the screen pane is ConfigureScreenPanel,
+        // not a ConfigureScreenWinTop): each pane carries both sizes in its
+        // own tables and takes its row from the panel's size, so a per-size
+        // file would hold nothing of its own. Unlike a window, a pane is
+        // never created from a size folder by its name, so no file needs to
+        // stand there under one.
         ConfigureNetSubWin {
             id: netPane
             objectName: "netPane"

@@ -5,6 +5,7 @@ import "qrc:/controls"
 BaseView {
     id: form
 
+    property alias languageRow: languageRow
     property alias languages: languages
     property alias okButton: okButton
 

@@ -93,15 +93,18 @@ function find(item, name) {
     return null
 }
 
-function fibreLinksUp(g) {
+function fibreLinksShown(g) {
     var panel = g.Locator.getFloatingWin("FiberLinkPanel")
-    return panel !== null && panel.visible && panel.opacity === 1
+    return panel !== null && panel.visible
 }
 
 // Polled: opens the fibre-link panel over the family's fibre card, as a tap
-// on it does, once the all-states document is drawn.
+// on it does, once the all-states document is drawn. (The floating panels
+// are built only after the boot's first frame.)
 function fibreLinksOver(g) {
     var panel = g.Locator.getFloatingWin("FiberLinkPanel")
+    if (panel === null)
+        return false
     if (panel.visible)
         return panel.opacity === 1
     if (showing(g, allStates(g).name)) {
@@ -148,21 +151,41 @@ var states = [
         },
         ready: function (g) { return languageIs(g, "en") && showing(g, allStates(g).name) }
     },
+    // The states below follow on from the all-states document, and bring it
+    // up themselves when asked for on their own.
     {
         name: "device-view-fibre-links",
-        ready: fibreLinksOver,
+        setup: function (g) {
+            if (!languageIs(g, "en") || !showing(g, allStates(g).name)) {
+                language(g, "en")
+                put(g, allStates(g))
+            }
+        },
+        ready: function (g) { return languageIs(g, "en") && fibreLinksOver(g) },
         settle: 700
     },
     {
         name: "device-view-fibre-links-zh",
-        setup: function (g) { language(g, "zh") },
-        ready: function (g) { return languageIs(g, "zh") && fibreLinksUp(g) },
+        setup: function (g) {
+            language(g, "zh")
+            if (!showing(g, allStates(g).name))
+                put(g, allStates(g))
+        },
+        ready: function (g) { return languageIs(g, "zh") && fibreLinksOver(g) },
         settle: 700
     },
     {
         name: "device-view-all-states-zh",
-        setup: function (g) { g.Locator.hideFloating() },
-        ready: function (g) { return !g.Locator.getFloatingWin("FiberLinkPanel").visible && deviceViewUp(g) }
+        setup: function (g) {
+            g.Locator.hideFloating()
+            if (!languageIs(g, "zh"))
+                language(g, "zh")
+            if (!showing(g, allStates(g).name))
+                put(g, allStates(g))
+        },
+        ready: function (g) {
+            return languageIs(g, "zh") && !fibreLinksShown(g) && showing(g, allStates(g).name)
+        }
     },
     {
         name: "device-view-restored",
@@ -173,7 +196,8 @@ var states = [
                 put(g, original)
         },
         ready: function (g) {
-            return languageIs(g, "en") && showing(g, original !== null ? original.name : undefined)
+            // On its own the state finds the simulator's document untouched.
+            return languageIs(g, "en") && (original !== null ? showing(g, original.name) : deviceViewUp(g))
         }
     }
 ]

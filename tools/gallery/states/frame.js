@@ -61,6 +61,16 @@ var states = [
     },
     {
         name: "first-run-language",
+        // After the boot state the boot itself opens the first-run window.
+        // Asked for on its own, the state stores no language first; should
+        // the boot already have gone home, it opens the window as the boot
+        // would have.
+        setup: function (g) {
+            g.sim('set 1/21 lang "null"')
+            assign(g, "LanguageModel", "lang", "null", false)
+            if (g.Locator.hasHomePage())
+                g.Locator.showWin("InitWin")
+        },
         ready: function (g) {
             return g.topName() === "InitWin"
         },

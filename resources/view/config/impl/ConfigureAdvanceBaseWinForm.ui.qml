@@ -73,21 +73,21 @@ Item {
                     to: 4200
                     stepSize: 10
                 }
-                Text {
+                Mark {
                     id: returnMarkMin
                     x: 0
                     anchors.top: returnSlider.bottom
                     font.pixelSize: root.markFontPx
                     color: "#8ea0c0"
                 }
-                Text {
+                Mark {
                     id: returnMarkHour
                     x: 15 + (root.sliderWidth - 30) * 0.7 - width / 2
                     anchors.top: returnSlider.bottom
                     font.pixelSize: root.markFontPx
                     color: "#8ea0c0"
                 }
-                Text {
+                Mark {
                     id: returnMarkNever
                     x: root.sliderWidth - width
                     anchors.top: returnSlider.bottom
@@ -129,14 +129,14 @@ Item {
                     to: 100
                     stepSize: 2
                 }
-                Text {
+                Mark {
                     id: brightnessMarkMin
                     x: 0
                     anchors.top: brightnessSlider.bottom
                     font.pixelSize: root.markFontPx
                     color: "#8ea0c0"
                 }
-                Text {
+                Mark {
                     id: brightnessMarkMax
                     x: root.sliderWidth - width
                     anchors.top: brightnessSlider.bottom
