@@ -30,6 +30,19 @@ function panelUp(g, name) {
     return p !== null && p.visible && p.opacity === 1
 }
 
+// True once no floating panel shows, a fading one included: a notice of the
+// state before fades out over 500 ms and must not end up in the shot.
+function noPanelShown(g) {
+    var container = g.Locator.floatingContainer
+    if (container === null)
+        return true
+    for (var i = 0; i < container.children.length; ++i) {
+        if (container.children[i].visible)
+            return false
+    }
+    return true
+}
+
 function notice(g, line1, line2, button) {
     var p = g.Locator.getFloatingWin("NotificationPanel")
     p.title_tips1 = line1
@@ -42,7 +55,7 @@ function windowState(name, open) {
     return {
         name: name,
         setup: open,
-        ready: function (g) { return g.topName() !== "MainWinTop" },
+        ready: function (g) { return g.topName() !== "MainWinTop" && noPanelShown(g) },
         settle: 600
     }
 }
