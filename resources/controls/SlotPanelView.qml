@@ -20,10 +20,11 @@ SlotPanelViewForm {
     property int columnSpan: 2
     property int rowSpan: 1
     property int cardType: Slot.NoCardType
-    property color titleColor: "#464852"
-    property color titleTextColor: "#222222"
-    property color listColor: "transparent"
-    property color senderColor: "#464852"
+    // Colours by card kind and state (StateColours, through the roles).
+    property color titleColor
+    property color titleTextColor
+    property color listColor
+    property color senderColor
     // Card marks: file names in the chassis' card and title folders ("": none).
     property string titleImage
     property string audioBadgeImage
