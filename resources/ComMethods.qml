@@ -142,13 +142,8 @@ QtObject {
     }
 
     // ---- Device view ----
-
-    // Device-view diagnostics (each connector evaluation); off unless enabled
-    // with QT_LOGGING_RULES.
-    property LoggingCategory devviewLog: LoggingCategory {
-        name: "panel.deviceview"
-        defaultLogLevel: LoggingCategory.Info
-    }
+    // The device-status rules are StatusRules' (C++), which also draws the
+    // slot model's roles; these are the names the screens call them by.
 
     // A number from the document, or the fallback when the value is missing
     // or not a number: documents arrive partial, and a bad value must leave
@@ -162,153 +157,37 @@ QtObject {
         return value !== null && typeof value === "object" && !Array.isArray(value) ? value : ({})
     }
 
-    // Picture family of a chassis, from its controller constant.
-    function familyOf(ctrlId) {
-        if (ctrlId === mODELID_CTRLCARD_Wren)
-            return "wren"
-        if (ctrlId === mODELID_CTRLCARD_Ibis || ctrlId === mODELID_CTRLCARD_IbisPRO)
-            return "ibis"
-        return "kite"
-    }
-
     // What a slot shows before its first document, and where the document
     // has no entry.
     function neutralSlot(slotId) {
-        return { slotId: slotId, modelId: 0x7501, cardType: 0, status: 0, workStatus: 0, interfaces: [],
-                 functions: { id0: { functionType: 0 }, id1: { functionType: 0 } } }
+        return StatusRules.neutralSlot(slotId)
     }
 
-    function _placeholder(position, type) {
-        return { interfaceId: position, interfaceType: type, isUsed: 0, functionType: 255, iSignal: 0, hide: 1 }
-    }
-
-    function _placeholders(type) {
-        return [_placeholder(0, type), _placeholder(1, type), _placeholder(2, type), _placeholder(3, type)]
-    }
-
-    // The slot at slotId as the views draw it (see normaliseSlot).
+    // The slot at slotId with its connectors at the positions the views draw
+    // them (a copy; the document is left as it is).
     function getSlotViewModel(devModelId, slotList, slotId) {
-        return normaliseSlot(devModelId, Array.isArray(slotList) ? slotList[slotId] : undefined, slotId)
+        return StatusRules.slotViewModel(devModelId, slotList, slotId)
     }
 
-    // One slot object as the views draw it; the neutral slot when `original`
-    // is not an object. Cards that report fewer connectors than their front
-    // panel has get a fixed number of positions, the reported connectors
-    // moved into theirs. Works on a deep copy: the document itself is shared
-    // by every reader.
-    function normaliseSlot(devModelId, original, slotId) {
-        if (original === null || typeof original !== "object" || Array.isArray(original))
-            return neutralSlot(slotId)
-        var slot = JSON.parse(JSON.stringify(original))
-        var reported = Array.isArray(slot.interfaces) ? slot.interfaces.filter(function(intf) {
-            return intf !== null && typeof intf === "object"
-        }) : []
-        var cardId = slot.modelId
-        var hdmi = interfaceType_HDMI2_0
-        var positions, i, intf
-        if (cardId === mODELID_INPUT_AUDIO) {
-            positions = []
-            for (i = 0; i < 6; ++i) {
-                var network = i === 2 || i === 3
-                positions.push({ interfaceId: i, interfaceType: network ? interfaceType_RJ45 : interfaceType_AUDIO_PHOENIX,
-                                 isUsed: 0, functionType: 0, iSignal: 0, hide: network ? 1 : 0 })
-            }
-        } else if (cardId === mODELID_INPUT_2xHDMI2P0_2xDP12_AUDIO) {
-            positions = _placeholders(hdmi)
-            if (reported.length > 2) {
-                for (i = 0; i < reported.length && i < 4; ++i)
-                    positions[i] = reported[i]
-            } else if (reported.length === 2 && reported[0].interfaceType === hdmi) {
-                for (i = 0; i < 2; ++i) {
-                    intf = reported[i]
-                    if (intf.interfaceType === hdmi && intf.interfaceId === 0)
-                        positions[0] = intf
-                    else if (intf.interfaceType === hdmi && intf.interfaceId === 1)
-                        positions[2] = intf
-                    else
-                        positions[1] = intf
-                }
-            } else if (reported.length === 2) {
-                for (i = 0; i < 2; ++i) {
-                    if (reported[i].interfaceId === 0)
-                        positions[1] = reported[i]
-                    else if (reported[i].interfaceId === 1)
-                        positions[3] = reported[i]
-                }
-            } else if (reported.length === 1) {
-                positions[reported[0].interfaceType === hdmi ? 0 : 1] = reported[0]
-            }
-        } else if (cardId === mODELID_INPUT_DP1P2 || cardId === mODELID_INPUT_HDMI2P0_DP1P2
-                   || (cardId === mODELID_INPUT_2xHDMI2P0_2xDP1P2 && reported.length <= 1)) {
-            positions = _placeholders(hdmi)
-            for (i = 0; i < reported.length; ++i) {
-                intf = reported[i]
-                if (intf.interfaceId === 0)
-                    positions[intf.interfaceType === hdmi ? 0 : 1] = intf
-                else if (intf.interfaceId === 1)
-                    positions[intf.interfaceType === hdmi ? 2 : 3] = intf
-            }
-        } else if (cardId === mODELID_INPUT_ST2110) {
-            positions = _placeholders(interfaceType_FIBER_INPUT)
-            for (i = 0; i < reported.length; ++i) {
-                intf = reported[i]
-                if (intf.interfaceType === interfaceType_FIBER_INPUT && (intf.interfaceId === 0 || intf.interfaceId === 2))
-                    positions[intf.interfaceId] = intf
-            }
-        } else if (cardId === mODELID_INPUT_NDI) {
-            positions = _placeholders(interfaceType_NDI)
-            for (i = 0; i < reported.length; ++i) {
-                if (reported[i].interfaceType === interfaceType_NDI && reported[i].interfaceId === 0)
-                    positions[0] = reported[i]
-            }
-        } else {
-            positions = reported
-        }
-        slot.interfaces = positions
-        return slot
-    }
-
-    // Whether a card sits in a slot that cannot drive it (DeviceStatus's
-    // rule for the touch UI).
+    // Whether a card sits in a slot that cannot drive it.
     function getWrongPosInfo(modelId, slotList) {
-        return StatusRules.wrongPosition(intOf(modelId, 0), Array.isArray(slotList) ? slotList : [])
+        return StatusRules.wrongPosition(modelId, slotList)
     }
 
     // The label of slot `slot` (from 0) where the control card and the
     // chassis variant decide it; "" where the chassis' own label stands.
     // `model` carries the status document's "modelId" and "deviceType".
     function getText(model, slot) {
-        var doc = objectOf(model)
-        var n = slot + 1
-        if (doc.modelId === mODELID_CTRLCARD_IbisPRO && n >= 9 && n <= 19 && n % 2 === 1)
-            return "I/O" + n
-        if (doc.modelId === mODELID_CTRLCARD_Ibis && n >= 9 && n <= 19 && n % 2 === 1)
-            return "I-" + n
-        if (doc.modelId === mODELID_CTRLCARD_Kite) {
-            if (doc.deviceType === 3 && n >= 11 && n <= 15)
-                return "I/O" + n
-            if (doc.deviceType === 3 && n >= 16 && n <= 20)
-                return "O-" + n
-            if (doc.deviceType === 4 && n >= 11 && n <= 20)
-                return (n % 2 === 1 ? "O-" : "I-") + n
-        }
-        return ""
+        return StatusRules.slotLabel(model, slot)
     }
 
     // Background of a slot's connector area by slot state.
     function getVisColor(slot) {
-        var s = objectOf(slot)
-        switch (s.status) {
-        case 2: return "#4bff3333"
-        case 3:
-        case 4: return "#613F20"
-        case 5: return "#7e4148"
-        }
-        return s.workStatus === 1 ? "#613F20" : "transparent"
+        return StatusRules.connectorAreaColor(slot)
     }
 
-    // Background of a sender card: brown while the card is busy.
+    // Background of a sender card: tinted while the card is busy.
     function getSlotWorkStatusColor(slot) {
-        return objectOf(slot).workStatus === 1 ? "#613F20" : "#464852"
+        return StatusRules.senderCardColor(slot)
     }
 }

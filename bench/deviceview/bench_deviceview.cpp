@@ -54,6 +54,10 @@
 
 namespace {
 
+// Updates of each kind counted under callgrind: every round costs a hundred
+// times more there, and the counts hardly vary from round to round.
+const int kInstrRounds = 6;
+
 // The Ibis document of the gallery's all-states set.
 QJsonObject allStatesIbis(QQmlEngine &engine)
 {
@@ -195,8 +199,10 @@ int runParent(const QString &displays, bool instructions)
             if (every <= 0 || one <= 0)
                 continue;
             std::printf("status update, %s, in instructions (callgrind, offscreen): every slot %.1f M (baseline), "
-                        "one slot %.3fx of every slot, nothing changed %.3fx of one slot\n",
-                        what, every / 1e6, one / every, none / one);
+                        "one slot %.3fx of every slot, nothing changed %.3fx of one slot; "
+                        "per update: every slot %.2f M, one slot %.2f M\n",
+                        what, every / 1e6, one / every, none / one, every / kInstrRounds / 1e6,
+                        one / kInstrRounds / 1e6);
         }
     }
     return ok ? 0 : 1;
@@ -231,9 +237,7 @@ int main(int argc, char **argv)
     context.publish(&engine);
 
     const QJsonObject base = allStatesIbis(engine);
-    // Under callgrind every round costs a hundred times more; the counts
-    // hardly vary from round to round.
-    const int rounds = updatesOnly ? 6 : 60;
+    const int rounds = updatesOnly ? kInstrRounds : 60;
     DeviceDetailModel *model = DeviceDetailModel::getInstance();
     DeviceDetailModel::deviceType = QStringLiteral("Ibis");
     // An update as the model brings it: a new working copy, then dataChanged.
@@ -282,6 +286,8 @@ int main(int argc, char **argv)
         qobject_cast<QQuickItem *>(chassis.get())->setParentItem(window.contentItem());
         StatusSlotModel statusSlots;
         statusSlots.setCount(chassis->property("slotCount").toInt());
+        statusSlots.setChassis(DeviceStatus::Chassis::U15);
+        statusSlots.setResolution(chassis->property("res_index").toInt());
         statusSlots.setSource(model);
         chassis->setProperty("slots", QVariant::fromValue<QObject *>(&statusSlots));
         measure("chassis at 1280x800");

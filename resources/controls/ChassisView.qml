@@ -3,14 +3,16 @@ import DeviceStatus 1.0
 import "qrc:/"
 
 // The cards of one chassis, drawn from the device status document split per
-// slot (StatusSlotModel). Each slot view binds to its own row, so an update
-// re-evaluates only the slots whose object changed, and a document that
-// arrives every few seconds costs little on the 41-slot chassis.
+// slot (StatusSlotModel). Each slot view binds to its own row's roles, which
+// the model decides once per changed slot, so an update re-evaluates only
+// what changed in the slots that changed, and a document that arrives every
+// few seconds costs little on the 41-slot chassis.
 Item {
     id: chassis
 
-    // Chassis family as its controller constant (ComMethods.mODELID_CTRLCARD_*).
-    property int deviceModelId: 0
+    // The chassis drawn (Chassis.U9, U5 or U15); its owner hands it to the
+    // status document with the slot count.
+    property int chassisSize: Chassis.U9
     property int slotCount: 0
     property var staticLabels: []
     // Top-left corner of each slot view and of each label, relative to the chassis.
@@ -29,31 +31,48 @@ Item {
     // The status document; its owner sizes it to slotCount rows.
     property StatusSlotModel slots: null
     readonly property var header: slots !== null ? slots.header : ({})
-    readonly property int ctrlModelId: ComMethods.intOf(header.modelId, 0)
-    readonly property int deviceType: ComMethods.intOf(header.deviceType, 0)
 
     Repeater {
         model: chassis.slots
         SlotPanelView {
             objectName: "slot" + index
-            slotModel: ComMethods.normaliseSlot(chassis.ctrlModelId, model.slot, index)
             x: index < chassis.slotPositions.length ? chassis.slotPositions[index][0] : 0
             y: index < chassis.slotPositions.length ? chassis.slotPositions[index][1] : 0
-            deviceModelId: chassis.deviceModelId
             geo: chassis.geometry.slot
-            res_index: chassis.res_index
             blinkClock: chassis.blinkClock
+            slotModel: model.slot
+            family: model.family
+            across: model.across
+            columnSpan: model.columnSpan
+            rowSpan: model.rowSpan
+            cardType: model.cardType
+            titleColor: model.titleColor
+            titleTextColor: model.titleTextColor
+            listColor: model.listColor
+            senderColor: model.senderColor
+            titleImage: model.titlePicture
+            audioBadgeImage: model.audioBadge
+            statusIconImage: model.statusIcon
+            statusIconTurns: model.statusIconTurns
+            copyMark1Image: model.copyMark1
+            copyMark2Image: model.copyMark2
+            singleCopyMark: model.singleCopyMark
+            modeMarkImage: model.modeMark
+            isSender: model.sender
+            opensFiberLinks: model.opensFiberLinks
+            connectors: model.connectors
+            ports: model.senderPorts
+            fibers: model.senderFibers
         }
     }
 
     SlotNumPanel {
+        slots: chassis.slots
         labels: chassis.staticLabels
         positions: chassis.labelPositions
         labelWidth: chassis.geometry.labelWidth
         labelHeight: chassis.geometry.labelHeight
         fontSize: chassis.geometry.labelFontSize
-        ctrlModelId: chassis.ctrlModelId
-        deviceType: chassis.deviceType
     }
 
     ChassisStrip {
@@ -61,7 +80,7 @@ Item {
         y: chassis.geometry.stripY
         document: chassis.header
         width: chassis.width
-        family: ComMethods.familyOf(chassis.deviceModelId)
+        family: chassis.slots !== null ? chassis.slots.family : "kite"
         res_index: chassis.res_index
     }
 }

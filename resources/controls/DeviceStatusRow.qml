@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import "qrc:/"
+import DeviceStatus 1.0
 import "impl"
 
 // The device's health under the chassis: temperature and voltage are
@@ -11,16 +11,7 @@ DeviceStatusRowForm {
 
     readonly property bool temperatureOk: document.temp !== 1
     readonly property bool voltageOk: document.volt !== 1
-    readonly property bool fanOk: {
-        var fans = document.fanList
-        if (!Array.isArray(fans))
-            return true
-        for (var i = 0; i < fans.length; ++i) {
-            if (ComMethods.objectOf(fans[i]).status)
-                return false
-        }
-        return true
-    }
+    readonly property bool fanOk: !StatusRules.anyFanFailed(document.fanList)
 
     function icon(name) {
         return res.icons + name + ".png"

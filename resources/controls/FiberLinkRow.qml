@@ -1,6 +1,6 @@
 import QtQuick 2.12
+import DeviceStatus 1.0
 import "qrc:/"
-import "ConnectorPictures.js" as Pictures
 
 // One fibre of a sender card in the fibre-link panel: "OPT n" and the network
 // ports behind its converter, each a blink pair on the panel's clock.
@@ -36,7 +36,7 @@ Item {
                 width: 16
                 height: row.height
                 blinkClock: row.blinkClock
-                sources: Pictures.linkPort(row.res_index, ComMethods.intOf(row.ports[index], 0), row.slaveStatus)
+                sources: StatusRules.linkPortPictures(row.res_index, row.ports[index], row.slaveStatus)
             }
         }
     }

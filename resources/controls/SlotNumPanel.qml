@@ -1,26 +1,28 @@
 import QtQuick 2.12
-import "qrc:/"
+import DeviceStatus 1.0
 
 // The labels above (Wren: beside) the slots. Static per chassis, except those
-// that follow the control card and the chassis variant (ComMethods.getText).
+// that follow the control card and the chassis variant (the status
+// document's "label" role).
 Item {
     id: panel
 
+    property StatusSlotModel slots: null
     property var labels: []
     // Top-left corner of each label, relative to the chassis.
     property var positions: []
     property real labelWidth: 54
     property real labelHeight: 20
     property int fontSize: 16
-    property int ctrlModelId: 0
-    property int deviceType: 0
 
     Repeater {
-        model: Math.min(panel.labels.length, panel.positions.length)
+        model: panel.slots
         Text {
+            readonly property bool placed: index < panel.labels.length && index < panel.positions.length
             objectName: "label" + index
-            x: panel.positions[index][0]
-            y: panel.positions[index][1]
+            visible: placed
+            x: placed ? panel.positions[index][0] : 0
+            y: placed ? panel.positions[index][1] : 0
             width: panel.labelWidth
             height: panel.labelHeight
             horizontalAlignment: Text.AlignHCenter
@@ -28,8 +30,7 @@ Item {
             font.family: "Arial"
             font.pixelSize: panel.fontSize
             color: "#cbcbcb"
-            text: ComMethods.getText({ modelId: panel.ctrlModelId, deviceType: panel.deviceType }, index)
-                  || panel.labels[index]
+            text: model.label || (placed ? panel.labels[index] : "")
         }
     }
 }

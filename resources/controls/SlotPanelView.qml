@@ -1,107 +1,94 @@
 import QtQuick 2.12
+import DeviceStatus 1.0
 import "qrc:/"
 import "impl"
 
-// One card slot of the device view, drawn from its normalised slot object
-// (ComMethods.normaliseSlot). Everything here is a function of slotModel,
-// so a slot whose object did not change is not re-evaluated.
+// One card slot of the device view. What it shows is decided by the slot
+// model's roles for this slot (StatusSlotModel), handed in by the chassis:
+// this file only puts them on screen, so a slot whose roles did not change
+// evaluates nothing.
 SlotPanelViewForm {
     id: view
 
-    property var slotModel: ComMethods.neutralSlot(0)
-    // Chassis family as its controller constant (ComMethods.mODELID_CTRLCARD_*).
-    property int deviceModelId: 0
-    property int res_index: 0
+    // The slot object of the status document; the fibre-link panel reads it.
+    property var slotModel
+    // Picture family of the chassis ("kite", "wren", "ibis") and its layout:
+    // connectors side by side (Wren) or stacked, and how many slot tiles this
+    // view covers across and down.
+    property string family: "kite"
+    property bool across: false
+    property int columnSpan: 2
+    property int rowSpan: 1
+    property int cardType: Slot.NoCardType
+    // Colours by card kind and state (StateColours, through the roles).
+    property color titleColor
+    property color titleTextColor
+    property color listColor
+    property color senderColor
+    // Card marks: file names in the chassis' card and title folders ("": none).
+    property string titleImage
+    property string audioBadgeImage
+    property string statusIconImage
+    property bool statusIconTurns: false
+    property string copyMark1Image
+    property string copyMark2Image
+    property bool singleCopyMark: false
+    property string modeMarkImage
+    property bool isSender: false
+    property bool opensFiberLinks: false
+    // Connector and sender-port pictures (StatusSlotModel's "connectors",
+    // "senderPorts", "senderFibers").
+    property var connectors: []
+    property var ports: []
+    property var fibers: []
     property QtObject blinkClock: null
 
-    readonly property string family: ComMethods.familyOf(deviceModelId)
-    readonly property var slot: ComMethods.objectOf(slotModel)
-    readonly property int cardModelId: ComMethods.intOf(slot.modelId, 0)
-    readonly property int cardType: ComMethods.intOf(slot.cardType, 0)
-    readonly property int status: ComMethods.intOf(slot.status, 0)
-    readonly property int loadStatus: ComMethods.intOf(slot.loadStatus, 1)
-    readonly property bool isSender: cardModelId === ComMethods.mODELID_OUTPUT_TWOINONE
-                                     || cardModelId === ComMethods.mODELID_OUTPUT_TWOINONE20ETH
-    readonly property bool isST2110: cardModelId === ComMethods.mODELID_INPUT_ST2110
-    readonly property bool opensFiberLinks: cardModelId === ComMethods.mODELID_OUTPUT_TWOINONE
-                                            || cardModelId === ComMethods.mODELID_OUTPUT_FIBER
-    readonly property bool small: family === "ibis"
-    readonly property string markSuffix: (small ? "_s" : "") + ".png"
-
-    width: family === "wren" ? geo.tileW : geo.tileW * 2
-    height: family === "wren" ? geo.tileH * 2 : geo.tileH
+    width: geo.tileW * columnSpan
+    height: geo.tileH * rowSpan
 
     tile.visible: !isSender
-    title.color: cardType === 1 ? "#222222"
-               : (cardType === 2 || cardType === 4) ? "#cccccc"
-               : status === 2 ? "#4bff3333" : "#464852"
-    titleText.text: cardType === 1 ? TranslatorHelper.translator.tr(qsTr("IN"))
-                 : cardType === 2 ? TranslatorHelper.translator.tr(qsTr("OUT"))
-                 : cardType === 4 ? TranslatorHelper.translator.tr(qsTr("MVR")) : ""
-    titleText.color: cardType === 1 ? "#cccccc" : "#222222"
+    title.color: titleColor
+    titleText.text: cardType === Slot.InputCard ? TranslatorHelper.translator.tr(qsTr("IN"))
+                 : cardType === Slot.OutputCard ? TranslatorHelper.translator.tr(qsTr("OUT"))
+                 : cardType === Slot.MultiviewerCard ? TranslatorHelper.translator.tr(qsTr("MVR")) : ""
+    titleText.color: titleTextColor
     titleText.visible: titlePicture.source == ""
     // Room for the audio badge at the title's right end.
     titleText.anchors.horizontalCenterOffset: audioBadge.source == "" ? 0 : -audioBadge.width / 2
-    titlePicture.source: cardModelId === ComMethods.mODELID_INPUT_NDI ? geo.titles + "ndi" + markSuffix
-                       : cardModelId === ComMethods.mODELID_INPUT_IPC ? geo.titles + "ipc" + markSuffix : ""
-    audioBadge.source: cardModelId === ComMethods.mODELID_INPUT_HDMI_AUDIO
-                       || cardModelId === ComMethods.mODELID_INPUT_2xHDMI2P0_2xDP12_AUDIO
-                       || cardModelId === ComMethods.mODELID_INPUT_VQ_4xHDMI_4xAUDIO
-                       ? geo.cards + "audio_badge" + markSuffix : ""
+    titlePicture.source: titleImage === "" ? "" : geo.titles + titleImage
+    audioBadge.source: audioBadgeImage === "" ? "" : geo.cards + audioBadgeImage
 
-    listBackground.color: ComMethods.getVisColor(slot)
+    listBackground.color: listColor
     interfaceList.visible: !isSender
-    interfaceList.listModel: Array.isArray(slot.interfaces) ? slot.interfaces : []
-    interfaceList.loadstatusModel: loadStatus
-    interfaceList.fiberSlaveStatusModel: Array.isArray(slot.senderInterfaceStatus) ? slot.senderInterfaceStatus : []
-    interfaceList.modelId: deviceModelId
-    interfaceList.slotModelId: cardModelId
-    interfaceList.slotHardWareType: ComMethods.intOf(slot.hardwareType, 1)
+    interfaceList.connectors: connectors
+    interfaceList.across: across
     interfaceList.blinkClock: blinkClock
-    interfaceList.res_index: res_index
 
     // The ST 2110 card's own state: failed to load, or loading (the spinner
     // turns a step with the shared clock rather than animating every frame).
-    statusIcon.source: !isST2110 || loadStatus === 1 ? ""
-                     : loadStatus === 2 ? geo.cards + "st2110_loading" + markSuffix
-                     : geo.cards + "st2110_warning" + markSuffix
-    statusIcon.rotation: loadStatus === 2 && isST2110 && blinkClock !== null && blinkClock.phase ? 22.5 : 0
-
-    readonly property bool outputCard: cardType === 2
-    readonly property bool singleCopyCard: cardModelId === ComMethods.mODELID_OUTPUT_HDMI2_0_COPY
-                                           || cardModelId === ComMethods.mODELID_OUTPUT_12GSDI
-    readonly property bool fiberCard: cardModelId === ComMethods.mODELID_OUTPUT_FIBER
-    readonly property var functions: ComMethods.objectOf(slot.functions)
-    readonly property bool copy0: ComMethods.intOf(ComMethods.objectOf(functions.id0).functionType, 0) === 1
-    readonly property bool copy1: ComMethods.intOf(ComMethods.objectOf(functions.id1).functionType, 0) === 1
-    readonly property int cardMode: ComMethods.intOf(slot.cardMode, -1)
+    statusIcon.source: statusIconImage === "" ? "" : geo.cards + statusIconImage
+    statusIcon.rotation: statusIconTurns && blinkClock !== null && blinkClock.phase ? 22.5 : 0
 
     // Marks load their picture only while shown.
-    readonly property bool showCopy1: outputCard && !fiberCard && copy0
-    readonly property bool showCopy2: outputCard && !fiberCard && !singleCopyCard && copy1
-    readonly property bool showModes: outputCard && fiberCard && (cardMode === 0 || cardMode === 1)
-    readonly property string copyMark: geo.cards + "copy_mark" + markSuffix
-    readonly property string modeMark: geo.cards + (cardMode === 1 ? "copy_mark" : "backup_mark") + markSuffix
-
-    copyMark1.visible: showCopy1
-    copyMark1.source: showCopy1 ? copyMark : ""
-    copyMark1.x: singleCopyCard ? geo.copy3[0] : geo.copy1[0]
-    copyMark1.y: singleCopyCard ? geo.copy3[1] : geo.copy1[1]
-    copyMark2.visible: showCopy2
-    copyMark2.source: showCopy2 ? copyMark : ""
+    copyMark1.visible: copyMark1Image !== ""
+    copyMark1.source: copyMark1Image === "" ? "" : geo.cards + copyMark1Image
+    copyMark1.x: singleCopyMark ? geo.copy3[0] : geo.copy1[0]
+    copyMark1.y: singleCopyMark ? geo.copy3[1] : geo.copy1[1]
+    copyMark2.visible: copyMark2Image !== ""
+    copyMark2.source: copyMark2Image === "" ? "" : geo.cards + copyMark2Image
     copyMark2.x: geo.copy2[0]
     copyMark2.y: geo.copy2[1]
-    modeMark1.visible: showModes
-    modeMark1.source: showModes ? modeMark : ""
+    modeMark1.visible: modeMarkImage !== ""
+    modeMark1.source: modeMarkImage === "" ? "" : geo.cards + modeMarkImage
     modeMark1.x: geo.mode1[0]
     modeMark1.y: geo.mode1[1]
-    modeMark2.visible: showModes
-    modeMark2.source: showModes ? modeMark : ""
+    modeMark2.visible: modeMarkImage !== ""
+    modeMark2.source: modeMarkImage === "" ? "" : geo.cards + modeMarkImage
     modeMark2.x: geo.mode2[0]
     modeMark2.y: geo.mode2[1]
 
     senderCard.visible: isSender
-    senderCard.color: ComMethods.getSlotWorkStatusColor(slot)
+    senderCard.color: senderColor
     senderTitleText.text: isSender ? TranslatorHelper.translator.tr(qsTr("OUT")) : ""
     senderPorts.sourceComponent: !isSender ? null
                                : family === "wren" ? wrenSender
@@ -120,41 +107,29 @@ SlotPanelViewForm {
         Locator.showFloating("FiberLinkPanel", view)
     }
 
-    // The sender card of the chassis family, drawn from this slot's object.
-    readonly property var senderLinks: ComMethods.objectOf(slot.linkstatus)
-    readonly property var senderLights: ComMethods.objectOf(slot.lightstatus)
-    readonly property var senderSlaves: Array.isArray(slot.senderInterfaceStatus) ? slot.senderInterfaceStatus : []
+    // The sender card of the chassis family.
     Component {
         id: kiteSender
         Sender16x2PanelView {
-            listModel: view.senderLinks
-            fiberModel: view.senderLights
-            slaveStatusModel: view.senderSlaves
-            modelId: view.cardModelId
+            ports: view.ports
+            fibers: view.fibers
             blinkClock: view.blinkClock
-            res_index: view.res_index
         }
     }
     Component {
         id: wrenSender
         Sender16x2PanelViewWren {
-            listModel: view.senderLinks
-            fiberModel: view.senderLights
-            slaveStatusModel: view.senderSlaves
-            modelId: view.cardModelId
+            ports: view.ports
+            fibers: view.fibers
             blinkClock: view.blinkClock
-            res_index: view.res_index
         }
     }
     Component {
         id: ibisSender
         Sender16x2PanelViewIbis {
-            listModel: view.senderLinks
-            fiberModel: view.senderLights
-            slaveStatusModel: view.senderSlaves
-            modelId: view.cardModelId
+            ports: view.ports
+            fibers: view.fibers
             blinkClock: view.blinkClock
-            res_index: view.res_index
         }
     }
 }

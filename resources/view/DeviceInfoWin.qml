@@ -49,39 +49,19 @@ DeviceInfoWinForm {
     statusRow.document: header
 
     readonly property int ctrlModelId: ComMethods.intOf(header.modelId, 0)
-    wrongPosition.visible: {
-        for (var i = 0; i < wrongSlots.count; ++i) {
-            var judged = wrongSlots.objectAt(i)
-            if (judged !== null && judged.wrong)
-                return true
-        }
-        return false
-    }
+    wrongPosition.visible: statusSlots.anyWrongPosition
     wrongPosition.text: ctrlModelId === ComMethods.mODELID_CTRLCARD_Ibis || ctrlModelId === ComMethods.mODELID_CTRLCARD_IbisPRO
                         ? TranslatorHelper.translator.tr(qsTr("当前槽位不支持该规格4K输入卡，请移至I-1至I-8槽位。"))
                         : TranslatorHelper.translator.tr(qsTr("当前设备不支持该规格双4K输入卡。"))
 
     // The status document, compared slot by slot as it arrives; the chassis
-    // draws one row per slot.
+    // draws one row per slot, with the pictures of this window's panel size.
     StatusSlotModel {
         id: statusSlots
         source: win.detailModel
         count: win.chassis.status === Loader.Ready ? win.chassis.item.slotCount : 0
-    }
-
-    // Every entry of the document, judged one by one for the warning, so that
-    // an update judges again only the entries that changed.
-    StatusSlotModel {
-        id: documentSlots
-        source: win.detailModel
-        count: listLength
-    }
-    Instantiator {
-        id: wrongSlots
-        model: documentSlots
-        delegate: QtObject {
-            readonly property bool wrong: model.wrongPosition
-        }
+        chassis: win.chassis.status === Loader.Ready ? win.chassis.item.chassisSize : Chassis.U9
+        resolution: win.res_index
     }
 
     // One clock for every blinking port of the chassis; it rests while the

@@ -1,5 +1,7 @@
 #include "devicestatus.h"
 
+#include <QtMath>
+
 namespace DeviceStatus {
 
 namespace {
@@ -9,6 +11,25 @@ bool holdsMisplacedMultiConnectorCard(const QJsonObject &slot)
 {
     const int status = slot.value(QLatin1String("status")).toInt();
     return (status == 3 || status == 4) && slot.value(QLatin1String("interfaces")).toArray().size() > 1;
+}
+
+// A value that counts as set the way a script reads it: a non-zero number,
+// true, a non-empty text, any array or object.
+bool truthy(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool();
+    case QJsonValue::Double:
+        return value.toDouble() != 0 && !qIsNaN(value.toDouble());
+    case QJsonValue::String:
+        return !value.toString().isEmpty();
+    case QJsonValue::Array:
+    case QJsonValue::Object:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -80,6 +101,15 @@ bool fanRowAbnormal(const QJsonArray &fanList)
     return false;
 }
 
+bool anyFanFailed(const QJsonArray &fanList)
+{
+    for (const QJsonValue &fan : fanList) {
+        if (truthy(fan.toObject().value(QLatin1String("status"))))
+            return true;
+    }
+    return false;
+}
+
 bool wrongPositionWidget(const QJsonArray &slotList)
 {
     const int compactSlots = 6;
@@ -111,6 +141,82 @@ bool wrongPositionTouch(int controllerModelId, const QJsonArray &slotList)
             return true;
     }
     return false;
+}
+
+QString slotLabel(int controllerModelId, int deviceType, int slot)
+{
+    const int n = slot + 1;
+    const bool odd = n % 2 == 1;
+    const SeriesGroup group = seriesGroup(controllerModelId);
+    // On the 15U chassis the odd slots 9 to 19 also take input cards; on the
+    // Pro they take either kind.
+    if (n >= 9 && n <= 19 && odd) {
+        if (controllerModelId == Controller::T_15U_PRO)
+            return QStringLiteral("I/O%1").arg(n);
+        if (controllerModelId == DeviceStatus::controllerModelId(Chassis::U15, group))
+            return QStringLiteral("I-%1").arg(n);
+    }
+    // The 9U chassis variants 3 and 4 assign the upper slots otherwise.
+    if (controllerModelId == DeviceStatus::controllerModelId(Chassis::U9, group)) {
+        if (deviceType == 3 && n >= 11 && n <= 15)
+            return QStringLiteral("I/O%1").arg(n);
+        if (deviceType == 3 && n >= 16 && n <= 20)
+            return QStringLiteral("O-%1").arg(n);
+        if (deviceType == 4 && n >= 11 && n <= 20)
+            return (odd ? QStringLiteral("O-%1") : QStringLiteral("I-%1")).arg(n);
+    }
+    return QString();
+}
+
+Slot::CardType cardTypeOf(int cardType)
+{
+    switch (cardType) {
+    case Slot::InputCard:
+        return Slot::InputCard;
+    case Slot::OutputCard:
+        return Slot::OutputCard;
+    case Slot::MultiviewerCard:
+        return Slot::MultiviewerCard;
+    default:
+        return Slot::NoCardType;
+    }
+}
+
+SurfaceState connectorAreaState(const QJsonObject &slot)
+{
+    switch (slot.value(QLatin1String("status")).toInt()) {
+    case 2:
+        return SurfaceState::Alert;
+    case 3:
+    case 4:
+        return SurfaceState::Warning;
+    case 5:
+        return SurfaceState::Fault;
+    default:
+        return cardBodyState(slot);
+    }
+}
+
+SurfaceState captionState(const QJsonObject &slot)
+{
+    return slot.value(QLatin1String("status")).toInt() == 2 ? SurfaceState::Alert : SurfaceState::Normal;
+}
+
+SurfaceState cardBodyState(const QJsonObject &slot)
+{
+    return slot.value(QLatin1String("workStatus")).toInt() == 1 ? SurfaceState::Warning : SurfaceState::Normal;
+}
+
+QJsonObject neutralSlot(int slotId)
+{
+    const QJsonObject off{{QStringLiteral("functionType"), 0}};
+    return {{QStringLiteral("slotId"), slotId},
+            {QStringLiteral("modelId"), 0x7501},
+            {QStringLiteral("cardType"), 0},
+            {QStringLiteral("status"), 0},
+            {QStringLiteral("workStatus"), 0},
+            {QStringLiteral("interfaces"), QJsonArray()},
+            {QStringLiteral("functions"), QJsonObject{{QStringLiteral("id0"), off}, {QStringLiteral("id1"), off}}}};
 }
 
 } // namespace DeviceStatus

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QString>
 
 // Codes and judgements of the device status document, the JSON object the
 // Middleware reports for the whole chassis (held by DeviceDetailModel).
@@ -178,9 +179,34 @@ const int kDisabledFunction = 255;
 
 } // namespace Interface
 
+// "cardType" of a slot: the kind of card, which its caption names. Any other
+// value (0 for an empty slot) has no caption.
+namespace Slot {
+Q_NAMESPACE
+
+enum CardType {
+    NoCardType = 0,
+    InputCard = 1,
+    OutputCard = 2,
+    MultiviewerCard = 4,
+};
+Q_ENUM_NS(CardType)
+
+} // namespace Slot
+
+// What a card's surfaces show, under the palette's state names: an error
+// "alert", a card its slot cannot drive and a busy card "warning"; a fault
+// (slot state 5) is a state of its own, darker than an error. StateColours
+// gives each its colour.
+enum class SurfaceState { Normal, Warning, Alert, Fault };
+
 // Fan row of the widget UI: abnormal when an entry of "fanList" has
 // "status" exactly 1. (The touch UI counts any non-zero status as failed.)
 bool fanRowAbnormal(const QJsonArray &fanList);
+
+// Fan row of the touch UI: abnormal when any entry of "fanList" has a
+// non-zero "status".
+bool anyFanFailed(const QJsonArray &fanList);
 
 // Wrong-position warning of the compact (widget) UI: among the first six
 // slots, one holds a card in state 3 or 4 with more than one connector.
@@ -191,6 +217,28 @@ bool wrongPositionWidget(const QJsonArray &slotList);
 // on the 15U controller of the series and on the standard 15U Pro only
 // above slot 7; on any other controller never.
 bool wrongPositionTouch(int controllerModelId, const QJsonArray &slotList);
+
+// The touch UI's slot label for slot `slot` (from 0) where the control card
+// and the chassis variant ("deviceType") decide it; empty where the chassis'
+// own label stands.
+QString slotLabel(int controllerModelId, int deviceType, int slot);
+
+// The caption kind of a "cardType" code.
+Slot::CardType cardTypeOf(int cardType);
+
+// The area behind a slot's connectors: "status" 2 alert, 3 and 4 warning,
+// 5 fault; any other status is normal, or warning while "workStatus" is 1.
+SurfaceState connectorAreaState(const QJsonObject &slot);
+
+// A card's caption without a card type: alert in slot state 2.
+SurfaceState captionState(const QJsonObject &slot);
+
+// The sender card's body: warning while "workStatus" is 1.
+SurfaceState cardBodyState(const QJsonObject &slot);
+
+// What the touch UI draws for a slot before its first document and where the
+// document has no entry: an empty slot.
+QJsonObject neutralSlot(int slotId);
 
 } // namespace DeviceStatus
 

@@ -1,9 +1,15 @@
 #include "statusrules.h"
 
+#include "connectorpictures.h"
+#include "connectorplacement.h"
 #include "devicestatus.h"
+#include "statecolours.h"
 
 #include <QCoreApplication>
+#include <QJSValue>
+#include <QJsonArray>
 #include <QQmlEngine>
+#include <QtMath>
 
 namespace {
 
@@ -15,9 +21,38 @@ void registerTypes()
     qmlRegisterUncreatableMetaObject(DeviceStatus::Controller::staticMetaObject, uri, 1, 0, "Controller", idTable);
     qmlRegisterUncreatableMetaObject(DeviceStatus::Chassis::staticMetaObject, uri, 1, 0, "Chassis", idTable);
     qmlRegisterUncreatableMetaObject(DeviceStatus::Interface::staticMetaObject, uri, 1, 0, "Interface", idTable);
+    qmlRegisterUncreatableMetaObject(DeviceStatus::Slot::staticMetaObject, uri, 1, 0, "Slot", idTable);
     qmlRegisterSingletonType<StatusRules>(uri, 1, 0, "StatusRules", [](QQmlEngine *, QJSEngine *) -> QObject * {
         return new StatusRules;
     });
+}
+
+// A script's object or array arrives wrapped; its plain form is a map or list.
+QVariant plain(const QVariant &value)
+{
+    return value.userType() == qMetaTypeId<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+}
+
+// A whole number from a script value; the fallback for anything else.
+int intOf(const QVariant &value, int fallback)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    const bool isNumber = value.type() == QVariant::Double || value.type() == QVariant::Int
+        || value.type() == QVariant::LongLong || value.type() == QVariant::UInt;
+    return isNumber && ok && qIsFinite(number) && qAbs(number) < 2147483648.0 ? int(std::floor(number)) : fallback;
+}
+
+QJsonObject objectOf(const QVariant &wrapped)
+{
+    const QVariant value = plain(wrapped);
+    return value.type() == QVariant::Map ? QJsonObject::fromVariantMap(value.toMap()) : QJsonObject();
+}
+
+QJsonArray arrayOf(const QVariant &wrapped)
+{
+    const QVariant value = plain(wrapped);
+    return value.type() == QVariant::List ? QJsonArray::fromVariantList(value.toList()) : QJsonArray();
 }
 
 } // namespace
@@ -44,7 +79,56 @@ int StatusRules::controllerModelId(int chassis, int group) const
     return DeviceStatus::controllerModelId(DeviceStatus::Chassis::Size(chassis), DeviceStatus::SeriesGroup(group));
 }
 
-bool StatusRules::wrongPosition(int controllerModelId, const QJsonArray &slotList) const
+bool StatusRules::wrongPosition(const QVariant &controllerModelId, const QVariant &slotList) const
 {
-    return DeviceStatus::wrongPositionTouch(controllerModelId, slotList);
+    return DeviceStatus::wrongPositionTouch(intOf(controllerModelId, 0), arrayOf(slotList));
+}
+
+QJsonObject StatusRules::slotViewModel(const QVariant &controllerModelId, const QVariant &slotList, int slotId) const
+{
+    const QVariant plainList = plain(slotList);
+    const QVariantList list = plainList.type() == QVariant::List ? plainList.toList() : QVariantList();
+    const QVariant entry = slotId >= 0 && slotId < list.size() ? list.at(slotId) : QVariant();
+    if (entry.type() != QVariant::Map)
+        return DeviceStatus::neutralSlot(slotId);
+    QJsonObject slot = QJsonObject::fromVariantMap(entry.toMap());
+    const int card = intOf(slot.value(QLatin1String("modelId")).toVariant(), 0);
+    slot.insert(QStringLiteral("interfaces"),
+                ConnectorPlacement::touchRow(card, DeviceStatus::cardBaseFor(intOf(controllerModelId, 0)),
+                                             slot.value(QLatin1String("interfaces")).toArray()));
+    return slot;
+}
+
+QJsonObject StatusRules::neutralSlot(int slotId) const
+{
+    return DeviceStatus::neutralSlot(slotId);
+}
+
+QString StatusRules::slotLabel(const QVariant &document, int slot) const
+{
+    const QJsonObject doc = objectOf(document);
+    return DeviceStatus::slotLabel(doc.value(QLatin1String("modelId")).toInt(),
+                                   doc.value(QLatin1String("deviceType")).toInt(), slot);
+}
+
+QColor StatusRules::connectorAreaColor(const QVariant &slot) const
+{
+    return StateColours::tint(DeviceStatus::connectorAreaState(objectOf(slot)));
+}
+
+QColor StatusRules::senderCardColor(const QVariant &slot) const
+{
+    return StateColours::cardBody(DeviceStatus::cardBodyState(objectOf(slot)));
+}
+
+bool StatusRules::anyFanFailed(const QVariant &fanList) const
+{
+    return DeviceStatus::anyFanFailed(arrayOf(fanList));
+}
+
+QVariantMap StatusRules::linkPortPictures(int resolution, const QVariant &status, const QVariant &slaveStatus) const
+{
+    const ConnectorPictures::Pair pictures =
+        ConnectorPictures::linkPort(resolution, intOf(status, 0), intOf(slaveStatus, 0));
+    return {{QStringLiteral("main"), pictures.main}, {QStringLiteral("backup"), pictures.backup}};
 }

@@ -1,6 +1,9 @@
 #ifndef STATUSSLOTMODEL_H
 #define STATUSSLOTMODEL_H
 
+#include "devicestatus.h"
+#include "slotdrawing.h"
+
 #include <QAbstractListModel>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,21 +13,23 @@
 
 class BaseModel;
 
-// The device status document split for the device view: one row per slot
-// holding that slot's object ("slot" role) and whether that slot raises the
-// touch UI's wrong-position warning under the document's controller
-// ("wrongPosition" role), and the top-level keys apart from the slot list
-// ("header").
+// The device status document split for the device view: one row per slot,
+// whose roles carry what the slot's delegate draws (SlotDrawing: caption,
+// colours, marks, connector and port pictures), the slot object itself
+// ("slot"), its label where the control card decides it ("label"), whether it
+// raises the wrong-position warning ("wrongPosition") and how the chassis lays
+// it out ("across", "columnSpan", "rowSpan"); and the top-level keys apart
+// from the slot list ("header").
 //
 // The document arrives every few seconds and mostly unchanged, and the
 // largest chassis has 41 slots. So each new document is compared here, slot
-// by slot: only the rows whose slot object changed report dataChanged (and
-// only their delegates evaluate anything), an unchanged row logs the skip
-// line "slotArray = slotList <i> is" to the panel's log at debug level
-// (dropped unformatted under the usual INFO threshold), and header and
-// listLength notify only when they changed. A document that changed nothing
-// costs no script work at all. A new controller model id judges every row
-// again.
+// by slot: only the rows whose slot object changed are drawn again and report
+// dataChanged (and only their delegates evaluate anything), an unchanged row
+// logs the skip line "slotArray = slotList <i> is" to the panel's log at
+// debug level (dropped unformatted under the usual INFO threshold), and
+// header, listLength and anyWrongPosition notify only when they changed. A
+// new controller model id (which decides the card ids), chassis or panel size
+// draws every row again.
 //
 // Registered for QML as StatusSlotModel in "DeviceStatus 1.0".
 class StatusSlotModel : public QAbstractListModel
@@ -35,15 +40,53 @@ class StatusSlotModel : public QAbstractListModel
     // models are ignored.
     Q_PROPERTY(QObject *source READ source WRITE setSource NOTIFY sourceChanged)
     // Number of rows: the chassis' slots, or listLength for every entry.
-    // Slots the document lacks have an undefined "slot"; entries past the
-    // count are left out of the rows.
+    // Slots the document lacks draw an empty slot and have an undefined
+    // "slot"; entries past the count are left out of the rows.
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
+    // The chassis drawn (Chassis.U9 Kite, U5 Wren, U15 Ibis); it decides the
+    // picture family and the layout of the slots.
+    Q_PROPERTY(DeviceStatus::Chassis::Size chassis READ chassis WRITE setChassis NOTIFY chassisChanged)
+    // The chassis' picture family, as the pictures name it ("kite", "wren",
+    // "ibis"); also each row's "family".
+    Q_PROPERTY(QString family READ family NOTIFY chassisChanged)
+    // The panel size the pictures are for: 0 the 1280x800 panel, 1 the
+    // 1024x600 one.
+    Q_PROPERTY(int resolution READ resolution WRITE setResolution NOTIFY resolutionChanged)
     Q_PROPERTY(QJsonObject header READ header NOTIFY headerChanged)
     // Number of entries of the document's "slotList" (0 when it is not an array).
     Q_PROPERTY(int listLength READ listLength NOTIFY listLengthChanged)
+    // The touch UI's wrong-position warning over every entry of the document,
+    // rows or not.
+    Q_PROPERTY(bool anyWrongPosition READ anyWrongPosition NOTIFY anyWrongPositionChanged)
 
 public:
-    enum Role { SlotRole = Qt::UserRole + 1, WrongPositionRole };
+    enum Role {
+        SlotRole = Qt::UserRole + 1,
+        WrongPositionRole,
+        LabelRole,
+        FamilyRole,
+        AcrossRole,
+        ColumnSpanRole,
+        RowSpanRole,
+        CardTypeRole,
+        TitleColorRole,
+        TitleTextColorRole,
+        ListColorRole,
+        SenderColorRole,
+        TitlePictureRole,
+        AudioBadgeRole,
+        StatusIconRole,
+        StatusIconTurnsRole,
+        CopyMark1Role,
+        CopyMark2Role,
+        SingleCopyMarkRole,
+        ModeMarkRole,
+        SenderRole,
+        OpensFiberLinksRole,
+        ConnectorsRole,
+        SenderPortsRole,
+        SenderFibersRole,
+    };
 
     explicit StatusSlotModel(QObject *parent = nullptr);
 
@@ -51,35 +94,55 @@ public:
     void setSource(QObject *source);
     int count() const;
     void setCount(int count);
+    DeviceStatus::Chassis::Size chassis() const;
+    void setChassis(DeviceStatus::Chassis::Size chassis);
+    QString family() const;
+    int resolution() const;
+    void setResolution(int resolution);
     QJsonObject header() const;
     int listLength() const;
+    bool anyWrongPosition() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Takes a new document: the rows, header and length that differ from
-    // the last one report their change.
+    // Takes a new document: the rows, header, length and warning that differ
+    // from the last one report their change.
     Q_INVOKABLE void setDocument(const QJsonObject &document);
 
 signals:
     void sourceChanged();
     void countChanged();
+    void chassisChanged();
+    void resolutionChanged();
     void headerChanged();
     void listLengthChanged();
+    void anyWrongPositionChanged();
 
 private:
+    struct Row
+    {
+        QJsonValue slot; // Undefined where the document has none
+        SlotDrawing drawing;
+    };
+
     void readSource();
     QJsonValue slotAt(int row) const;
     int controllerModelId() const;
+    SlotDrawing draw(int row) const;
+    // Draws every row again, as a new controller, chassis or size asks.
+    void redrawAll();
+    void judgeWrongPosition();
 
     QPointer<BaseModel> m_source;
     QMetaObject::Connection m_sourceConnection;
+    DeviceStatus::Chassis::Size m_chassis = DeviceStatus::Chassis::U9;
+    int m_resolution = 0;
     QJsonObject m_header;
     QJsonArray m_slotList;
-    // The slot object each row last reported; Undefined where the document
-    // has none.
-    QVector<QJsonValue> m_rows;
+    bool m_anyWrongPosition = false;
+    QVector<Row> m_rows;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "slotplacement.h"
 
+#include "connectorplacement.h"
 #include "devicestatus.h"
 
 #include <QJsonObject>
@@ -7,24 +8,6 @@
 using namespace DeviceStatus;
 
 namespace {
-
-QJsonObject placeholder(int interfaceId, int interfaceType)
-{
-    return QJsonObject{{QStringLiteral("interfaceId"), interfaceId},
-                       {QStringLiteral("interfaceType"), interfaceType},
-                       {QStringLiteral("isUsed"), 0},
-                       {QStringLiteral("functionType"), Interface::kDisabledFunction},
-                       {QStringLiteral("iSignal"), 0},
-                       {QStringLiteral("hide"), 1}};
-}
-
-QJsonArray placeholders(int interfaceType)
-{
-    QJsonArray row;
-    for (int i = 0; i < 4; ++i)
-        row.append(placeholder(i, interfaceType));
-    return row;
-}
 
 int idOf(const QJsonValue &intf)
 {
@@ -49,38 +32,9 @@ QJsonArray withLoopOut(const QJsonArray &reported)
     return row;
 }
 
-// The audio card's four terminal blocks, two on each side of a gap.
-QJsonArray audioBlocks()
-{
-    QJsonArray row;
-    for (int i = 0; i < 6; ++i) {
-        const bool gap = i == 2 || i == 3;
-        row.append(QJsonObject{{QStringLiteral("interfaceId"), i},
-                               {QStringLiteral("isUsed"), 0},
-                               {QStringLiteral("functionType"), 0},
-                               {QStringLiteral("iSignal"), 0},
-                               {QStringLiteral("interfaceType"), gap ? Interface::HDBT : Interface::AUDIO_PHOENIX},
-                               {QStringLiteral("hide"), gap ? 1 : 0}});
-    }
-    return row;
-}
-
-QJsonArray dualFourK(const QJsonArray &reported)
-{
-    QJsonArray row = placeholders(Interface::HDMI2_0);
-    for (const QJsonValue &intf : reported) {
-        const bool hdmi = typeOf(intf) == Interface::HDMI2_0;
-        if (idOf(intf) == 0)
-            row[hdmi ? 0 : 1] = intf;
-        else if (idOf(intf) == 1)
-            row[hdmi ? 2 : 3] = intf;
-    }
-    return row;
-}
-
 QJsonArray twoHdmiTwoDisplayPortAudio(const QJsonArray &reported)
 {
-    QJsonArray row = placeholders(Interface::HDMI2_0);
+    QJsonArray row = ConnectorPlacement::placeholders(Interface::HDMI2_0);
     if (reported.size() == 2) {
         bool hdmiZeroSeen = false;
         for (const QJsonValue &intf : reported) {
@@ -118,30 +72,6 @@ QJsonArray twoHdmiTwoDisplayPortAudio(const QJsonArray &reported)
     return row;
 }
 
-QJsonArray st2110(const QJsonArray &reported)
-{
-    QJsonArray row = placeholders(Interface::FIBER_INPUT);
-    for (const QJsonValue &intf : reported) {
-        if (typeOf(intf) != Interface::FIBER_INPUT)
-            continue;
-        if (idOf(intf) == 0)
-            row[0] = intf;
-        else if (idOf(intf) == 2)
-            row[2] = intf;
-    }
-    return row;
-}
-
-QJsonArray ndi(const QJsonArray &reported)
-{
-    QJsonArray row = placeholders(Interface::NDI);
-    for (const QJsonValue &intf : reported) {
-        if (idOf(intf) == 0 && typeOf(intf) == Interface::NDI)
-            row[0] = intf;
-    }
-    return row;
-}
-
 } // namespace
 
 namespace SlotPlacement {
@@ -152,16 +82,17 @@ QJsonArray connectorRow(int cardModelId, const QJsonArray &reported)
     case Card::INPUT_12GSDI:
         return withLoopOut(reported);
     case Card::INPUT_AUDIO:
-        return audioBlocks();
+        // The compact panel's gap positions are HDBaseT placeholders.
+        return ConnectorPlacement::audioBlocks(Interface::HDBT);
     case Card::INPUT_DP1P2:
     case Card::INPUT_HDMI2P0_DP1P2:
-        return dualFourK(reported);
+        return ConnectorPlacement::dualFourK(reported);
     case Card::INPUT_2xHDMI2P0_2xDP12_AUDIO:
         return twoHdmiTwoDisplayPortAudio(reported);
     case Card::INPUT_ST2110:
-        return st2110(reported);
+        return ConnectorPlacement::st2110(reported);
     case Card::INPUT_NDI:
-        return ndi(reported);
+        return ConnectorPlacement::ndi(reported);
     default:
         return reported;
     }

@@ -35,6 +35,8 @@ private slots:
     void cardIds();
     void fanRow_data();
     void fanRow();
+    void slotLabels_data();
+    void slotLabels();
     void wrongPositionOnCompactModel_data();
     void wrongPositionOnCompactModel();
     void wrongPositionOnTouchModels_data();
@@ -97,24 +99,74 @@ void TestDeviceStatus::cardIds()
 void TestDeviceStatus::fanRow_data()
 {
     QTest::addColumn<QJsonArray>("fanList");
-    QTest::addColumn<bool>("abnormal");
+    // The widget UI counts status 1 only, the touch UI any status set.
+    QTest::addColumn<bool>("widget");
+    QTest::addColumn<bool>("touch");
 
-    QTest::newRow("absent list") << QJsonArray() << false;
-    QTest::newRow("all running") << QJsonArray{QJsonObject{{"status", 0}}, QJsonObject{{"status", 0}}} << false;
-    QTest::newRow("status 2 is not a failure here")
-        << QJsonArray{QJsonObject{{"status", 2}}, QJsonObject{{"status", 2}}} << false;
-    QTest::newRow("failure after running fans")
-        << QJsonArray{QJsonObject{{"status", 0}}, QJsonObject{{"status", 2}}, QJsonObject{{"status", 1}}} << true;
-    QTest::newRow("entry without status") << QJsonArray{QJsonObject{}} << false;
-    QTest::newRow("entry that is not an object") << QJsonArray{1} << false;
+    const auto fans = [](const QVariantList &statuses) {
+        QJsonArray list;
+        for (const QVariant &status : statuses)
+            list.append(QJsonObject{{"status", QJsonValue::fromVariant(status)}});
+        return list;
+    };
+    QTest::newRow("absent list") << QJsonArray() << false << false;
+    QTest::newRow("all running") << fans({0, 0}) << false << false;
+    QTest::newRow("status 2") << fans({2, 2}) << false << true;
+    QTest::newRow("failure after running fans") << fans({0, 2, 1}) << true << true;
+    QTest::newRow("entry without status") << QJsonArray{QJsonObject{}} << false << false;
+    QTest::newRow("entry that is not an object") << QJsonArray{1} << false << false;
+    QTest::newRow("status as text") << fans({"1"}) << false << true;
+    QTest::newRow("status false") << fans({false, QVariant()}) << false << false;
 }
 
 void TestDeviceStatus::fanRow()
 {
     QFETCH(QJsonArray, fanList);
-    QFETCH(bool, abnormal);
+    QFETCH(bool, widget);
+    QFETCH(bool, touch);
 
-    QCOMPARE(fanRowAbnormal(fanList), abnormal);
+    QCOMPARE(fanRowAbnormal(fanList), widget);
+    QCOMPARE(anyFanFailed(fanList), touch);
+}
+
+void TestDeviceStatus::slotLabels_data()
+{
+    QTest::addColumn<int>("modelId");
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("label");
+
+    const int kite = 0x750A, wren = 0x750B, ibis = 0x750E, ibisPro = 0x7510;
+    QTest::newRow("Ibis odd 9") << ibis << 0 << 8 << "I-9";
+    QTest::newRow("Ibis odd 19") << ibis << 0 << 18 << "I-19";
+    QTest::newRow("Ibis even 10") << ibis << 0 << 9 << "";
+    QTest::newRow("Ibis 7") << ibis << 0 << 6 << "";
+    QTest::newRow("Ibis 21") << ibis << 0 << 20 << "";
+    QTest::newRow("customised Ibis odd 11") << 0x752D << 0 << 10 << "I-11";
+    QTest::newRow("Ibis PRO odd 11") << ibisPro << 0 << 10 << "I/O11";
+    QTest::newRow("Ibis PRO even 12") << ibisPro << 0 << 11 << "";
+    QTest::newRow("Kite type 3, 11") << kite << 3 << 10 << "I/O11";
+    QTest::newRow("Kite type 3, 15") << kite << 3 << 14 << "I/O15";
+    QTest::newRow("Kite type 3, 16") << kite << 3 << 15 << "O-16";
+    QTest::newRow("Kite type 3, 20") << kite << 3 << 19 << "O-20";
+    QTest::newRow("Kite type 3, 10") << kite << 3 << 9 << "";
+    QTest::newRow("Kite type 3, MVR") << kite << 3 << 20 << "";
+    QTest::newRow("Kite type 4, 13") << kite << 4 << 12 << "O-13";
+    QTest::newRow("Kite type 4, 14") << kite << 4 << 13 << "I-14";
+    QTest::newRow("customised Kite type 4, 13") << 0x7525 << 4 << 12 << "O-13";
+    QTest::newRow("Kite type 0") << kite << 0 << 12 << "";
+    QTest::newRow("Wren") << wren << 3 << 10 << "";
+    QTest::newRow("no document") << 0 << 0 << 10 << "";
+}
+
+void TestDeviceStatus::slotLabels()
+{
+    QFETCH(int, modelId);
+    QFETCH(int, deviceType);
+    QFETCH(int, slot);
+    QFETCH(QString, label);
+
+    QCOMPARE(slotLabel(modelId, deviceType, slot), label);
 }
 
 void TestDeviceStatus::wrongPositionOnCompactModel_data()

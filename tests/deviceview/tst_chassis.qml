@@ -27,6 +27,8 @@ GuardedTestCase {
         var slots = createTemporaryObject(statusSlots, this)
         var view = createTemporaryObject(component, this, { slots: slots })
         slots.count = view.slotCount
+        slots.chassis = view.chassisSize
+        slots.resolution = view.res_index
         slots.setDocument(doc)
         return view
     }

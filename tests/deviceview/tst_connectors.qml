@@ -2,112 +2,56 @@ import QtQuick 2.12
 import "qrc:/controls"
 import "../qmlframe"
 
-// The picture of every connector kind per chassis family, panel size and
-// state, the audio marks, the sender-card ports and the blink pairs.
+// The connector and sender-port views show the pictures the slot model chose
+// (the choice itself is tested in tst_slotdrawing): hidden positions, the
+// audio mark beside its connector, the blink pairs on the shared clock, and
+// the sender card's port layout.
 GuardedTestCase {
     name: "Connectors"
 
-    readonly property int kite: 0x750A
-    readonly property int wren: 0x750B
-    readonly property int ibis: 0x750E
     readonly property string big: "qrc:/image/device_page/"
     readonly property string small: "qrc:/image/1024x600/device_page/"
 
     Component { id: connectorComponent; XInterfaceView {} }
+    Component { id: listComponent; XInterfaceListView {} }
     Component { id: clockComponent; BlinkClock {} }
     Component { id: senderComponent; Sender16x2PanelView {} }
     Component { id: wrenSenderComponent; Sender16x2PanelViewWren {} }
 
     function connector(props) {
-        var defaults = { intfType: 6, iSignal: 0, funcFlag: 0, deviceModelId: kite, subModelId: 0x7B03,
-                         subHardwareType: 1, loadStatus: 1, res_index: 0, width: 52, height: 89 }
+        var defaults = { mainPicture: big + "device_hdmi_vertical_in.png", blinkPicture: big + "device_hdmi_vertical_in.png",
+                         width: 52, height: 89 }
         for (var key in props)
             defaults[key] = props[key]
         return createTemporaryObject(connectorComponent, this, defaults)
     }
 
-    function test_picture_data() {
-        return [
-            // The general rule, each kind and family.
-            { tag: "HDMI link, Kite", p: { intfType: 6, iSignal: 1 }, main: big + "device_hdmi_vertical_in.png" },
-            { tag: "HDMI 1.3 idle, Wren", p: { intfType: 4, iSignal: 0, deviceModelId: wren }, main: big + "device_hdmi_across_normal.png" },
-            { tag: "HDMI drop, Ibis", p: { intfType: 5, iSignal: 2, deviceModelId: ibis }, main: big + "device_s_hdmi_vertical_warning.png" },
-            { tag: "HDMI drop, Ibis 1024", p: { intfType: 5, iSignal: 2, deviceModelId: ibis, res_index: 1 }, main: small + "device_small_hdmi_vertical_warning.png" },
-            { tag: "HDMI link, Kite 1024", p: { intfType: 6, iSignal: 1, res_index: 1 }, main: small + "device_hdmi_vertical_in.png" },
-            { tag: "disabled whatever the signal", p: { intfType: 7, iSignal: 1, funcFlag: 255 }, main: big + "device_dp_vertical_gray.png" },
-            { tag: "DVI dual link", p: { intfType: 3, iSignal: 1, deviceModelId: wren }, main: big + "device_dvi_across_in.png" },
-            { tag: "3G-SDI input", p: { intfType: 9, iSignal: 2 }, main: big + "device_sdi_vertical_warning.png" },
-            { tag: "12G-SDI input", p: { intfType: 18, iSignal: 1, subModelId: 0x7B02 }, main: big + "device_sdi_vertical_in.png" },
-            { tag: "VGA", p: { intfType: 10, iSignal: 0, deviceModelId: ibis }, main: big + "device_s_vga_vertical_normal.png" },
-            { tag: "CVBS has no orientation", p: { intfType: 11, iSignal: 2, deviceModelId: ibis }, main: big + "device_s_cvbs_warning.png" },
-            { tag: "HDBaseT", p: { intfType: 15, iSignal: 1 }, main: big + "device_hdbt_vertical_in.png" },
-            { tag: "HDBaseT dual link", p: { intfType: 19, iSignal: 255, funcFlag: 255 }, main: big + "device_hdbt_vertical_gray.png" },
-            // SDI outputs: no signal state, the other orientation.
-            { tag: "SDI output link, Kite", p: { intfType: 25, iSignal: 1, subModelId: 0x7B4D }, main: big + "device_sdiout_across_normal.png" },
-            { tag: "SDI output drop, Kite", p: { intfType: 25, iSignal: 2, subModelId: 0x7B4D }, main: big + "device_sdiout_across_normal.png" },
-            { tag: "SDI output, Wren", p: { intfType: 25, iSignal: 0, deviceModelId: wren }, main: big + "device_sdiout_vertical_normal.png" },
-            { tag: "12G-SDI on the 12G output card", p: { intfType: 18, iSignal: 1, subModelId: 0x7B4D }, main: big + "device_sdiout_across_normal.png" },
-            { tag: "SDI output disabled", p: { intfType: 25, funcFlag: 255, subModelId: 0x7B4D }, main: big + "device_sdiout_across_gray.png" },
-            // Network ports face the other way on a few cards; no disabled picture.
-            { tag: "RJ45 on IPC card, variant 0", p: { intfType: 13, iSignal: 1, subModelId: 0x7B05, subHardwareType: 0 }, main: big + "device_rj45_right_in.png" },
-            { tag: "RJ45 on IPC card, variant 1", p: { intfType: 13, iSignal: 1, subModelId: 0x7B05, subHardwareType: 1 }, main: big + "device_rj45_left_in.png" },
-            { tag: "RJ45 on four-port output", p: { intfType: 13, iSignal: 2, subModelId: 0x7B4B }, main: big + "device_rj45_right_warning.png" },
-            { tag: "RJ45 on multiviewer card, Wren", p: { intfType: 13, iSignal: 0, subModelId: 0x7B47, deviceModelId: wren }, main: big + "device_rj45_down_normal.png" },
-            { tag: "NDI on NDI card, Wren", p: { intfType: 28, iSignal: 1, subModelId: 0x7B0B, deviceModelId: wren }, main: big + "device_rj45_up_in.png" },
-            { tag: "RJ45 disabled keeps its signal", p: { intfType: 13, iSignal: 1, funcFlag: 255, subModelId: 0x7B44 }, main: big + "device_rj45_left_in.png" },
-            { tag: "USB", p: { intfType: 14, iSignal: 2 }, main: big + "device_usb_vertical_in.png" },
-            { tag: "USB idle", p: { intfType: 14, iSignal: 0, deviceModelId: wren }, main: big + "device_usb_across_normal.png" },
-            { tag: "Phoenix", p: { intfType: 20, iSignal: 1 }, main: big + "device_phoenix_vertical_in.png" },
-            { tag: "Phoenix drop has no picture", p: { intfType: 20, iSignal: 2 }, main: "" },
-            // Fibre outputs: main and backup pictures, converter alert.
-            { tag: "fibre link", p: { intfType: 17, iSignal: 1, subModelId: 0x7B4A }, main: big + "device_fiber_vertical_in.png" },
-            { tag: "fibre backup", p: { intfType: 17, iSignal: 2, subModelId: 0x7B4A }, main: big + "device_fiber_vertical_backup.png" },
-            { tag: "fibre backup with light", p: { intfType: 17, iSignal: 3, subModelId: 0x7B4A },
-              main: big + "device_fiber_vertical_backup.png", backup: big + "device_fiber_vertical_in.png" },
-            { tag: "fibre converter alert", p: { intfType: 17, iSignal: 3, fiberSlaveStatus: 1, subModelId: 0x7B4A },
-              main: big + "device_fiber_vertical_alert.png" },
-            // Fibre inputs follow the ST 2110 card's load state.
-            { tag: "ST 2110 loaded", p: { intfType: 27, iSignal: 2, subModelId: 0x7B11, loadStatus: 1 }, main: big + "device_fiberin_vertical_warning.png" },
-            { tag: "ST 2110 loading", p: { intfType: 27, iSignal: 1, subModelId: 0x7B11, loadStatus: 2 }, main: big + "device_fiberin_vertical_gray.png" },
-            { tag: "ST 2110 failed", p: { intfType: 27, iSignal: 1, subModelId: 0x7B11, loadStatus: 0 }, main: big + "device_fiberin_vertical_gray.png" },
-            { tag: "fibre input card", p: { intfType: 27, iSignal: 1, subModelId: 0x7B10, loadStatus: 0 }, main: big + "device_fiberin_vertical_in.png" },
-            // Anything not listed draws nothing.
-            { tag: "YPbPr", p: { intfType: 12, iSignal: 1 }, main: "" },
-            { tag: "HDBaseT 4K", p: { intfType: 16, iSignal: 1 }, main: "" },
-            { tag: "unknown kind", p: { intfType: 99, iSignal: 1 }, main: "" },
-            { tag: "unknown signal", p: { intfType: 6, iSignal: 7 }, main: "" }
-        ]
-    }
-
-    function test_picture(data) {
-        var view = connector(data.p)
-        compare(view.sources.main, data.main)
-        compare(view.sources.backup, data.backup === undefined ? data.main : data.backup)
-        compare(view.picture.visible, data.main !== "")
-    }
-
-    function test_hidden_position_draws_nothing() {
-        var view = connector({ intfType: 6, iSignal: 1, hide: true, withAudioInterface: 1 })
+    function test_no_picture_draws_nothing() {
+        var view = connector({ mainPicture: "", blinkPicture: "" })
         verify(!view.picture.visible)
         verify(!view.audioMark.visible)
     }
 
     function test_audio_mark_data() {
         return [
-            { tag: "Kite even: above", p: { interfaceId: 0, linkStatus: 1 }, src: big + "audio/audio_green.png", where: "above" },
-            { tag: "Kite odd: below", p: { interfaceId: 1, linkStatus: 0 }, src: big + "audio/audio_nor.png", where: "below" },
-            { tag: "Ibis disabled", p: { interfaceId: 2, linkStatus: 1, funcFlag: 255, deviceModelId: ibis, width: 52, height: 56 }, src: big + "audio/audio_s_gray.png", where: "above" },
-            { tag: "Wren even: left", p: { interfaceId: 2, linkStatus: 1, deviceModelId: wren, width: 115, height: 44 }, src: big + "audio/audio_green.png", where: "left" },
-            { tag: "Ibis odd: below, 1024", p: { interfaceId: 1, linkStatus: 1, deviceModelId: ibis, res_index: 1, width: 40, height: 42 }, src: small + "audio/audio_s_green.png", where: "below" },
-            { tag: "Wren odd: right, 1024", p: { interfaceId: 3, linkStatus: 0, deviceModelId: wren, res_index: 1, width: 100, height: 38 }, src: small + "audio/audio_nor.png", where: "right" }
+            { tag: "stacked, even: above", p: { interfaceId: 0 }, where: "above" },
+            { tag: "stacked, odd: below", p: { interfaceId: 1 }, where: "below" },
+            { tag: "small stacked, even: above", p: { interfaceId: 2, mainPicture: big + "device_s_hdmi_vertical_in.png",
+                                                     width: 52, height: 56 }, src: big + "audio/audio_s_gray.png", where: "above" },
+            { tag: "across, even: left", p: { interfaceId: 2, across: true, mainPicture: big + "device_hdmi_across_in.png",
+                                              width: 115, height: 44 }, where: "left" },
+            { tag: "small stacked 1024, odd: below", p: { interfaceId: 1, mainPicture: small + "device_small_hdmi_vertical_in.png",
+                                                         width: 40, height: 42 }, src: small + "audio/audio_s_green.png", where: "below" },
+            { tag: "across 1024, odd: right", p: { interfaceId: 3, across: true, mainPicture: small + "device_hdmi_across_in.png",
+                                                   width: 100, height: 38 }, src: small + "audio/audio_nor.png", where: "right" }
         ]
     }
 
     function test_audio_mark(data) {
-        data.p.withAudioInterface = 1
+        data.p.audioPicture = data.src === undefined ? big + "audio/audio_green.png" : data.src
         var view = connector(data.p)
         verify(view.audioMark.visible)
-        compare(view.audioMark.source.toString(), data.src)
+        compare(view.audioMark.source.toString(), data.p.audioPicture)
         tryVerify(function() { return view.audioMark.width > 0 && view.picture.width > 0 })
         var mark = view.audioMark, pic = view.picture
         switch (data.where) {
@@ -120,33 +64,42 @@ GuardedTestCase {
                "the mark stays inside its cell")
     }
 
-    function test_no_audio_mark_without_audio() {
-        verify(!connector({ interfaceId: 0, withAudioInterface: 0 }).audioMark.visible)
-    }
-
-    function test_fibre_blinks_on_the_shared_clock() {
+    function test_blink_pair_follows_the_shared_clock() {
         var clock = createTemporaryObject(clockComponent, this)
-        var blinking = connector({ intfType: 17, iSignal: 3, subModelId: 0x7B4A, blinkClock: clock })
-        var steady = connector({ intfType: 17, iSignal: 2, subModelId: 0x7B4A, blinkClock: clock })
-        var alert = connector({ intfType: 17, iSignal: 3, fiberSlaveStatus: 1, subModelId: 0x7B4A, blinkClock: clock })
+        var backup = big + "device_fiber_vertical_backup.png", light = big + "device_fiber_vertical_in.png"
+        var blinking = connector({ mainPicture: backup, blinkPicture: light, blinkClock: clock })
+        var steady = connector({ mainPicture: backup, blinkPicture: backup, blinkClock: clock })
         compare(clock.interval, 1000)
         verify(clock.repeat)
         var halves = []
         for (var i = 0; i < 3; ++i) {
             halves.push(blinking.source)
-            compare(steady.source, big + "device_fiber_vertical_backup.png")
-            compare(alert.source, big + "device_fiber_vertical_alert.png")
+            compare(steady.source, backup)
             clock.triggered()
         }
-        compare(halves, [big + "device_fiber_vertical_backup.png", big + "device_fiber_vertical_in.png",
-                         big + "device_fiber_vertical_backup.png"])
+        compare(halves, [backup, light, backup])
     }
 
-    function test_only_the_fibre_output_card_blinks() {
-        var clock = createTemporaryObject(clockComponent, this)
-        var fourFiber = connector({ intfType: 17, iSignal: 3, subModelId: 0x7B45, blinkClock: clock })
-        clock.triggered()
-        compare(fourFiber.source, big + "device_fiber_vertical_backup.png")
+    function test_connector_list_lays_out_cells() {
+        var pictures = [big + "device_hdmi_vertical_in.png", "", big + "device_dp_vertical_in.png"]
+        var connectors = pictures.map(function(p, i) {
+            return { picture: p, blinkPicture: p, audioBadge: "", interfaceId: i }
+        })
+        var list = createTemporaryObject(listComponent, this, { width: 52, height: 300, connectors: connectors })
+        compare(list.count, 3)
+        var cells = []
+        for (var i = 0; i < list.children.length; ++i) {
+            if (list.children[i].objectName.indexOf("connector") === 0)
+                cells.push(list.children[i])
+        }
+        cells.sort(function(a, b) { return a.y - b.y })
+        compare(cells.map(function(c) { return c.source }), pictures)
+        compare(cells.map(function(c) { return c.y }), [0, 100, 200])
+        verify(!cells[1].picture.visible)
+        list.across = true
+        list.connectors = connectors.slice(0, 2)
+        compare(list.count, 2)
+        compare(list.cellWidth, 26)
     }
 
     function port(panel, name) {
@@ -157,43 +110,35 @@ GuardedTestCase {
         return null
     }
 
+    // Port i shows one of three pictures; port 3 blinks to a fourth.
+    function pairs(count, kind) {
+        var states = ["normal", "in", "copy"]
+        var list = []
+        for (var i = 0; i < count; ++i) {
+            var main = big + "sender/kite_" + kind + "_left_" + states[i % 3] + ".png"
+            list.push({ main: main, backup: i === 3 ? big + "sender/kite_" + kind + "_right_in.png" : main })
+        }
+        return list
+    }
+
     function test_sender_ports() {
         var clock = createTemporaryObject(clockComponent, this)
-        var sis = []
-        for (var i = 0; i < 18; ++i)
-            sis.push({ slaveStatus: i === 17 ? 1 : 0 })
         var panel = createTemporaryObject(senderComponent, this, {
-            width: 102, height: 352, modelId: 0x7B46, blinkClock: clock, slaveStatusModel: sis,
-            listModel: { link0: 0, link1: 1, link2: 2, link3: 3, link4: 7, link5: "1" },
-            fiberModel: { link0: 3, link1: 1 } })
-        var s = big + "sender/kite_"
-        var expected = {
-            port0: [s + "eth_left_normal.png", s + "eth_left_normal.png"],
-            port1: [s + "eth_right_in.png", s + "eth_right_in.png"],
-            port2: [s + "eth_left_copy.png", s + "eth_left_copy.png"],
-            port3: [s + "eth_right_copy.png", s + "eth_right_in.png"],
-            port4: [s + "eth_left_normal.png", s + "eth_left_normal.png"],
-            port5: [s + "eth_right_normal.png", s + "eth_right_normal.png"],
-            port15: [s + "eth_right_normal.png", s + "eth_right_normal.png"],
-            fiber0: [s + "fiber_right_backup.png", s + "fiber_right_in.png"],
-            fiber1: [s + "fiber_left_alert.png", s + "fiber_left_alert.png"]
-        }
-        for (var name in expected) {
-            var p = port(panel, name)
-            verify(p !== null, name)
-            compare(p.source, expected[name][0], name + " first half")
-        }
+            width: 102, height: 360, blinkClock: clock, ports: pairs(16, "eth"), fibers: pairs(2, "fiber") })
         verify(port(panel, "port16") === null, "16 network ports")
+        compare(port(panel, "port2").source, panel.ports[2].main)
+        compare(port(panel, "port3").source, panel.ports[3].main)
+        compare(port(panel, "fiber1").source, panel.fibers[1].main)
+        compare([port(panel, "port3").x, port(panel, "port3").y], [51, 40], "odd ports in the second column")
+        compare([port(panel, "fiber1").x, port(panel, "fiber1").y], [51, 320], "fibres on the last line")
         clock.triggered()
-        for (name in expected)
-            compare(port(panel, name).source, expected[name][1], name + " second half")
+        compare(port(panel, "port2").source, panel.ports[2].main)
+        compare(port(panel, "port3").source, panel.ports[3].backup)
     }
 
     function test_twenty_port_sender_on_wren() {
-        var panel = createTemporaryObject(wrenSenderComponent, this, {
-            width: 456, height: 87, modelId: 0x7B48, listModel: { link18: 1, link19: 2 }, res_index: 1 })
-        compare(port(panel, "port18").source, small + "sender/wren_eth_up_in.png")
-        compare(port(panel, "port19").source, small + "sender/wren_eth_down_copy.png")
+        var panel = createTemporaryObject(wrenSenderComponent, this, { width: 456, height: 87, ports: pairs(20, "eth") })
+        compare(port(panel, "port19").source, panel.ports[19].main)
         verify(port(panel, "fiber0") === null, "no fibres")
         verify(port(panel, "port19").y > port(panel, "port18").y, "odd ports on the second row")
     }

@@ -73,6 +73,11 @@ private slots:
     void rowsFollowTheCount();
     void sourceModelDrivesUpdates();
     void wrongPositionFollowsSlotAndController();
+    void anyWrongPositionCoversEveryEntry();
+    void onlyChangedRolesReport_data();
+    void onlyChangedRolesReport();
+    void labelsFollowTheHeader();
+    void chassisAndSizeRedrawEveryRow();
 
 private:
     // The panel's log at debug level, for the whole run: the logger is opened
@@ -222,6 +227,108 @@ void TestStatusSlotModel::wrongPositionFollowsSlotAndController()
 
     model.setDocument({{"slotList", slotList}});
     QCOMPARE(wrong(model), (QList<bool>{false, false, false, false}));
+}
+
+void TestStatusSlotModel::anyWrongPositionCoversEveryEntry()
+{
+    StatusSlotModel model;
+    model.setCount(2);
+    QSignalSpy changed(&model, &StatusSlotModel::anyWrongPositionChanged);
+    // The card in slot 9 lies past the rows and still raises the warning.
+    const QJsonArray misplaced{slot(0, 1), slot(1, 1), misplacedCard(9)};
+    model.setDocument({{"modelId", 0x750E}, {"slotList", misplaced}});
+    QVERIFY(model.anyWrongPosition());
+    model.setDocument({{"modelId", 0x750E}, {"temp", 1}, {"slotList", misplaced}});
+    QCOMPARE(changed.count(), 1);
+    // On the 15U chassis slot 5 can drive it; on the 9U no slot can.
+    model.setDocument({{"modelId", 0x750E}, {"slotList", QJsonArray{misplacedCard(5)}}});
+    QVERIFY(!model.anyWrongPosition());
+    model.setDocument({{"modelId", 0x750A}, {"slotList", QJsonArray{misplacedCard(5)}}});
+    QVERIFY(model.anyWrongPosition());
+    QCOMPARE(changed.count(), 3);
+}
+
+void TestStatusSlotModel::onlyChangedRolesReport_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QList<int>>("roles");
+
+    const QList<int> always{StatusSlotModel::SlotRole, StatusSlotModel::WrongPositionRole};
+    QTest::newRow("busy") << "workStatus" << QJsonValue(1)
+                          << always + QList<int>{StatusSlotModel::ListColorRole, StatusSlotModel::SenderColorRole};
+    QTest::newRow("error") << "status" << QJsonValue(2)
+                           << always + QList<int>{StatusSlotModel::TitleColorRole, StatusSlotModel::ListColorRole};
+    QTest::newRow("signal lost") << "interfaces"
+                                 << QJsonValue(QJsonArray{QJsonObject{{"interfaceId", 0}, {"interfaceType", 6}, {"iSignal", 2}}})
+                                 << always + QList<int>{StatusSlotModel::ConnectorsRole};
+    QTest::newRow("a key nobody draws") << "slotVpus" << QJsonValue(4) << always;
+}
+
+void TestStatusSlotModel::onlyChangedRolesReport()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(QList<int>, roles);
+
+    const QJsonObject card{{"slotId", 0}, {"modelId", 0x7B03}, {"status", 1},
+                           {"interfaces", QJsonArray{QJsonObject{{"interfaceId", 0}, {"interfaceType", 6}, {"iSignal", 1}}}}};
+    StatusSlotModel model;
+    model.setCount(2);
+    model.setDocument(document({card, card}));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QJsonObject next = card;
+    next.insert(key, value);
+    model.setDocument(document({card, next}));
+
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+    QVector<int> reported = changed.at(0).at(2).value<QVector<int>>();
+    std::sort(reported.begin(), reported.end());
+    std::sort(roles.begin(), roles.end());
+    QCOMPARE(reported.toList(), roles);
+}
+
+void TestStatusSlotModel::labelsFollowTheHeader()
+{
+    StatusSlotModel model;
+    model.setCount(21);
+    model.setDocument({{"modelId", 0x750A}, {"deviceType", 0}, {"slotList", QJsonArray{slot(0, 1)}}});
+    const auto label = [&model](int row) {
+        return model.data(model.index(row), StatusSlotModel::LabelRole).toString();
+    };
+    QCOMPARE(label(12), QString());
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setDocument({{"modelId", 0x750A}, {"deviceType", 4}, {"slotList", QJsonArray{slot(0, 1)}}});
+    QCOMPARE(changedRows(changed).size(), 21);
+    QCOMPARE(label(12), QStringLiteral("O-13"));
+    QCOMPARE(label(13), QStringLiteral("I-14"));
+    model.setDocument({{"modelId", 0x750A}, {"deviceType", 4}, {"temp", 1}, {"slotList", QJsonArray{slot(0, 1)}}});
+    QCOMPARE(changedRows(changed), QList<int>{});
+}
+
+void TestStatusSlotModel::chassisAndSizeRedrawEveryRow()
+{
+    const QJsonObject hdmi{{"slotId", 0}, {"modelId", 0x7B03},
+                           {"interfaces", QJsonArray{QJsonObject{{"interfaceId", 0}, {"interfaceType", 6}, {"iSignal", 1}}}}};
+    StatusSlotModel model;
+    model.setCount(2);
+    model.setDocument(document({hdmi}));
+    const auto picture = [&model]() {
+        return model.data(model.index(0), StatusSlotModel::ConnectorsRole).toList().value(0).toMap().value("picture").toString();
+    };
+    QCOMPARE(picture(), QStringLiteral("qrc:/image/device_page/device_hdmi_vertical_in.png"));
+    QCOMPARE(model.data(model.index(0), StatusSlotModel::ColumnSpanRole).toInt(), 2);
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setChassis(DeviceStatus::Chassis::U5);
+    model.setResolution(1);
+    QCOMPARE(changedRows(changed), (QList<int>{0, 1, 0, 1}));
+    QCOMPARE(model.family(), QStringLiteral("wren"));
+    QCOMPARE(picture(), QStringLiteral("qrc:/image/1024x600/device_page/device_hdmi_across_in.png"));
+    QVERIFY(model.data(model.index(1), StatusSlotModel::AcrossRole).toBool());
+    QCOMPARE(model.data(model.index(1), StatusSlotModel::ColumnSpanRole).toInt(), 1);
+    QCOMPARE(model.data(model.index(1), StatusSlotModel::RowSpanRole).toInt(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestStatusSlotModel)

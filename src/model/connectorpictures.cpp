@@ -1,0 +1,231 @@
+#include "connectorpictures.h"
+
+#include <QLoggingCategory>
+
+using namespace DeviceStatus;
+
+namespace {
+
+// Each evaluation of a connector, for diagnosing the device view; off unless
+// enabled with QT_LOGGING_RULES.
+Q_LOGGING_CATEGORY(deviceViewLog, "panel.deviceview", QtInfoMsg)
+
+const QString kExt = QStringLiteral(".png");
+
+QString setPrefix(Chassis::Size chassis, int resolution)
+{
+    // The 15U chassis draws the small picture set.
+    if (chassis == Chassis::U15)
+        return resolution == 1 ? QStringLiteral("device_small_") : QStringLiteral("device_s_");
+    return QStringLiteral("device_");
+}
+
+QString orientation(Chassis::Size chassis)
+{
+    return chassis == Chassis::U5 ? QStringLiteral("across") : QStringLiteral("vertical");
+}
+
+ConnectorPictures::Pair steady(const QString &source)
+{
+    return {source, source};
+}
+
+// Off overrides the signal; 1 link, 0 idle, 2 dropped; "" for any other.
+QString generalState(int iSignal, int functionType)
+{
+    if (functionType == Interface::kDisabledFunction)
+        return QStringLiteral("gray");
+    switch (iSignal) {
+    case Interface::NoSignal:
+        return QStringLiteral("normal");
+    case Interface::SignalPresent:
+        return QStringLiteral("in");
+    case Interface::SignalDropped:
+        return QStringLiteral("warning");
+    default:
+        return QString();
+    }
+}
+
+QString signalState(int iSignal)
+{
+    return generalState(iSignal, 0);
+}
+
+// Kinds drawn by the general rule, as the pictures name them.
+QString kindOf(int type)
+{
+    switch (type) {
+    case Interface::SL_DVI:
+    case Interface::DL_DVI:
+        return QStringLiteral("dvi");
+    case Interface::HDMI1_3:
+    case Interface::HDMI1_4:
+    case Interface::HDMI2_0:
+        return QStringLiteral("hdmi");
+    case Interface::DP1_1:
+    case Interface::DP1_2:
+        return QStringLiteral("dp");
+    case Interface::SDI_3G:
+    case Interface::SDI_12G:
+        return QStringLiteral("sdi");
+    case Interface::VGA:
+        return QStringLiteral("vga");
+    case Interface::HDBT:
+    case Interface::HDBT_DL:
+        return QStringLiteral("hdbt");
+    default:
+        return QString();
+    }
+}
+
+ConnectorPictures::Pair fromState(const QString &base, const QString &state)
+{
+    return state.isEmpty() ? ConnectorPictures::Pair() : steady(base + state + kExt);
+}
+
+} // namespace
+
+namespace ConnectorPictures {
+
+QString folder(int resolution)
+{
+    return resolution == 1 ? QStringLiteral("qrc:/image/1024x600/device_page/")
+                           : QStringLiteral("qrc:/image/device_page/");
+}
+
+QString familyName(Chassis::Size chassis)
+{
+    switch (chassis) {
+    case Chassis::U5:
+        return QStringLiteral("wren");
+    case Chassis::U15:
+        return QStringLiteral("ibis");
+    default:
+        return QStringLiteral("kite");
+    }
+}
+
+Pair connector(const Connector &c, Chassis::Size chassis, int resolution)
+{
+    qCDebug(deviceViewLog) << "interfaceType:" << c.type << "iSignal:" << c.iSignal;
+    const QString base = folder(resolution) + setPrefix(chassis, resolution);
+    const QString ori = orientation(chassis);
+    if (c.type == Interface::SDI_12G_OUT || (c.type == Interface::SDI_12G && c.sdiOutputCard)) {
+        // Outputs carry no signal state, and lie the other way round.
+        const QString outOri = chassis == Chassis::U5 ? QStringLiteral("vertical") : QStringLiteral("across");
+        const QString state = c.functionType == Interface::kDisabledFunction ? QStringLiteral("gray")
+                                                                             : QStringLiteral("normal");
+        return steady(base + QStringLiteral("sdiout_") + outOri + QLatin1Char('_') + state + kExt);
+    }
+    const QString kind = kindOf(c.type);
+    if (!kind.isEmpty())
+        return fromState(base + kind + QLatin1Char('_') + ori + QLatin1Char('_'), generalState(c.iSignal, c.functionType));
+    switch (c.type) {
+    case Interface::CVBS:
+        return fromState(base + QStringLiteral("cvbs_"), generalState(c.iSignal, c.functionType));
+    case Interface::RJ45:
+    case Interface::NDI: {
+        const QString facing = chassis == Chassis::U5 ? (c.facingAlt ? QStringLiteral("up") : QStringLiteral("down"))
+                                                      : (c.facingAlt ? QStringLiteral("right") : QStringLiteral("left"));
+        return fromState(base + QStringLiteral("rj45_") + facing + QLatin1Char('_'), signalState(c.iSignal));
+    }
+    case Interface::USB:
+        return steady(base + QStringLiteral("usb_") + ori + QLatin1Char('_')
+                      + (c.iSignal != 0 ? QStringLiteral("in") : QStringLiteral("normal")) + kExt);
+    case Interface::AUDIO_PHOENIX: {
+        const QString state = c.iSignal == 1 ? QStringLiteral("in") : c.iSignal == 0 ? QStringLiteral("normal") : QString();
+        return fromState(base + QStringLiteral("phoenix_") + ori + QLatin1Char('_'), state);
+    }
+    case Interface::FIBER: {
+        const QString fiber = base + QStringLiteral("fiber_") + ori + QLatin1Char('_');
+        if (c.slaveStatus == 1)
+            return steady(fiber + QStringLiteral("alert") + kExt);
+        switch (c.iSignal) {
+        case Interface::NoSignal:
+            return steady(fiber + QStringLiteral("normal") + kExt);
+        case Interface::SignalPresent:
+            return steady(fiber + QStringLiteral("in") + kExt);
+        case Interface::SignalDropped:
+            return steady(fiber + QStringLiteral("backup") + kExt);
+        case Interface::BackupWithLight:
+            return {fiber + QStringLiteral("backup") + kExt, fiber + QStringLiteral("in") + kExt};
+        default:
+            return {};
+        }
+    }
+    case Interface::FIBER_INPUT: {
+        const QString fiberIn = base + QStringLiteral("fiberin_") + ori + QLatin1Char('_');
+        if (c.st2110Card && c.loadStatus != 1)
+            return steady(fiberIn + QStringLiteral("gray") + kExt);
+        return fromState(fiberIn, signalState(c.iSignal));
+    }
+    default:
+        return {};
+    }
+}
+
+QString audioBadge(Chassis::Size chassis, int resolution, int functionType, int linkStatus)
+{
+    const QString state = functionType == Interface::kDisabledFunction ? QStringLiteral("gray")
+        : linkStatus != 0                                               ? QStringLiteral("green")
+                                                                        : QStringLiteral("nor");
+    return folder(resolution) + QStringLiteral("audio/")
+        + (chassis == Chassis::U15 ? QStringLiteral("audio_s_") : QStringLiteral("audio_")) + state + kExt;
+}
+
+Pair senderEthernet(Chassis::Size chassis, int resolution, int port, int code)
+{
+    const bool even = port % 2 == 0;
+    const QString facing = chassis == Chassis::U5 ? (even ? QStringLiteral("up") : QStringLiteral("down"))
+                                                  : (even ? QStringLiteral("left") : QStringLiteral("right"));
+    const QString base = folder(resolution) + QStringLiteral("sender/") + familyName(chassis)
+        + QStringLiteral("_eth_") + facing + QLatin1Char('_');
+    switch (code) {
+    case 1:
+        return steady(base + QStringLiteral("in") + kExt);
+    case 2:
+        return steady(base + QStringLiteral("copy") + kExt);
+    case 3:
+        return {base + QStringLiteral("copy") + kExt, base + QStringLiteral("in") + kExt};
+    default:
+        return steady(base + QStringLiteral("normal") + kExt);
+    }
+}
+
+Pair senderFiber(Chassis::Size chassis, int resolution, int port, int code, int slaveStatus)
+{
+    const bool first = port == 0;
+    const QString facing = chassis == Chassis::U5 ? (first ? QStringLiteral("down") : QStringLiteral("up"))
+                                                  : (first ? QStringLiteral("right") : QStringLiteral("left"));
+    const QString base = folder(resolution) + QStringLiteral("sender/") + familyName(chassis)
+        + QStringLiteral("_fiber_") + facing + QLatin1Char('_');
+    if (slaveStatus == 1)
+        return steady(base + QStringLiteral("alert") + kExt);
+    switch (code) {
+    case 1:
+        return steady(base + QStringLiteral("in") + kExt);
+    case 2:
+        return steady(base + QStringLiteral("backup") + kExt);
+    case 3:
+        return {base + QStringLiteral("backup") + kExt, base + QStringLiteral("in") + kExt};
+    default:
+        return steady(base + QStringLiteral("normal") + kExt);
+    }
+}
+
+Pair linkPort(int resolution, int status, int slaveStatus)
+{
+    const QString base = folder(resolution) + QStringLiteral("sender/link_port_");
+    if (slaveStatus == 1)
+        return steady(base + QStringLiteral("gray") + kExt);
+    const QString main = status == 1 || status == 3 ? QStringLiteral("in")
+        : status == 2                               ? QStringLiteral("copy")
+                                                    : QStringLiteral("normal");
+    const QString backup = status == 2 || status == 3 ? QStringLiteral("copy")
+        : status == 1                                 ? QStringLiteral("in")
+                                                      : QStringLiteral("normal");
+    return {base + main + kExt, base + backup + kExt};
+}
+
+} // namespace ConnectorPictures
