@@ -299,16 +299,16 @@ QtObject {
     function getVisColor(slot) {
         var s = objectOf(slot)
         switch (s.status) {
-        case 2: return "#4bff3333"
+        case 2: return Theme.slotFault
         case 3:
-        case 4: return "#613F20"
-        case 5: return "#7e4148"
+        case 4: return Theme.slotBusy
+        case 5: return Theme.slotError
         }
-        return s.workStatus === 1 ? "#613F20" : "transparent"
+        return s.workStatus === 1 ? Theme.slotBusy : Theme.transparent
     }
 
     // Background of a sender card: brown while the card is busy.
     function getSlotWorkStatusColor(slot) {
-        return objectOf(slot).workStatus === 1 ? "#613F20" : "#464852"
+        return objectOf(slot).workStatus === 1 ? Theme.slotBusy : Theme.tile
     }
 }

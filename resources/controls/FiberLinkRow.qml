@@ -22,7 +22,7 @@ Item {
         height: row.height
         verticalAlignment: Text.AlignVCenter
         text: "OPT " + (ComMethods.intOf(row.entry.id, 0) + 1)
-        color: "#e1e1e1"
+        color: Theme.textSoft
         font.pixelSize: row.fontSize
     }
 

@@ -15,15 +15,15 @@ NumberKeyboardForm {
 
         width: keyboard.keyWidth
         height: keyboard.keyHeight
-        color: keyArea.pressed ? "#213963" : "#292952"
-        border.color: "#4a5485"
+        color: keyArea.pressed ? Theme.keyPressed : Theme.bg
+        border.color: Theme.stroke
         border.width: 1
 
         Text {
             anchors.centerIn: parent
             visible: modelData !== "back"
             text: modelData
-            color: "#fdfdfd"
+            color: Theme.text
             font.pixelSize: keyboard.res.fontSize
         }
 

@@ -27,7 +27,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             font.family: "Arial"
             font.pixelSize: panel.fontSize
-            color: "#cbcbcb"
+            color: Theme.caption
             text: ComMethods.getText({ modelId: panel.ctrlModelId, deviceType: panel.deviceType }, index)
                   || panel.labels[index]
         }

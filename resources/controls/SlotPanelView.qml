@@ -32,13 +32,13 @@ SlotPanelViewForm {
     height: family === "wren" ? geo.tileH * 2 : geo.tileH
 
     tile.visible: !isSender
-    title.color: cardType === 1 ? "#222222"
-               : (cardType === 2 || cardType === 4) ? "#cccccc"
-               : status === 2 ? "#4bff3333" : "#464852"
+    title.color: cardType === 1 ? Theme.cardDark
+               : (cardType === 2 || cardType === 4) ? Theme.cardLight
+               : status === 2 ? Theme.slotFault : Theme.tile
     titleText.text: cardType === 1 ? TranslatorHelper.translator.tr(qsTr("IN"))
                  : cardType === 2 ? TranslatorHelper.translator.tr(qsTr("OUT"))
                  : cardType === 4 ? TranslatorHelper.translator.tr(qsTr("MVR")) : ""
-    titleText.color: cardType === 1 ? "#cccccc" : "#222222"
+    titleText.color: cardType === 1 ? Theme.cardLight : Theme.cardDark
     titleText.visible: titlePicture.source == ""
     // Room for the audio badge at the title's right end.
     titleText.anchors.horizontalCenterOffset: audioBadge.source == "" ? 0 : -audioBadge.width / 2

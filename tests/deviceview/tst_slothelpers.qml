@@ -157,8 +157,11 @@ GuardedTestCase {
         ]
     }
 
+    // The helpers give theme colours; a colour compares by value, whatever its spelling.
     function test_colours(data) {
-        compare(ComMethods.getVisColor(data.slot), data.list)
-        compare(ComMethods.getSlotWorkStatusColor(data.slot), data.sender)
+        var list = ComMethods.getVisColor(data.slot)
+        var sender = ComMethods.getSlotWorkStatusColor(data.slot)
+        verify(Qt.colorEqual(list, data.list), "list " + list)
+        verify(Qt.colorEqual(sender, data.sender), "sender " + sender)
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 // The control card's own connectors, in one row or wrapped into the width
 // given: power supplies, genlock input and loop-through, Ethernet, two USB
@@ -50,7 +51,7 @@ Item {
                 id: ethernetText
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: form.res.fontSize
-                color: "#cbcbcb"
+                color: Theme.caption
             }
         }
 
@@ -61,7 +62,7 @@ Item {
                 id: usb1Text
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: form.res.fontSize
-                color: "#cbcbcb"
+                color: Theme.caption
             }
         }
 
@@ -72,7 +73,7 @@ Item {
                 id: usb2Text
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: form.res.fontSize
-                color: "#cbcbcb"
+                color: Theme.caption
             }
         }
 

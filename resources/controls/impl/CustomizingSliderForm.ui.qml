@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import "qrc:/"
 
 Slider {
     id: form
@@ -25,13 +26,13 @@ Slider {
         width: form.availableWidth
         height: 6
         radius: 3
-        color: "#4a5485"
+        color: Theme.stroke
 
         Rectangle {
             id: fill
             height: track.height
             radius: 3
-            color: "#0a8ef4"
+            color: Theme.highlight
         }
     }
 
@@ -41,8 +42,8 @@ Slider {
         width: form.res.handle
         height: form.res.handle
         radius: width / 2
-        color: form.pressed ? "#e1e1e1" : "#fdfdfd"
-        border.color: "#0a8ef4"
+        color: form.pressed ? Theme.textSoft : Theme.text
+        border.color: Theme.highlight
         border.width: 2
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Row {
     id: form
@@ -51,7 +52,7 @@ Row {
     Text {
         id: label
         anchors.verticalCenter: form.verticalCenter
-        color: "#8ea0c0"
+        color: Theme.textDim
         font.pixelSize: form.res.fontSize
     }
 }

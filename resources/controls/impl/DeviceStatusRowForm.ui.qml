@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 // Temperature, fan and voltage: an icon, a name and the state, side by side.
 Item {
@@ -24,7 +25,7 @@ Item {
     Row {
         spacing: 8
         Image { id: temperatureIcon }
-        Text { id: temperatureName; font.pixelSize: form.fontSize; color: "#e1e1e1" }
+        Text { id: temperatureName; font.pixelSize: form.fontSize; color: Theme.textSoft }
         Text { id: temperatureState; font.pixelSize: form.fontSize }
     }
 
@@ -32,7 +33,7 @@ Item {
         x: form.itemSpacing
         spacing: 8
         Image { id: fanIcon }
-        Text { id: fanName; font.pixelSize: form.fontSize; color: "#e1e1e1" }
+        Text { id: fanName; font.pixelSize: form.fontSize; color: Theme.textSoft }
         Text { id: fanState; font.pixelSize: form.fontSize }
     }
 
@@ -40,7 +41,7 @@ Item {
         x: form.itemSpacing * 2
         spacing: 8
         Image { id: voltageIcon }
-        Text { id: voltageName; font.pixelSize: form.fontSize; color: "#e1e1e1" }
+        Text { id: voltageName; font.pixelSize: form.fontSize; color: Theme.textSoft }
         Text { id: voltageState; font.pixelSize: form.fontSize }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Item {
     id: form
@@ -33,7 +34,7 @@ Item {
         Text {
             id: label
             anchors.horizontalCenter: content.horizontalCenter
-            color: "#e1e1e1"
+            color: Theme.textSoft
             font.pixelSize: form.res.fontSize
         }
     }

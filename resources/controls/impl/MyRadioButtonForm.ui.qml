@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Item {
     id: form
@@ -22,8 +23,8 @@ Item {
         width: form.res.ring
         height: form.res.ring
         radius: width / 2
-        color: "transparent"
-        border.color: "#0a8ef4"
+        color: Theme.transparent
+        border.color: Theme.highlight
         border.width: 2
 
         Rectangle {
@@ -42,7 +43,7 @@ Item {
         anchors.right: form.right
         anchors.verticalCenter: form.verticalCenter
         elide: Text.ElideRight
-        color: "#e1e1e1"
+        color: Theme.textSoft
         font.pixelSize: form.res.fontSize
     }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Rectangle {
     id: form
@@ -15,8 +16,8 @@ Rectangle {
     implicitWidth: res.width
     implicitHeight: res.height
     radius: 4
-    color: "#1f1f3c"
-    border.color: mouseArea.pressed ? "#0a8ef4" : "#4a5485"
+    color: Theme.bgDeep
+    border.color: mouseArea.pressed ? Theme.highlight : Theme.stroke
     border.width: 2
 
     Text {
@@ -26,7 +27,7 @@ Rectangle {
         anchors.rightMargin: 16
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        color: "#e1e1e1"
+        color: Theme.textSoft
         font.pixelSize: form.res.fontSize
     }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Rectangle {
     id: form
@@ -44,7 +45,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.fontSize
     }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Item {
     id: form
@@ -25,7 +26,7 @@ Item {
     Text {
         id: label
         anchors.centerIn: parent
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.fontSize
     }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Item {
     id: form
@@ -22,7 +23,7 @@ Item {
         id: shape
         height: form.height
         radius: form.res.radius
-        border.color: "#4a5485"
+        border.color: Theme.stroke
         border.width: 1
     }
 
@@ -30,7 +31,7 @@ Item {
         id: divider
         width: 1
         height: form.height
-        color: "#4a5485"
+        color: Theme.stroke
     }
 
     Text {
@@ -39,7 +40,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        color: "#e1e1e1"
+        color: Theme.textSoft
         font.pixelSize: form.res.fontSize
     }
 

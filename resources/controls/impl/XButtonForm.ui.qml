@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Item {
     id: form
@@ -36,7 +37,7 @@ Item {
         Text {
             id: label
             anchors.verticalCenter: content.verticalCenter
-            color: "#fdfdfd"
+            color: Theme.text
             font.pixelSize: form.res.fontSize
         }
     }

@@ -15,7 +15,7 @@ BaseViewForm {
     background.source: showBackground ? res.background : ""
     // The picture is opaque and covers the window: a fill under it would be
     // drawn again on every frame for nothing.
-    color: showBackground ? "transparent" : "#292952"
+    color: showBackground ? Theme.transparent : Theme.bg
 
     Component.onCompleted: {
         if (name === "")

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/view/base"
+import "qrc:/"
 
 // About window: the logo and up to seven caption/value rows.
 BaseView {
@@ -52,13 +53,13 @@ BaseView {
                 Text {
                     width: root.about.keyWidth
                     font.pixelSize: root.about.fontPx
-                    color: "#8ea0c0"
+                    color: Theme.textDim
                     text: modelData.key
                 }
                 Text {
                     width: root.about.rowsWidth - root.about.keyWidth - 12
                     font.pixelSize: root.about.fontPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                     elide: Text.ElideRight
                     text: modelData.value
                 }

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/view/base"
 import "qrc:/controls"
+import "qrc:/"
 
 BaseView {
     id: form
@@ -45,8 +46,8 @@ BaseView {
         y: form.boot.barY
         width: form.boot.barWidth
         height: 10
-        color: "#4a648d"
-        fillColor: "#0a98f6"
+        color: Theme.track
+        fillColor: Theme.accent
     }
 
     Text {
@@ -54,7 +55,7 @@ BaseView {
         anchors.horizontalCenter: bar.horizontalCenter
         anchors.top: bar.bottom
         anchors.topMargin: 17
-        color: "#fdfdfd"
+        color: Theme.text
         font.pixelSize: form.boot.fontSize
     }
 }

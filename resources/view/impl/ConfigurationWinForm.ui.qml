@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/view/base"
 import "qrc:/view/config"
+import "qrc:/"
 
 // The settings window: a column of four tabs and the frame holding the four
 // panes, of which the current one shows.
@@ -48,7 +49,7 @@ BaseView {
         Rectangle {
             width: root.frame.tabWidth
             height: root.frame.dividerHeight
-            color: "#4a5485"
+            color: Theme.stroke
         }
         ConfigureTabButton {
             id: firmwareTab
@@ -63,7 +64,7 @@ BaseView {
         Rectangle {
             width: root.frame.tabWidth
             height: root.frame.dividerHeight
-            color: "#4a5485"
+            color: Theme.stroke
         }
         ConfigureTabButton {
             id: advanceTab
@@ -78,7 +79,7 @@ BaseView {
         Rectangle {
             width: root.frame.tabWidth
             height: root.frame.dividerHeight
-            color: "#4a5485"
+            color: Theme.stroke
         }
         ConfigureTabButton {
             id: screenTab
@@ -94,7 +95,7 @@ BaseView {
             id: screenTabDivider
             width: root.frame.tabWidth
             height: root.frame.dividerHeight
-            color: "#4a5485"
+            color: Theme.stroke
         }
     }
 
@@ -105,9 +106,9 @@ BaseView {
         width: root.frame.contentWidth
         height: root.frame.contentHeight
         radius: 8
-        color: "transparent"
+        color: Theme.transparent
         border.width: 2
-        border.color: "#4a5485"
+        border.color: Theme.stroke
 
         ConfigureNetSubWin {
             id: netPane

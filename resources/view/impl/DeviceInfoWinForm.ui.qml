@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/view/base"
 import "qrc:/controls"
+import "qrc:/"
 
 // The device view: serial number, the wrong-position warning, the chassis
 // (loaded per device model) and the status row. Positions per chassis
@@ -49,7 +50,7 @@ BaseView {
         id: serialNumber
         x: form.geo.snX
         y: form.geo.snY
-        color: "#cbcbcb"
+        color: Theme.caption
         font.family: "Arial"
         font.pixelSize: 24
     }
@@ -60,7 +61,7 @@ BaseView {
         x: form.width / 2 + 50 - width / 2
         y: form.geo.warnY
         horizontalAlignment: Text.AlignHCenter
-        color: "#df3535"
+        color: Theme.wrongPosition
         font.pixelSize: 24
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 12

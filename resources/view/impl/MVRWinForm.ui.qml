@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import VideoItem 1.0
 import "qrc:/view/base"
+import "qrc:/"
 
 // Multiviewer preview window: the live picture in a frame, or the offline text.
 BaseView {
@@ -24,9 +25,9 @@ BaseView {
         width: root.preview.frameWidth
         height: root.preview.frameHeight
         radius: root.preview.frameRadius
-        color: "#180c0c"
+        color: Theme.previewBg
         border.width: 2
-        border.color: "#4a5485"
+        border.color: Theme.stroke
 
         VideoItem {
             id: video
@@ -41,7 +42,7 @@ BaseView {
             objectName: "offlineText"
             anchors.centerIn: parent
             font.pixelSize: root.preview.offlineFontPx
-            color: "#ff0000"
+            color: Theme.offline
         }
     }
 }

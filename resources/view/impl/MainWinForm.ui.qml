@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/view/base"
 import "qrc:/controls"
+import "qrc:/"
 
 BaseView {
     id: form
@@ -125,7 +126,7 @@ BaseView {
             anchors.horizontalCenter: deviceTile.horizontalCenter
             anchors.top: deviceTile.verticalCenter
             anchors.topMargin: form.home.bigTextBelow
-            color: "#ffffff"
+            color: Theme.white
             font.pixelSize: form.home.fontSize
         }
 
@@ -163,7 +164,7 @@ BaseView {
             anchors.horizontalCenter: mvrTile.horizontalCenter
             anchors.top: mvrTile.verticalCenter
             anchors.topMargin: form.home.bigTextBelow
-            color: "#ffffff"
+            color: Theme.white
             font.pixelSize: form.home.fontSize
         }
 
@@ -201,7 +202,7 @@ BaseView {
             anchors.left: settingsIcon.right
             anchors.leftMargin: form.home.smallTextGap
             anchors.verticalCenter: settingsTile.verticalCenter
-            color: "#ffffff"
+            color: Theme.white
             font.pixelSize: form.home.fontSize
         }
 
@@ -239,7 +240,7 @@ BaseView {
             anchors.left: languageIcon.right
             anchors.leftMargin: form.home.smallTextGap
             anchors.verticalCenter: languageTile.verticalCenter
-            color: "#ffffff"
+            color: Theme.white
             font.pixelSize: form.home.fontSize
         }
 
@@ -277,7 +278,7 @@ BaseView {
             anchors.left: aboutIcon.right
             anchors.leftMargin: form.home.smallTextGap
             anchors.verticalCenter: aboutTile.verticalCenter
-            color: "#ffffff"
+            color: Theme.white
             font.pixelSize: form.home.fontSize
         }
 

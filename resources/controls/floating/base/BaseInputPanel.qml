@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 // An input panel: a dark veil and a full-height sheet at the right edge
 // holding the panel's content. It reloads from the control that opened it
@@ -17,7 +18,7 @@ BaseFloatingPanel {
 
     Rectangle {
         anchors.fill: parent
-        color: "#80000000"
+        color: Theme.veil
     }
 
     Rectangle {
@@ -25,6 +26,6 @@ BaseFloatingPanel {
         x: input.sheetX
         width: input.sheetWidth
         height: input.height
-        color: "#292952"
+        color: Theme.bg
     }
 }

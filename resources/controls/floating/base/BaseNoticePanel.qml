@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 // A notice: a dark veil over the whole screen and a centred box holding the
 // panel's content. Notices fade in and out instead of sliding.
@@ -18,7 +19,7 @@ BaseFloatingPanel {
 
     Rectangle {
         anchors.fill: parent
-        color: "#80000000"
+        color: Theme.veil
     }
 
     Rectangle {
@@ -27,6 +28,6 @@ BaseFloatingPanel {
         width: notice.boxWidth
         height: notice.boxHeight
         radius: 8
-        color: "#2f2e5c"
+        color: Theme.panel
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseInputPanel {
     id: form
@@ -32,7 +33,7 @@ BaseInputPanel {
         y: form.res.headingY
         width: form.sheet.width - 2 * form.res.margin
         elide: Text.ElideRight
-        color: "#fdfdfd"
+        color: Theme.text
         font.pixelSize: form.res.headingSize
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseNoticePanel {
     id: form
@@ -38,7 +39,7 @@ BaseNoticePanel {
         y: list.y + list.height + (closeButton.y - list.y - list.height - height) / 2
         width: form.boxWidth - 2 * form.res.noticeMargin
         horizontalAlignment: Text.AlignHCenter
-        color: "#f0a020"
+        color: Theme.caution
         font.pixelSize: form.res.noticeSize
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 10

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseNoticePanel {
     id: form
@@ -29,7 +30,7 @@ BaseNoticePanel {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.line1Size
     }
 
@@ -42,7 +43,7 @@ BaseNoticePanel {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.line2Size
     }
 

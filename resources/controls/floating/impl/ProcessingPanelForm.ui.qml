@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseNoticePanel {
     id: form
@@ -30,7 +31,7 @@ BaseNoticePanel {
         id: tipsText
         anchors.horizontalCenter: form.box.horizontalCenter
         y: form.res.textY
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.textSize
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseNoticePanel {
     id: form
@@ -26,7 +27,7 @@ BaseNoticePanel {
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 14
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.textSize
     }
 }

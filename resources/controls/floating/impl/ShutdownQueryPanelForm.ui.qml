@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseNoticePanel {
     id: form
@@ -27,7 +28,7 @@ BaseNoticePanel {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.titleSize
     }
 

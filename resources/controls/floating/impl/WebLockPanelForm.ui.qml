@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseNoticePanel {
     id: form
@@ -37,7 +38,7 @@ BaseNoticePanel {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.line1Size
     }
 
@@ -50,7 +51,7 @@ BaseNoticePanel {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.line2Size
     }
 }

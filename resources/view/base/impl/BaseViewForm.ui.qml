@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls"
+import "qrc:/"
 
 Rectangle {
     id: form
@@ -25,7 +26,7 @@ Rectangle {
     width: res.width
     height: res.height
     visible: false
-    color: "#292952"
+    color: Theme.bg
 
     Image {
         id: background

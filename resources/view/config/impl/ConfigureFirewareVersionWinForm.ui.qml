@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls"
+import "qrc:/"
 
 // Firmware version pane: a tab box over lines of "name  version".
 Item {
@@ -46,7 +47,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
                 text: modelData.name
             }
             Text {
@@ -54,7 +55,7 @@ Item {
                 leftPadding: 12
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
                 text: modelData.version
             }
         }

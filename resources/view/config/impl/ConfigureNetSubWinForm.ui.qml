@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls"
+import "qrc:/"
 
 // Network pane: IP settings and the two RS232 ports, with Reset and Apply.
 Item {
@@ -71,7 +72,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             MyRadioButton {
                 id: autoRadio
@@ -99,7 +100,7 @@ Item {
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: root.res.fontPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 NetAddrInput {
                     id: ipField
@@ -117,7 +118,7 @@ Item {
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: root.res.fontPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 NetAddrInput {
                     id: maskField
@@ -135,7 +136,7 @@ Item {
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: root.res.fontPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 NetAddrInput {
                     id: gatewayField
@@ -164,7 +165,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             MyRadioButton {
                 id: inRadio
@@ -191,7 +192,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             CustomizingComboBox {
                 id: baudBox
@@ -204,7 +205,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             CustomizingComboBox {
                 id: dataBitsBox
@@ -217,7 +218,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             CustomizingComboBox {
                 id: stopBitsBox
@@ -230,7 +231,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             CustomizingComboBox {
                 id: parityBox
@@ -243,7 +244,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             NumberInput {
                 id: waitTimeField

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/view/config"
+import "qrc:/"
 
 // Screen-control pane: the screen strip, presets, OSD, 3D and brightness of
 // the current screen; a second tab with the stored commands.
@@ -133,7 +134,7 @@ Item {
                 height: root.res.presetButtonHeight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             HollowButton {
                 id: switchButton
@@ -154,7 +155,7 @@ Item {
                 height: root.res.presetButtonHeight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#f5a623"
+                color: Theme.warning
             }
         }
 
@@ -184,7 +185,7 @@ Item {
             x: root.res.sideMargin
             y: root.res.sectionTop + root.res.presetButtonHeight + 30
             font.pixelSize: root.res.fontPx
-            color: "#8ea0c0"
+            color: Theme.textDim
         }
 
         Column {
@@ -196,7 +197,7 @@ Item {
                 height: root.res.presetButtonHeight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             Row {
                 height: root.res.settingsRowHeight
@@ -209,7 +210,7 @@ Item {
                     font.pixelSize: root.res.fontPx
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: root.minimumLabelPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 SwitchButton {
                     id: textOsdSwitch
@@ -228,7 +229,7 @@ Item {
                     font.pixelSize: root.res.fontPx
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: root.minimumLabelPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 SwitchButton {
                     id: imageOsdSwitch
@@ -250,7 +251,7 @@ Item {
                     font.pixelSize: root.res.fontPx
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: root.minimumLabelPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 Row {
                     height: root.res.settingsRowHeight
@@ -281,7 +282,7 @@ Item {
                     font.pixelSize: root.res.fontPx
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: root.minimumLabelPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 Row {
                     height: root.res.settingsRowHeight
@@ -300,7 +301,7 @@ Item {
                         height: root.res.settingsRowHeight
                         verticalAlignment: Text.AlignVCenter
                         font.pixelSize: root.res.fontPx
-                        color: "#0a8ef4"
+                        color: Theme.highlight
                     }
                 }
             }
@@ -310,7 +311,7 @@ Item {
                 height: root.res.settingsRowHeight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#f5a623"
+                color: Theme.warning
             }
         }
     }
@@ -337,7 +338,7 @@ Item {
             objectName: "noCommands"
             anchors.centerIn: parent
             font.pixelSize: root.res.fontPx
-            color: "#8ea0c0"
+            color: Theme.textDim
         }
     }
 }
