@@ -16,7 +16,6 @@ Item {
     // Top-left corner of each slot view and of each label, relative to the chassis.
     property var slotPositions: []
     property var labelPositions: []
-    property int res_index: 0
     // The row of the family's per-size table for this panel size; its "slot"
     // entry is shared by every slot view of the chassis.
     property var geometry: ({})
@@ -41,7 +40,6 @@ Item {
             y: index < chassis.slotPositions.length ? chassis.slotPositions[index][1] : 0
             deviceModelId: chassis.deviceModelId
             geo: chassis.geometry.slot
-            res_index: chassis.res_index
             blinkClock: chassis.blinkClock
         }
     }
@@ -62,6 +60,5 @@ Item {
         document: chassis.header
         width: chassis.width
         family: ComMethods.familyOf(chassis.deviceModelId)
-        res_index: chassis.res_index
     }
 }

@@ -3,21 +3,19 @@
 // their arguments, so a picture is a function of the slot object alone and a
 // blinking port only swaps two sources chosen here.
 //
-// family: "kite", "wren" or "ibis" (the chassis family); res: 0 for the
-// 1280x800 panel, 1 for 1024x600. Each chooser returns {main, backup}: the two
+// family: "kite", "wren" or "ibis" (the chassis family); size: the folders of
+// the panel's size (Locator.res). Each chooser returns {main, backup}: the two
 // halves of a blink pair, equal for a steady picture, both "" for no picture.
 
 var none = { main: "", backup: "" }
 var ext = ".png"
 
-function root(res) {
-    return res === 1 ? "qrc:/image/1024x600/device_page/" : "qrc:/image/device_page/"
+function root(size) {
+    return size.images + "device_page/"
 }
 
-function setPrefix(family, res) {
-    if (family === "ibis")
-        return res === 1 ? "device_small_" : "device_s_"
-    return "device_"
+function setPrefix(family, size) {
+    return family === "ibis" ? size.smallConnectors : "device_"
 }
 
 function orientation(family) {
@@ -56,10 +54,10 @@ function kindOf(type) {
     return ""
 }
 
-// c: {type, iSignal, funcType, loadStatus, slaveStatus, family, res,
+// c: {type, iSignal, funcType, loadStatus, slaveStatus, family, size,
 //     sdiOutputCard, st2110Card, facingAlt}
 function connector(c) {
-    var base = root(c.res) + setPrefix(c.family, c.res)
+    var base = root(c.size) + setPrefix(c.family, c.size)
     var ori = orientation(c.family)
     var st
     if (c.type === 25 || (c.type === 18 && c.sdiOutputCard)) {
@@ -108,17 +106,17 @@ function connector(c) {
     return none
 }
 
-function audioBadge(family, res, funcType, linkStatus) {
+function audioBadge(family, size, funcType, linkStatus) {
     var st = funcType === 255 ? "gray" : linkStatus ? "green" : "nor"
-    return root(res) + "audio/" + (family === "ibis" ? "audio_s_" : "audio_") + st + ext
+    return root(size) + "audio/" + (family === "ibis" ? "audio_s_" : "audio_") + st + ext
 }
 
 // Sender-card ports. Network: 0 idle, 1 link, 2 copy, 3 copy and link in
 // turn, anything else idle. Fibre: the same with backup for copy, unless the
 // converter behind it needs new firmware.
-function senderEthernet(family, res, port, code) {
+function senderEthernet(family, size, port, code) {
     var facing = family === "wren" ? (port % 2 === 0 ? "up" : "down") : (port % 2 === 0 ? "left" : "right")
-    var base = root(res) + "sender/" + family + "_eth_" + facing + "_"
+    var base = root(size) + "sender/" + family + "_eth_" + facing + "_"
     switch (code) {
     case 1: return steady(base + "in" + ext)
     case 2: return steady(base + "copy" + ext)
@@ -127,9 +125,9 @@ function senderEthernet(family, res, port, code) {
     return steady(base + "normal" + ext)
 }
 
-function senderFiber(family, res, port, code, slaveStatus) {
+function senderFiber(family, size, port, code, slaveStatus) {
     var facing = family === "wren" ? (port === 0 ? "down" : "up") : (port === 0 ? "right" : "left")
-    var base = root(res) + "sender/" + family + "_fiber_" + facing + "_"
+    var base = root(size) + "sender/" + family + "_fiber_" + facing + "_"
     if (slaveStatus === 1)
         return steady(base + "alert" + ext)
     switch (code) {
@@ -141,8 +139,8 @@ function senderFiber(family, res, port, code, slaveStatus) {
 }
 
 // A network port behind a fibre converter, as the fibre-link panel lists it.
-function linkPort(res, status, slaveStatus) {
-    var base = root(res) + "sender/link_port_"
+function linkPort(size, status, slaveStatus) {
+    var base = root(size) + "sender/link_port_"
     if (slaveStatus === 1)
         return steady(base + "gray" + ext)
     var main = status === 1 || status === 3 ? "in" : status === 2 ? "copy" : "normal"

@@ -9,7 +9,6 @@ Item {
 
     // A "senderInterfaceStatus" entry: "id", "slaveStatus", "subsetStatus".
     property var entry: ({})
-    property int res_index: 0
     property QtObject blinkClock: null
     property int fontSize: 24
     property real labelWidth: 110
@@ -36,7 +35,7 @@ Item {
                 width: 16
                 height: row.height
                 blinkClock: row.blinkClock
-                sources: Pictures.linkPort(row.res_index, ComMethods.intOf(row.ports[index], 0), row.slaveStatus)
+                sources: Pictures.linkPort(Locator.res, ComMethods.intOf(row.ports[index], 0), row.slaveStatus)
             }
         }
     }

@@ -11,7 +11,6 @@ HollowButtonForm {
 
     signal clicked()
 
-    res_index: Locator.resolution
     opacity: enabled ? 1 : 0.5
     color: accent ? (mouseArea.pressed ? Theme.highlightPressed : Theme.highlight) : Theme.transparent
     border.color: accent ? color : (mouseArea.pressed ? Theme.pressed : Theme.highlight)

@@ -10,7 +10,6 @@ MyRadioButtonForm {
 
     signal clicked()
 
-    res_index: Locator.resolution
     opacity: enabled ? 1 : 0.5
     dot.visible: checked
     dot.color: mouseArea.pressed ? Theme.bg : Theme.highlight

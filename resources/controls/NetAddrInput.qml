@@ -23,7 +23,6 @@ NetAddrInputForm {
         return parts.join(".")
     }
 
-    res_index: Locator.resolution
     display.text: dotted()
     mouseArea.onClicked: Locator.showFloating("NetAddrPanel", field)
 }

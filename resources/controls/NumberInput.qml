@@ -16,7 +16,6 @@ NumberInputForm {
     property real max: 2000
     property bool realNumber: false
 
-    res_index: Locator.resolution
     display.text: unit === "" ? text : text + " " + unit
     mouseArea.onClicked: Locator.showFloating("NumberInputPanel", field)
 }

@@ -8,7 +8,6 @@ NumberKeyboardForm {
 
     signal key(string value)
 
-    res_index: Locator.resolution
 
     keys.delegate: Rectangle {
         id: keyCell

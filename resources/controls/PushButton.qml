@@ -11,7 +11,6 @@ PushButtonForm {
 
     signal clicked()
 
-    res_index: Locator.resolution
     opacity: mouseArea.pressed || !enabled ? 0.6 : 1
     border.color: check ? Theme.checkedBorder : Theme.uncheckedBorder
     lightTop.color: check ? Theme.checkedLight : Theme.glossTop

@@ -17,7 +17,6 @@ Item {
     property int modelId: 0
     property string family: "kite"
     property QtObject blinkClock: null
-    property int res_index: 0
 
     readonly property bool twentyPorts: modelId === ComMethods.mODELID_OUTPUT_TWOINONE20ETH
     readonly property int ethernetCount: twentyPorts ? 20 : 16
@@ -41,7 +40,7 @@ Item {
             width: panel.cellWidth
             height: panel.cellHeight
             blinkClock: panel.blinkClock
-            sources: Pictures.senderEthernet(panel.family, panel.res_index, index, panel.code(panel.listModel, index))
+            sources: Pictures.senderEthernet(panel.family, Locator.res, index, panel.code(panel.listModel, index))
         }
     }
 
@@ -56,7 +55,7 @@ Item {
             width: panel.cellWidth
             height: panel.cellHeight
             blinkClock: panel.blinkClock
-            sources: Pictures.senderFiber(panel.family, panel.res_index, index,
+            sources: Pictures.senderFiber(panel.family, Locator.res, index,
                                           panel.code(panel.fiberModel, index), ComMethods.intOf(entry.slaveStatus, 0))
         }
     }

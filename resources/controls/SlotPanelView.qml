@@ -11,7 +11,6 @@ SlotPanelViewForm {
     property var slotModel: ComMethods.neutralSlot(0)
     // Chassis family as its controller constant (ComMethods.mODELID_CTRLCARD_*).
     property int deviceModelId: 0
-    property int res_index: 0
     property QtObject blinkClock: null
 
     readonly property string family: ComMethods.familyOf(deviceModelId)
@@ -58,7 +57,6 @@ SlotPanelViewForm {
     interfaceList.slotModelId: cardModelId
     interfaceList.slotHardWareType: ComMethods.intOf(slot.hardwareType, 1)
     interfaceList.blinkClock: blinkClock
-    interfaceList.res_index: res_index
 
     // The ST 2110 card's own state: failed to load, or loading (the spinner
     // turns a step with the shared clock rather than animating every frame).
@@ -132,7 +130,6 @@ SlotPanelViewForm {
             slaveStatusModel: view.senderSlaves
             modelId: view.cardModelId
             blinkClock: view.blinkClock
-            res_index: view.res_index
         }
     }
     Component {
@@ -143,7 +140,6 @@ SlotPanelViewForm {
             slaveStatusModel: view.senderSlaves
             modelId: view.cardModelId
             blinkClock: view.blinkClock
-            res_index: view.res_index
         }
     }
     Component {
@@ -154,7 +150,6 @@ SlotPanelViewForm {
             slaveStatusModel: view.senderSlaves
             modelId: view.cardModelId
             blinkClock: view.blinkClock
-            res_index: view.res_index
         }
     }
 }

@@ -14,7 +14,6 @@ ToggleButtonForm {
 
     signal clicked()
 
-    res_index: Locator.resolution
     shape.x: first ? 0 : -res.radius
     shape.width: width + (first ? 0 : res.radius) + (last ? 0 : res.radius)
     shape.color: selected || mouseArea.pressed ? Theme.bgDeep : Theme.bg

@@ -14,7 +14,6 @@ Item {
     property int slotModelId: 0
     property int slotHardWareType: 0
     property QtObject blinkClock: null
-    property int res_index: 0
 
     readonly property bool across: ComMethods.familyOf(modelId) === "wren"
     readonly property int count: Array.isArray(listModel) ? listModel.length : 0
@@ -45,7 +44,6 @@ Item {
             subModelId: list.slotModelId
             subHardwareType: list.slotHardWareType
             blinkClock: list.blinkClock
-            res_index: list.res_index
         }
     }
 }

@@ -24,7 +24,6 @@ XInterfaceViewForm {
     property int linkStatus: 0
     property int withAudioInterface: 0
     property QtObject blinkClock: null
-    property int res_index: 0
 
     readonly property string family: ComMethods.familyOf(deviceModelId)
     readonly property var sources: {
@@ -36,7 +35,7 @@ XInterfaceViewForm {
             loadStatus: loadStatus,
             slaveStatus: fiberSlaveStatus,
             family: family,
-            res: res_index,
+            size: Locator.res,
             sdiOutputCard: subModelId === ComMethods.mODELID_OUTPUT_12GSDI,
             st2110Card: subModelId === ComMethods.mODELID_INPUT_ST2110,
             facingAlt: (subModelId === ComMethods.mODELID_INPUT_IPC && subHardwareType === 0)
@@ -59,7 +58,7 @@ XInterfaceViewForm {
 
     readonly property bool audioShown: !hide && withAudioInterface !== 0
     audioMark.visible: audioShown
-    audioMark.source: audioShown ? Pictures.audioBadge(family, res_index, funcFlag, linkStatus) : ""
+    audioMark.source: audioShown ? Pictures.audioBadge(family, Locator.res, funcFlag, linkStatus) : ""
     // Wren lays connectors side by side: the mark goes left of even ports and
     // right of odd ones; upright chassis put it above even and below odd.
     audioMark.x: family === "wren"

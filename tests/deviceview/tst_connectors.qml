@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 import "qrc:/controls"
 import "../qmlframe"
 
@@ -18,11 +19,21 @@ GuardedTestCase {
     Component { id: senderComponent; Sender16x2PanelView {} }
     Component { id: wrenSenderComponent; Sender16x2PanelViewWren {} }
 
+    // The 1280x800 layout unless a case chooses the other.
+    function prepare() {
+        Locator.resolution = 0
+    }
+
+    // props: the connector's properties, and "resolution" for the panel size.
     function connector(props) {
         var defaults = { intfType: 6, iSignal: 0, funcFlag: 0, deviceModelId: kite, subModelId: 0x7B03,
-                         subHardwareType: 1, loadStatus: 1, res_index: 0, width: 52, height: 89 }
-        for (var key in props)
-            defaults[key] = props[key]
+                         subHardwareType: 1, loadStatus: 1, width: 52, height: 89 }
+        for (var key in props) {
+            if (key === "resolution")
+                Locator.resolution = props.resolution
+            else
+                defaults[key] = props[key]
+        }
         return createTemporaryObject(connectorComponent, this, defaults)
     }
 
@@ -32,8 +43,8 @@ GuardedTestCase {
             { tag: "HDMI link, Kite", p: { intfType: 6, iSignal: 1 }, main: big + "device_hdmi_vertical_in.png" },
             { tag: "HDMI 1.3 idle, Wren", p: { intfType: 4, iSignal: 0, deviceModelId: wren }, main: big + "device_hdmi_across_normal.png" },
             { tag: "HDMI drop, Ibis", p: { intfType: 5, iSignal: 2, deviceModelId: ibis }, main: big + "device_s_hdmi_vertical_warning.png" },
-            { tag: "HDMI drop, Ibis 1024", p: { intfType: 5, iSignal: 2, deviceModelId: ibis, res_index: 1 }, main: small + "device_small_hdmi_vertical_warning.png" },
-            { tag: "HDMI link, Kite 1024", p: { intfType: 6, iSignal: 1, res_index: 1 }, main: small + "device_hdmi_vertical_in.png" },
+            { tag: "HDMI drop, Ibis 1024", p: { intfType: 5, iSignal: 2, deviceModelId: ibis, resolution: 1 }, main: small + "device_small_hdmi_vertical_warning.png" },
+            { tag: "HDMI link, Kite 1024", p: { intfType: 6, iSignal: 1, resolution: 1 }, main: small + "device_hdmi_vertical_in.png" },
             { tag: "disabled whatever the signal", p: { intfType: 7, iSignal: 1, funcFlag: 255 }, main: big + "device_dp_vertical_gray.png" },
             { tag: "DVI dual link", p: { intfType: 3, iSignal: 1, deviceModelId: wren }, main: big + "device_dvi_across_in.png" },
             { tag: "3G-SDI input", p: { intfType: 9, iSignal: 2 }, main: big + "device_sdi_vertical_warning.png" },
@@ -98,8 +109,8 @@ GuardedTestCase {
             { tag: "Kite odd: below", p: { interfaceId: 1, linkStatus: 0 }, src: big + "audio/audio_nor.png", where: "below" },
             { tag: "Ibis disabled", p: { interfaceId: 2, linkStatus: 1, funcFlag: 255, deviceModelId: ibis, width: 52, height: 56 }, src: big + "audio/audio_s_gray.png", where: "above" },
             { tag: "Wren even: left", p: { interfaceId: 2, linkStatus: 1, deviceModelId: wren, width: 115, height: 44 }, src: big + "audio/audio_green.png", where: "left" },
-            { tag: "Ibis odd: below, 1024", p: { interfaceId: 1, linkStatus: 1, deviceModelId: ibis, res_index: 1, width: 40, height: 42 }, src: small + "audio/audio_s_green.png", where: "below" },
-            { tag: "Wren odd: right, 1024", p: { interfaceId: 3, linkStatus: 0, deviceModelId: wren, res_index: 1, width: 100, height: 38 }, src: small + "audio/audio_nor.png", where: "right" }
+            { tag: "Ibis odd: below, 1024", p: { interfaceId: 1, linkStatus: 1, deviceModelId: ibis, resolution: 1, width: 40, height: 42 }, src: small + "audio/audio_s_green.png", where: "below" },
+            { tag: "Wren odd: right, 1024", p: { interfaceId: 3, linkStatus: 0, deviceModelId: wren, resolution: 1, width: 100, height: 38 }, src: small + "audio/audio_nor.png", where: "right" }
         ]
     }
 
@@ -190,8 +201,9 @@ GuardedTestCase {
     }
 
     function test_twenty_port_sender_on_wren() {
+        Locator.resolution = 1
         var panel = createTemporaryObject(wrenSenderComponent, this, {
-            width: 456, height: 87, modelId: 0x7B48, listModel: { link18: 1, link19: 2 }, res_index: 1 })
+            width: 456, height: 87, modelId: 0x7B48, listModel: { link18: 1, link19: 2 } })
         compare(port(panel, "port18").source, small + "sender/wren_eth_up_in.png")
         compare(port(panel, "port19").source, small + "sender/wren_eth_down_copy.png")
         verify(port(panel, "fiber0") === null, "no fibres")

@@ -6,7 +6,6 @@ import "qrc:/"
 // ports and the two cascade ports.
 Item {
     id: form
-    property int res_index: 0
     readonly property var res1280: ({
         "pictures": "qrc:/image/device_page/strip/", "fontSize": 16, "spacing": 22
     })
@@ -14,7 +13,7 @@ Item {
         "pictures": "qrc:/image/1024x600/device_page/strip/", "fontSize": 13, "spacing": 14
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
     property alias powers: powers
     property alias genlockIn: genlockIn
     property alias genlockLoop: genlockLoop

@@ -4,7 +4,6 @@ import "qrc:/"
 Rectangle {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({
         "width": 240, "height": 56, "fontSize": 24, "arrow": "qrc:/image/controls/icon_dropdown.png", "arrowSize": 24
     })
@@ -13,7 +12,7 @@ Rectangle {
         "arrowSize": 20
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias display: display
     property alias arrow: arrow

@@ -5,11 +5,10 @@ import "qrc:/"
 Slider {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({ "width": 390, "handle": 30 })
     readonly property var res1024: ({ "width": 338, "handle": 30 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias fill: fill
 

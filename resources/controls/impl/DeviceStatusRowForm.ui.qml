@@ -6,11 +6,10 @@ Item {
     id: form
     property real itemSpacing: 356
     property int fontSize: 24
-    property int res_index: 0
     readonly property var res1280: ({ "icons": "qrc:/image/device_page/status/", "iconSize": 32 })
     readonly property var res1024: ({ "icons": "qrc:/image/1024x600/device_page/status/", "iconSize": 24 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
     property alias temperatureIcon: temperatureIcon
     property alias temperatureName: temperatureName
     property alias temperatureState: temperatureState

@@ -4,11 +4,10 @@ import "qrc:/"
 Item {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({ "ring": 48, "dot": 32, "fontSize": 28, "spacing": 16 })
     readonly property var res1024: ({ "ring": 36, "dot": 24, "fontSize": 21, "spacing": 12 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias text: label.text
     property alias dot: dot

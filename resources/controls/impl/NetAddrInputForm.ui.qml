@@ -4,11 +4,10 @@ import "qrc:/"
 Rectangle {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({ "width": 300, "height": 56, "fontSize": 24 })
     readonly property var res1024: ({ "width": 240, "height": 44, "fontSize": 20 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias display: display
     property alias mouseArea: mouseArea

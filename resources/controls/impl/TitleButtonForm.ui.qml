@@ -4,11 +4,10 @@ import "qrc:/"
 Item {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({ "fontSize": 28 })
     readonly property var res1024: ({ "fontSize": 22 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias background: background
     property alias text: label.text

@@ -4,11 +4,10 @@ import "qrc:/"
 Item {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({ "width": 160, "height": 60, "fontSize": 22, "radius": 30 })
     readonly property var res1024: ({ "width": 148, "height": 50, "fontSize": 21, "radius": 25 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias text: label.text
     property alias shape: shape

@@ -4,7 +4,6 @@ import "qrc:/"
 Item {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({
         "width": 140, "height": 60, "arrow": "qrc:/image/controls/icon_return.png", "arrowSize": 32, "fontSize": 24
     })
@@ -13,7 +12,7 @@ Item {
         "fontSize": 20
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias label: label
     property alias mouseArea: mouseArea

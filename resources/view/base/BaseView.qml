@@ -10,9 +10,6 @@ BaseViewForm {
 
     property string name: ""
 
-    res_index: Locator.resolution
-    // Windows not showing their picture do not load it either.
-    background.source: showBackground ? res.background : ""
     // The picture is opaque and covers the window: a fill under it would be
     // drawn again on every frame for nothing.
     color: showBackground ? Theme.transparent : Theme.bg

@@ -9,11 +9,18 @@ BaseFloatingPanel {
     default property alias content: box.data
     property alias box: box
     // The box's size unless the panel sets its own.
-    readonly property var notice1280: ({ "boxWidth": 516, "boxHeight": 301 })
-    readonly property var notice1024: ({ "boxWidth": 440, "boxHeight": 280 })
-    readonly property var noticeResolution: [notice1280, notice1024]
-    property int boxWidth: noticeResolution[res_index].boxWidth
-    property int boxHeight: noticeResolution[res_index].boxHeight
+    property int boxWidth: sizes.res.boxWidth
+    property int boxHeight: sizes.res.boxHeight
+
+    // Held by id, which belongs to this file alone, so that a panel's own
+    // res1280/res1024 do not replace these.
+    QtObject {
+        id: sizes
+        readonly property var res1280: ({ "boxWidth": 516, "boxHeight": 301 })
+        readonly property var res1024: ({ "boxWidth": 440, "boxHeight": 280 })
+        readonly property var resolution: [res1280, res1024]
+        readonly property var res: resolution[Locator.resolution]
+    }
 
     fades: true
 

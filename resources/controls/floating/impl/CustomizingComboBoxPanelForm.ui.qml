@@ -15,7 +15,7 @@ BaseInputPanel {
         "rowSize": 22, "check": "qrc:/image/1024x600/controls/icon_check.png", "checkSize": 26, "margin": 28
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias closeButton: closeButton
     property alias heading: heading

@@ -13,7 +13,7 @@ BaseNoticePanel {
                                       "noticeSize": 14, "noticeMargin": 16, "labelWidth": 96,
                                       "buttonWidth": 148, "buttonHeight": 50, "buttonBottom": 24 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias list: list
     property alias notice: notice

@@ -17,7 +17,7 @@ BaseInputPanel {
         "tipX": -150, "tipY": 276, "tipWidth": 160, "tipHeight": 48, "tipSize": 21
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias heading: heading
     property alias byteBoxes: byteBoxes

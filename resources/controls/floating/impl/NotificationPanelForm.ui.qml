@@ -15,7 +15,7 @@ BaseNoticePanel {
         "line2Size": 18, "buttonY": 200, "buttonWidth": 148, "buttonHeight": 50
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias line1: line1
     property alias line2: line2

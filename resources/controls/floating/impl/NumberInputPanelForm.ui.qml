@@ -17,7 +17,7 @@ BaseInputPanel {
         "buttonSpacing": 30
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias heading: heading
     property alias limitText: limitText

@@ -13,7 +13,7 @@ BaseNoticePanel {
         "textSize": 21
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias icon: icon
     property alias tipsText: tipsText

@@ -15,7 +15,7 @@ BaseNoticePanel {
         "percentSize": 21
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias title: title
     property alias bar: bar

@@ -8,7 +8,7 @@ BaseNoticePanel {
     readonly property var res1280: ({ "boxX": 370, "boxY": 47, "boxWidth": 350, "boxHeight": 70, "textSize": 28 })
     readonly property var res1024: ({ "boxX": 266, "boxY": 26, "boxWidth": 250, "boxHeight": 70, "textSize": 24 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias message: message
 

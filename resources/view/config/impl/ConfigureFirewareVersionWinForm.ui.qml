@@ -8,7 +8,6 @@ Item {
     width: 1056
     height: 656
 
-    property int res_index: 0
     readonly property var res1280: ({
         "fontPx": 28, "lineHeight": 56, "tabBoxTop": 40, "listTop": 150, "nameWidth": 500
     })
@@ -16,7 +15,7 @@ Item {
         "fontPx": 21, "lineHeight": 44, "tabBoxTop": 24, "listTop": 100, "nameWidth": 380
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
     // Whole lines only: a list cut through a line looks broken, not scrollable.
     property int visibleLines: 8
 

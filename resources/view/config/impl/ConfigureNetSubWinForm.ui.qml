@@ -8,7 +8,6 @@ Item {
     width: 1056
     height: 656
 
-    property int res_index: 0
     readonly property var res1280: ({
         "fontPx": 28, "rowHeight": 60, "rowSpacing": 30, "labelWidth": 300, "pageTop": 150, "tabBoxTop": 40,
         "serialLabelWidth": 230, "serialPairLabelWidth": 160, "buttonMargin": 40
@@ -18,7 +17,7 @@ Item {
         "serialLabelWidth": 180, "serialPairLabelWidth": 120, "buttonMargin": 24
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias tabBox: tabBox
     property alias ipPage: ipPage

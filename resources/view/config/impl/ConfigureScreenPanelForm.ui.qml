@@ -7,7 +7,6 @@ import "qrc:/"
 // the current screen; a second tab with the stored commands.
 Item {
     id: root
-    property int res_index: 0
     // The pane's own size: at 1280x800 smaller than the settings frame, at
     // 1024x600 the frame inside its border. The window centres it across the
     // frame with its tabs on the other panes' tab line.
@@ -26,7 +25,7 @@ Item {
         "cmdButtonHeight": 54, "imagePath": "qrc:/image/1024x600/config_page/"
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     width: res.width
     height: res.height
