@@ -8,6 +8,10 @@
 # join the same .qrc under their resource paths. A change to a source, the
 # palette or the manifest renders them again.
 #
+# The same tool writes the palette as the QML singleton Theme.qml at the root
+# of the tree (declared in resources/qmldir), so that screens and pictures
+# name their colours from one file.
+#
 # When cross-compiling, the renderer must run on the build host: build
 # tools/artwork-render on its own for the host and pass its path in
 # PANEL_ARTWORK_RENDER.
@@ -111,6 +115,8 @@ function(panel_resources out_var)
         _panel_xml_escape("${art_out}/${path}" file)
         string(APPEND qrc_text "    <file alias=\"${alias}\">${file}</file>\n")
     endforeach()
+    set(theme_qml ${art_out}/Theme.qml)
+    string(APPEND qrc_text "    <file alias=\"Theme.qml\">${theme_qml}</file>\n")
     foreach(qm IN LISTS qm_files)
         get_filename_component(qm_name ${qm} NAME)
         string(APPEND qrc_text "    <file alias=\"${qm_name}\">${qm}</file>\n")
@@ -123,23 +129,28 @@ function(panel_resources out_var)
     file(WRITE ${qrc}.new "${qrc_text}")
     configure_file(${qrc}.new ${qrc} COPYONLY)
 
-    if(art_pngs)
-        if(PANEL_ARTWORK_RENDER)
-            set(render_command ${PANEL_ARTWORK_RENDER})
-            set(render_depends ${PANEL_ARTWORK_RENDER})
-        elseif(CMAKE_CROSSCOMPILING)
-            message(FATAL_ERROR "Cross-compiling: the artwork renderer must run on the build host. Build it with\n"
-                "  cmake -S ${CMAKE_SOURCE_DIR}/tools/artwork-render -B <host dir> && cmake --build <host dir>\n"
-                "and configure again with -DPANEL_ARTWORK_RENDER=<host dir>/artwork-render")
-        else()
-            set(render_command $<TARGET_FILE:artwork-render>)
-            set(render_depends artwork-render)
-            if(PANEL_SANITIZE OR PANEL_FUZZ)
-                # The renderer carries the sanitizers like everything else, and
-                # LeakSanitizer would fail the build on what Qt keeps until exit.
-                set(render_command ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${render_command})
-            endif()
+    if(PANEL_ARTWORK_RENDER)
+        set(render_command ${PANEL_ARTWORK_RENDER})
+        set(render_depends ${PANEL_ARTWORK_RENDER})
+    elseif(CMAKE_CROSSCOMPILING)
+        message(FATAL_ERROR "Cross-compiling: the artwork renderer must run on the build host. Build it with\n"
+            "  cmake -S ${CMAKE_SOURCE_DIR}/tools/artwork-render -B <host dir> && cmake --build <host dir>\n"
+            "and configure again with -DPANEL_ARTWORK_RENDER=<host dir>/artwork-render")
+    else()
+        set(render_command $<TARGET_FILE:artwork-render>)
+        set(render_depends artwork-render)
+        if(PANEL_SANITIZE OR PANEL_FUZZ)
+            # The renderer carries the sanitizers like everything else, and
+            # LeakSanitizer would fail the build on what Qt keeps until exit.
+            set(render_command ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${render_command})
         endif()
+    endif()
+    add_custom_command(OUTPUT ${theme_qml}
+        COMMAND ${render_command} --theme ${art_dir} ${theme_qml}
+        DEPENDS ${render_depends} ${art_dir}/palette.txt
+        COMMENT "Writing the palette as the Theme singleton"
+        VERBATIM)
+    if(art_pngs)
         add_custom_command(OUTPUT ${art_pngs}
             COMMAND ${render_command} ${art_dir} ${art_out}
             DEPENDS ${render_depends} ${art_dir}/manifest.txt ${art_dir}/palette.txt ${art_sources}
@@ -151,7 +162,7 @@ function(panel_resources out_var)
     add_custom_command(OUTPUT ${rcc_source}
         COMMAND Qt5::rcc --name panel_resources --output ${rcc_source} ${qrc}
         MAIN_DEPENDENCY ${qrc}
-        DEPENDS ${res_abs_files} ${qm_files} ${art_pngs}
+        DEPENDS ${res_abs_files} ${qm_files} ${art_pngs} ${theme_qml}
         VERBATIM)
     set(${out_var} ${rcc_source} ${qm_files} PARENT_SCOPE)
 endfunction()

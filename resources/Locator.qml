@@ -16,10 +16,23 @@ Item {
     property Item floatingContainer: null
     // The last element is the current window.
     property var viewStack: []
-    // 0: the 1280x800 layout, only for a screen exactly 1280 wide; 1: the 1024x600 layout.
+    // The one choice of size. 0: the 1280x800 layout, only for a screen
+    // exactly 1280 wide; 1: the 1024x600 layout. Every component reads the
+    // row of its own size tables (res1280, res1024) at this index, and the
+    // folders below follow it, so nothing else decides or passes on the size.
     property int resolution: resolutionFor(Screen.width)
-    // The folder windows are created from, after the layout.
-    readonly property string viewPath: resolution === 0 ? "./view/1280x800/" : "./view/1024x600/"
+    // The folders of each size: windows, and the pictures drawn for it (the
+    // 1280x800 set lies at the top of image/, and names Ibis's small
+    // connectors differently).
+    readonly property var res1280: ({
+        "views": "./view/1280x800/", "images": "qrc:/image/", "smallConnectors": "device_s_"
+    })
+    readonly property var res1024: ({
+        "views": "./view/1024x600/", "images": "qrc:/image/1024x600/", "smallConnectors": "device_small_"
+    })
+    readonly property var res: [res1280, res1024][resolution]
+    // The folder windows are created from.
+    readonly property string viewPath: res.views
     property var _map: ({})
 
     readonly property Item currentWin: viewStack.length > 0 ? viewStack[viewStack.length - 1] : null

@@ -12,7 +12,7 @@ Window {
     property bool remoteUpgradFlag: false
     readonly property QtObject upgradeSta: ModelSet.getModel("DeviceUpgradeSta")
 
-    color: "#292952"
+    color: Theme.bg
 
     // Only a parent: the window's own colour is the backdrop, and a second
     // full-window fill would be drawn again on every frame for nothing.
@@ -66,7 +66,7 @@ Window {
                 y: 760
                 width: 185
                 height: 32
-                color: "green"
+                color: Theme.diagnostic
                 font.pixelSize: 20
             }
 

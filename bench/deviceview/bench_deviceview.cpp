@@ -31,7 +31,6 @@
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -120,6 +119,23 @@ QObject *create(QQmlEngine &engine, const QString &url)
     if (object == nullptr)
         qFatal("%s", qPrintable(component.errorString()));
     return object;
+}
+
+// Sets the layout index every component reads (Locator.resolution) and
+// returns the one it replaces.
+int chooseLayout(QQmlEngine &engine, int resolution)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.12\nimport \"qrc:/\"\n"
+                      "QtObject {\n"
+                      "    property int previous: -1\n"
+                      "    Component.onCompleted: { previous = Locator.resolution; Locator.resolution = "
+                          + QByteArray::number(resolution) + " }\n}\n",
+                      QUrl());
+    std::unique_ptr<QObject> holder(component.create());
+    if (holder == nullptr)
+        qFatal("%s", qPrintable(component.errorString()));
+    return holder->property("previous").toInt();
 }
 
 // Runs this program's measurements (--here) in a child with the environment
@@ -280,6 +296,9 @@ int main(int argc, char **argv)
 
     QQuickWindow window;
     window.resize(1280, 800);
+    // The chassis at 1280x800; the window below takes its layout from the
+    // screen, which offscreen is not 1280 wide.
+    const int screenLayout = chooseLayout(engine, 0);
     {
         // The chassis component fed as the device window feeds it.
         std::unique_ptr<QObject> chassis(create(engine, QStringLiteral("qrc:/controls/1280x800/SubCardPanelIbis.qml")));
@@ -287,22 +306,20 @@ int main(int argc, char **argv)
         StatusSlotModel statusSlots;
         statusSlots.setCount(chassis->property("slotCount").toInt());
         statusSlots.setChassis(DeviceStatus::Chassis::U15);
-        statusSlots.setResolution(chassis->property("res_index").toInt());
+        statusSlots.setResolution(0);
         statusSlots.setSource(model);
         chassis->setProperty("slots", QVariant::fromValue<QObject *>(&statusSlots));
         measure("chassis at 1280x800");
         chassis.reset();
     }
+    chooseLayout(engine, screenLayout);
 
     // The device window open on the Ibis chassis with blinking ports, shown
     // and left alone.
     std::unique_ptr<QObject> win(create(engine, QStringLiteral("qrc:/view/1280x800/DeviceInfoWin.qml")));
     auto *item = qobject_cast<QQuickItem *>(win.get());
     item->setParentItem(window.contentItem());
-    // The window takes its layout from the screen, which offscreen is not
-    // 1280 wide.
-    const bool small = QQmlProperty::read(win.get(), QStringLiteral("res_index")).toInt() == 1;
-    const char *layout = small ? "1024x600" : "1280x800";
+    const char *layout = screenLayout == 1 ? "1024x600" : "1280x800";
     measure(qPrintable(QStringLiteral("device window at %1").arg(QLatin1String(layout))));
     if (updatesOnly)
         return 0;

@@ -49,7 +49,7 @@ ChassisStripForm {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: strip.res.fontSize
-                color: "#cbcbcb"
+                color: Theme.caption
                 text: TranslatorHelper.translator.tr(qsTr("电源%1")).arg(index + 1)
             }
         }

@@ -18,7 +18,6 @@ Item {
     // Top-left corner of each slot view and of each label, relative to the chassis.
     property var slotPositions: []
     property var labelPositions: []
-    property int res_index: 0
     // The row of the family's per-size table for this panel size; its "slot"
     // entry is shared by every slot view of the chassis.
     property var geometry: ({})
@@ -81,6 +80,5 @@ Item {
         document: chassis.header
         width: chassis.width
         family: chassis.slots !== null ? chassis.slots.family : "kite"
-        res_index: chassis.res_index
     }
 }

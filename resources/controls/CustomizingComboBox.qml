@@ -14,7 +14,6 @@ CustomizingComboBoxForm {
     // Called after the operator chose an entry.
     property var confirm: null
 
-    res_index: Locator.resolution
     display.text: models && currentIndex >= 0 && currentIndex < models.length ? models[currentIndex] : ""
     mouseArea.onClicked: Locator.showFloating("CustomizingComboBoxPanel", combo)
 }

@@ -7,7 +7,6 @@ import "impl"
 CustomizingSliderForm {
     id: slider
 
-    res_index: Locator.resolution
     opacity: enabled ? 1 : 0.5
     fill.width: visualPosition * availableWidth
 }

@@ -27,7 +27,6 @@ DevNameLabelForm {
         shown = (shown + 1) % 3
     }
 
-    res_index: Locator.resolution
     // The model id reads -1 until the status document carries one.
     reminder.visible: detailModel === null || detailModel.modelId < 0
     icon.source: ipModel !== null && (ipModel.json.linkStatus === true || ipModel.json.linkStatus === 1)

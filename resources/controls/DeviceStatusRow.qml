@@ -23,13 +23,13 @@ DeviceStatusRowForm {
     temperatureIcon.source: icon("temperature")
     temperatureName.text: TranslatorHelper.translator.tr(qsTr("设备温度："))
     temperatureState.text: stateText(temperatureOk)
-    temperatureState.color: temperatureOk ? "#27bc0d" : "#ed3e3e"
+    temperatureState.color: temperatureOk ? Theme.live : Theme.alert
     fanIcon.source: icon("fan")
     fanName.text: TranslatorHelper.translator.tr(qsTr("风扇转速："))
     fanState.text: stateText(fanOk)
-    fanState.color: fanOk ? "#27bc0d" : "#ed3e3e"
+    fanState.color: fanOk ? Theme.live : Theme.alert
     voltageIcon.source: icon("voltage")
     voltageName.text: TranslatorHelper.translator.tr(qsTr("电源电压："))
     voltageState.text: stateText(voltageOk)
-    voltageState.color: voltageOk ? "#27bc0d" : "#ed3e3e"
+    voltageState.color: voltageOk ? Theme.live : Theme.alert
 }

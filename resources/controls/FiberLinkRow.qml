@@ -9,7 +9,6 @@ Item {
 
     // A "senderInterfaceStatus" entry: "id", "slaveStatus", "subsetStatus".
     property var entry: ({})
-    property int res_index: 0
     property QtObject blinkClock: null
     property int fontSize: 24
     property real labelWidth: 110
@@ -22,7 +21,7 @@ Item {
         height: row.height
         verticalAlignment: Text.AlignVCenter
         text: "OPT " + (ComMethods.intOf(row.entry.id, 0) + 1)
-        color: "#e1e1e1"
+        color: Theme.textSoft
         font.pixelSize: row.fontSize
     }
 
@@ -36,7 +35,7 @@ Item {
                 width: 16
                 height: row.height
                 blinkClock: row.blinkClock
-                sources: StatusRules.linkPortPictures(row.res_index, row.ports[index], row.slaveStatus)
+                sources: StatusRules.linkPortPictures(Locator.resolution, row.ports[index], row.slaveStatus)
             }
         }
     }

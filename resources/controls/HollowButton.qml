@@ -11,10 +11,9 @@ HollowButtonForm {
 
     signal clicked()
 
-    res_index: Locator.resolution
     opacity: enabled ? 1 : 0.5
-    color: accent ? (mouseArea.pressed ? "#0258b8" : "#0a8ef4") : "transparent"
-    border.color: accent ? color : (mouseArea.pressed ? "#095cba" : "#0a8ef4")
-    label.color: accent ? "#ffffff" : border.color
+    color: accent ? (mouseArea.pressed ? Theme.highlightPressed : Theme.highlight) : Theme.transparent
+    border.color: accent ? color : (mouseArea.pressed ? Theme.pressed : Theme.highlight)
+    label.color: accent ? Theme.white : border.color
     mouseArea.onClicked: button.clicked()
 }

@@ -29,7 +29,7 @@ ChassisView {
         }
     })
     readonly property var resolution: [res1280, res1024]
-    geometry: resolution[res_index]
+    geometry: resolution[Locator.resolution]
 
     chassisSize: Chassis.U15
     slotCount: 41

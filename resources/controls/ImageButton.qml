@@ -10,7 +10,6 @@ ImageButtonForm {
 
     signal clicked()
 
-    res_index: Locator.resolution
     icon.source: source
     content.opacity: mouseArea.pressed || !enabled ? 0.5 : 1
     mouseArea.onClicked: button.clicked()

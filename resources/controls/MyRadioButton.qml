@@ -10,9 +10,8 @@ MyRadioButtonForm {
 
     signal clicked()
 
-    res_index: Locator.resolution
     opacity: enabled ? 1 : 0.5
     dot.visible: checked
-    dot.color: mouseArea.pressed ? "#292952" : "#0a8ef4"
+    dot.color: mouseArea.pressed ? Theme.bg : Theme.highlight
     mouseArea.onClicked: radio.clicked()
 }

@@ -35,7 +35,6 @@ NetAddrInputForm {
         Locator.showFloating("NetAddrPanel", field)
     }
 
-    res_index: Locator.resolution
     display.text: dotted()
     mouseArea.onClicked: open()
 

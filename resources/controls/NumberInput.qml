@@ -23,7 +23,6 @@ NumberInputForm {
         Locator.showFloating("NumberInputPanel", field)
     }
 
-    res_index: Locator.resolution
     display.text: unit === "" ? text : text + " " + unit
     mouseArea.onClicked: open()
 

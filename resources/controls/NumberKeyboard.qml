@@ -8,22 +8,21 @@ NumberKeyboardForm {
 
     signal key(string value)
 
-    res_index: Locator.resolution
 
     keys.delegate: Rectangle {
         id: keyCell
 
         width: keyboard.keyWidth
         height: keyboard.keyHeight
-        color: keyArea.pressed ? "#213963" : "#292952"
-        border.color: "#4a5485"
+        color: keyArea.pressed ? Theme.keyPressed : Theme.bg
+        border.color: Theme.stroke
         border.width: 1
 
         Text {
             anchors.centerIn: parent
             visible: modelData !== "back"
             text: modelData
-            color: "#fdfdfd"
+            color: Theme.text
             font.pixelSize: keyboard.res.fontSize
         }
 

@@ -11,11 +11,10 @@ PushButtonForm {
 
     signal clicked()
 
-    res_index: Locator.resolution
     opacity: mouseArea.pressed || !enabled ? 0.6 : 1
-    border.color: check ? "#2384DE" : "#99FFFFFF"
-    lightTop.color: check ? "#003464" : "#40FFFFFF"
-    lightBottom.color: check ? "#003464" : "#14FFFFFF"
+    border.color: check ? Theme.checkedBorder : Theme.uncheckedBorder
+    lightTop.color: check ? Theme.checkedLight : Theme.glossTop
+    lightBottom.color: check ? Theme.checkedLight : Theme.glossBottom
     mark.visible: check
     mark.source: check ? res.mark : ""
     mouseArea.onClicked: button.clicked()

@@ -4,6 +4,5 @@ import "impl"
 
 // Back arrow with the window's label: closes the current window.
 ReturnButtonForm {
-    res_index: Locator.resolution
     mouseArea.onClicked: Locator.hideWin()
 }

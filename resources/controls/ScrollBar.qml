@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 // A thin vertical position indicator for a Flickable; shown only when the
 // content is taller than the view.
@@ -11,13 +12,13 @@ Rectangle {
 
     width: 6
     radius: 3
-    color: "#1f1f3c"
+    color: Theme.bgDeep
     visible: ratio < 1
 
     Rectangle {
         width: bar.width
         radius: bar.radius
-        color: "#4a5485"
+        color: Theme.stroke
         height: bar.height * bar.ratio
         y: bar.flickable !== null && bar.flickable.contentHeight > bar.flickable.height
            ? (bar.height - height) * Math.max(0, Math.min(1, bar.flickable.contentY

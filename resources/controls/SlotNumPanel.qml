@@ -29,7 +29,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             font.family: "Arial"
             font.pixelSize: panel.fontSize
-            color: "#cbcbcb"
+            color: Theme.caption
             text: model.label || (placed ? panel.labels[index] : "")
         }
     }

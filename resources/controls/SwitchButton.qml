@@ -9,11 +9,10 @@ Image {
 
     signal clicked()
 
-    property int res_index: Locator.resolution
     readonly property var res1280: ({ "width": 80, "height": 40, "pictures": "qrc:/image/controls/" })
     readonly property var res1024: ({ "width": 64, "height": 32, "pictures": "qrc:/image/1024x600/controls/" })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     width: res.width
     height: res.height

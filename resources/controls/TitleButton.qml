@@ -10,7 +10,6 @@ TitleButtonForm {
 
     signal clicked()
 
-    res_index: Locator.resolution
     background.source: backgroundImage
     background.opacity: mouseArea.pressed ? 0.5 : 1
     mouseArea.onClicked: button.clicked()

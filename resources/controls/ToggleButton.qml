@@ -14,10 +14,9 @@ ToggleButtonForm {
 
     signal clicked()
 
-    res_index: Locator.resolution
     shape.x: first ? 0 : -res.radius
     shape.width: width + (first ? 0 : res.radius) + (last ? 0 : res.radius)
-    shape.color: selected || mouseArea.pressed ? "#1f1f3c" : "#292952"
+    shape.color: selected || mouseArea.pressed ? Theme.bgDeep : Theme.bg
     divider.visible: !first
     mouseArea.onClicked: toggle.clicked()
 }

@@ -30,7 +30,7 @@ ChassisView {
         }
     })
     readonly property var resolution: [res1280, res1024]
-    geometry: resolution[res_index]
+    geometry: resolution[Locator.resolution]
     // Position (in slot pitches) of slots 10 to 13 in the right column.
     readonly property var rightRows: [1, 3, 5, 6]
 

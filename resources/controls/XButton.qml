@@ -8,7 +8,6 @@ XButtonForm {
 
     signal clicked()
 
-    res_index: Locator.resolution
     label.text: TranslatorHelper.translator.tr(qsTr("返回"))
     mouseArea.onClicked: button.clicked()
 }

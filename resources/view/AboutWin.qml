@@ -55,11 +55,11 @@ AboutWinForm {
 
     function modelLogo() {
         if (controllerId === ComMethods.mODELID_CTRLCARD_Kite)
-            return about.kiteLogo
+            return res.kiteLogo
         if (controllerId === ComMethods.mODELID_CTRLCARD_Wren)
-            return about.wrenLogo
+            return res.wrenLogo
         if (controllerId === ComMethods.mODELID_CTRLCARD_Ibis || controllerId === ComMethods.mODELID_CTRLCARD_IbisPRO)
-            return about.ibisLogo
+            return res.ibisLogo
         return ""
     }
 

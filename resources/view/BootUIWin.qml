@@ -49,7 +49,7 @@ BootUIWinForm {
     name: "BootUIWin"
     bar.value: value
     rateText.text: "Starting the system...... " + rate + "%"
-    logo.source: ComMethods.logoSource("logo", boot.logo)
+    logo.source: ComMethods.logoSource("logo", res.logo)
     logo.width: Math.min(logo.implicitWidth, logoBox.width)
     logo.height: Math.min(logo.implicitHeight, logoBox.height)
 

@@ -61,7 +61,7 @@ DeviceInfoWinForm {
         source: win.detailModel
         count: win.chassis.status === Loader.Ready ? win.chassis.item.slotCount : 0
         chassis: win.chassis.status === Loader.Ready ? win.chassis.item.chassisSize : Chassis.U9
-        resolution: win.res_index
+        resolution: Locator.resolution
     }
 
     // One clock for every blinking port of the chassis; it rests while the

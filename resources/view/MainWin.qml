@@ -24,11 +24,11 @@ MainWinForm {
     // No logo while the document has no model id (-1) or an unknown one.
     function modelLogo() {
         if (modelId === ComMethods.mODELID_CTRLCARD_Kite)
-            return home.kiteLogo
+            return res.kiteLogo
         if (modelId === ComMethods.mODELID_CTRLCARD_Wren)
-            return home.wrenLogo
+            return res.wrenLogo
         if (modelId === ComMethods.mODELID_CTRLCARD_Ibis || modelId === ComMethods.mODELID_CTRLCARD_IbisPRO)
-            return home.ibisLogo
+            return res.ibisLogo
         return ""
     }
 
@@ -49,7 +49,7 @@ MainWinForm {
     name: "MainWinTop"
     logo.source: ComMethods.logoSource("icon", modelLogo())
     badge.visible: enhancedModel()
-    badge.source: !badge.visible ? "" : language === "en" ? home.badgeEn : home.badgeCn
+    badge.source: !badge.visible ? "" : language === "en" ? res.badgeEn : res.badgeCn
     lockIcon.visible: webLockEnable === undefined || Number(webLockEnable) !== 0
     addressLabel.rotating: true
 

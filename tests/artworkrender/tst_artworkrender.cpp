@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,15 +18,18 @@ private slots:
     void opaquePicturesCarryNoAlphaChannel();
     void faultyLineStopsTheBuildNamingTheLine_data();
     void faultyLineStopsTheBuildNamingTheLine();
+    void faultyPaletteStopsTheBuildNamingTheLine_data();
+    void faultyPaletteStopsTheBuildNamingTheLine();
+    void themeGivesScreensEveryPaletteColour();
 
 private:
     void write(const QString &name, const QByteArray &content);
-    int run(QString *errors);
+    int run(QString *errors, const QStringList &arguments = {});
 
     QScopedPointer<QTemporaryDir> m_dir;
 };
 
-static const QByteArray kPalette = "# states\nlive #27bc0d\nalert #ed3e3e\nbg #292952\n";
+static const QByteArray kPalette = "# states\nlive #27bc0d\nalert #ed3e3e\nbg #292952\n# screens\nveil #80000000\n";
 // A square of the state colour inside a frame of the background colour.
 static const QByteArray kStateSquare =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 10 10\">"
@@ -47,6 +52,7 @@ void TestArtworkRender::init()
     write("art/icons/dot.svg", kDot);
     write("art/icons/broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=");
     write("art/icons/unknown.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect fill=\"@glow@\"/></svg>");
+    write("art/icons/veil.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect fill=\"@veil@\"/></svg>");
 }
 
 void TestArtworkRender::write(const QString &name, const QByteArray &content)
@@ -56,10 +62,12 @@ void TestArtworkRender::write(const QString &name, const QByteArray &content)
     file.write(content);
 }
 
-int TestArtworkRender::run(QString *errors)
+// Renders art/ into out/ unless other arguments are given.
+int TestArtworkRender::run(QString *errors, const QStringList &arguments)
 {
     QProcess process;
-    process.start(ARTWORK_RENDER_EXECUTABLE, {m_dir->filePath("art"), m_dir->filePath("out")});
+    process.start(ARTWORK_RENDER_EXECUTABLE,
+                  arguments.isEmpty() ? QStringList{m_dir->filePath("art"), m_dir->filePath("out")} : arguments);
     if (!process.waitForFinished(30000))
         return -1;
     *errors = QString::fromUtf8(process.readAllStandardError());
@@ -136,6 +144,8 @@ void TestArtworkRender::faultyLineStopsTheBuildNamingTheLine_data()
     QTest::newRow("unknown state") << QByteArray("image/a.png icons/square.svg 8x8 blinking") << "state \"blinking\"";
     QTest::newRow("state token without state") << QByteArray("image/a.png icons/square.svg 8x8") << "@state@";
     QTest::newRow("unknown colour") << QByteArray("image/a.png icons/unknown.svg 8x8") << "@glow@";
+    QTest::newRow("translucent colour") << QByteArray("image/a.png icons/veil.svg 8x8") << "@veil@, a translucent";
+    QTest::newRow("translucent state") << QByteArray("image/a.png icons/square.svg 8x8 veil") << "translucent";
     QTest::newRow("not SVG") << QByteArray("image/a.png icons/broken.svg 8x8") << "not a valid SVG";
     QTest::newRow("unterminated quote") << QByteArray("\"image/a b.png icons/plain.svg 8x8") << "quote";
     QTest::newRow("path leaves the tree") << QByteArray("../a.png icons/plain.svg 8x8") << "not a relative .png or .gif";
@@ -163,5 +173,56 @@ void TestArtworkRender::faultyLineStopsTheBuildNamingTheLine()
     QVERIFY2(errors.contains(reason), qPrintable(errors));
 }
 
-QTEST_GUILESS_MAIN(TestArtworkRender)
+void TestArtworkRender::faultyPaletteStopsTheBuildNamingTheLine_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("reason");
+
+    // Every name is also a QML property of the Theme, which must begin in lower case.
+    QTest::newRow("upper-case initial") << QByteArray("Glow #ffffff") << "lower-case initial";
+    QTest::newRow("seven digits") << QByteArray("glow #1234567") << "expected";
+    QTest::newRow("named colour") << QByteArray("glow transparent") << "expected";
+    QTest::newRow("defined twice") << QByteArray("live #ffffff") << "defined twice";
+}
+
+void TestArtworkRender::faultyPaletteStopsTheBuildNamingTheLine()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, reason);
+
+    write("art/palette.txt", kPalette + line + "\n");
+    write("art/manifest.txt", "image/ok.png icons/plain.svg 4x2\n");
+    const int lineNumber = kPalette.count('\n') + 1;
+    for (const QStringList &arguments :
+         {QStringList(), QStringList{"--theme", m_dir->filePath("art"), m_dir->filePath("out/Theme.qml")}}) {
+        QString errors;
+        QCOMPARE(run(&errors, arguments), 1);
+        QVERIFY2(errors.contains(QStringLiteral("palette.txt:%1:").arg(lineNumber)), qPrintable(errors));
+        QVERIFY2(errors.contains(reason), qPrintable(errors));
+    }
+}
+
+void TestArtworkRender::themeGivesScreensEveryPaletteColour()
+{
+    QString errors;
+    QCOMPARE(run(&errors, {"--theme", m_dir->filePath("art"), m_dir->filePath("out/Theme.qml")}), 0);
+    // Screens reach it as a singleton of the resource root, as here.
+    write("out/qmldir", "singleton Theme 1.0 Theme.qml\n");
+    write("out/user.qml", "import QtQuick 2.12\nimport \".\"\n"
+                          "QtObject {\n"
+                          "    property color live: Theme.live\n"
+                          "    property color bg: Theme.bg\n"
+                          "    property color veil: Theme.veil\n"
+                          "}\n");
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl::fromLocalFile(m_dir->filePath("out/user.qml")));
+    QScopedPointer<QObject> user(component.create());
+    QVERIFY2(user, qPrintable(component.errorString()));
+    QCOMPARE(user->property("live").value<QColor>(), QColor("#27bc0d"));
+    QCOMPARE(user->property("bg").value<QColor>(), QColor("#292952"));
+    // Translucent colours keep their alpha, in Qt's #aarrggbb order.
+    QCOMPARE(user->property("veil").value<QColor>(), QColor::fromRgb(0, 0, 0, 0x80));
+}
+
+QTEST_MAIN(TestArtworkRender)
 #include "tst_artworkrender.moc"

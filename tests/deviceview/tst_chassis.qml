@@ -20,15 +20,17 @@ GuardedTestCase {
     }
 
     // The chassis in `file` drawing `doc`; its status document is the
-    // chassis' `slots`.
+    // chassis' `slots`. The size is chosen as the panel chooses it, and the
+    // file taken from that size's folder.
     function chassis(file, doc) {
+        Locator.resolution = file.indexOf("1024x600/") === 0 ? 1 : 0
         var component = Qt.createComponent("qrc:/controls/" + file)
         compare(component.status, Component.Ready, component.errorString())
         var slots = createTemporaryObject(statusSlots, this)
         var view = createTemporaryObject(component, this, { slots: slots })
         slots.count = view.slotCount
         slots.chassis = view.chassisSize
-        slots.resolution = view.res_index
+        slots.resolution = Locator.resolution
         slots.setDocument(doc)
         return view
     }
@@ -203,7 +205,7 @@ GuardedTestCase {
         deviceDesignation.set(data.designation)
         var component = Qt.createComponent("qrc:/view/1280x800/DeviceInfoWin.qml")
         var win = createTemporaryObject(component, this, { visible: true })
-        var folder = win.res_index === 1 ? "1024x600" : "1280x800"
+        var folder = Locator.resolution === 1 ? "1024x600" : "1280x800"
         compare(win.chassis.source.toString(), data.chassis === "" ? "" : data.chassis.arg(folder))
         compare(win.wrongPosition.visible, data.warning !== "")
         if (data.warning !== "")

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 import "qrc:/controls"
 import "../qmlframe"
 
@@ -18,6 +19,12 @@ GuardedTestCase {
     Component { id: senderComponent; Sender16x2PanelView {} }
     Component { id: wrenSenderComponent; Sender16x2PanelViewWren {} }
 
+    // The 1280x800 layout unless a case chooses the other.
+    function prepare() {
+        Locator.resolution = 0
+    }
+
+    // props: the connector's properties, and "resolution" for the panel size.
     function connector(props) {
         var defaults = { mainPicture: big + "device_hdmi_vertical_in.png", blinkPicture: big + "device_hdmi_vertical_in.png",
                          width: 52, height: 89 }

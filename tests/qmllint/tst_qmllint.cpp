@@ -1,14 +1,18 @@
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 
-// Every QML document of the product and of the QML tests passes qmllint.
+// Every QML document of the product and of the QML tests passes qmllint, and
+// the screens take every colour from the palette.
 class TestQmlLint : public QObject
 {
     Q_OBJECT
 private slots:
     void everyQmlFilePasses();
+    void screensNameEveryColourFromThePalette();
 };
 
 void TestQmlLint::everyQmlFilePasses()
@@ -34,6 +38,30 @@ void TestQmlLint::everyQmlFilePasses()
     lint.start(qmllint, files);
     QVERIFY(lint.waitForFinished(120000));
     QVERIFY2(lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0, lint.readAll().constData());
+}
+
+// A colour written into a screen would be a second home beside
+// artwork/palette.txt, which the Theme singleton is built from.
+void TestQmlLint::screensNameEveryColourFromThePalette()
+{
+    static const QRegularExpression literal(
+        QStringLiteral("\"#[0-9a-fA-F]{3,8}\"|[cC]olor\\s*:\\s*\"[a-z]+\"|return\\s+\"transparent\""));
+    QStringList found;
+    QDirIterator it(QStringLiteral(PANEL_SOURCE_DIR "/resources"), {QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        int lineNumber = 0;
+        while (!file.atEnd()) {
+            ++lineNumber;
+            const QString line = QString::fromUtf8(file.readLine());
+            const QRegularExpressionMatch match = literal.match(line);
+            if (match.hasMatch())
+                found.append(QStringLiteral("%1:%2: %3").arg(file.fileName()).arg(lineNumber).arg(match.captured()));
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestQmlLint)

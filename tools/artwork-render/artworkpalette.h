@@ -3,9 +3,13 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
-// The one list of named colours every picture draws with: "<name> #rrggbb"
-// per line, "#" at the start of a line for a comment.
+// The one list of named colours the pictures and the screens draw with:
+// "<name> #rrggbb" per line, or "<name> #aarrggbb" (Qt's notation) for a
+// translucent colour, which only screens can use; "#" at the start of a line
+// for a comment. A name starts with a lower-case letter because every name is
+// also a property of the screens' Theme.
 class ArtworkPalette
 {
 public:
@@ -14,11 +18,15 @@ public:
     bool load(const QString &path, QString *error);
 
     bool contains(const QString &name) const;
-    // "#rrggbb", or an empty string for an unknown name.
+    // "#rrggbb" or "#aarrggbb", or an empty string for an unknown name.
     QString colour(const QString &name) const;
+    static bool isTranslucent(const QString &colour);
+    // In the file's order.
+    QStringList names() const;
 
 private:
     QHash<QString, QString> m_colours;
+    QStringList m_names;
 };
 
 #endif

@@ -53,6 +53,12 @@ bool ArtworkRenderer::substitute(const QByteArray &svg, const QString &state, QB
                 return false;
             }
         }
+        // SVG reads "#rrggbb" only; a picture draws translucency with its
+        // opacity attributes, so the screens' translucent colours stay theirs.
+        if (ArtworkPalette::isTranslucent(colour)) {
+            *error = QStringLiteral("uses @%1@, a translucent colour that only screens can use").arg(name);
+            return false;
+        }
         result += text.midRef(last, match.capturedStart() - last);
         result += colour;
         last = match.capturedEnd();

@@ -17,7 +17,8 @@ public:
 
     // Replaces every "@name@" with the palette colour of that name and
     // "@state@" with the colour of the given state. False with the reason in
-    // *error on an unknown name, or on "@state@" when no state is given.
+    // *error on an unknown name, a translucent colour, or on "@state@" when
+    // no state is given.
     bool substitute(const QByteArray &svg, const QString &state, QByteArray *out, QString *error) const;
 
     // Draws the SVG into a transparent image of the given size, keeping the

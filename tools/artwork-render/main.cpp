@@ -1,14 +1,17 @@
 // artwork-render <artwork dir> <output dir>
+// artwork-render --theme <artwork dir> <Theme.qml>
 //
 // Renders every picture of <artwork dir>/manifest.txt, coloured from
 // <artwork dir>/palette.txt, into <output dir>/<resource path>: a PNG, or a
-// GIF animation of several sources. Messages name
+// GIF animation of several sources. With --theme it writes the palette as the
+// screens' Theme singleton instead. Messages name
 // the file and line at fault; the exit status is 1 on the first fault, so a
 // build that runs it stops there.
 
 #include "artworkmanifest.h"
 #include "artworkpalette.h"
 #include "artworkrenderer.h"
+#include "artworktheme.h"
 #include "gifwriter.h"
 
 #include <QDir>
@@ -27,6 +30,20 @@ int fail(const QString &message)
     return 1;
 }
 
+int writeTheme(const QString &artworkDir, const QString &target)
+{
+    QString error;
+    ArtworkPalette palette;
+    if (!palette.load(QDir(artworkDir).filePath(QStringLiteral("palette.txt")), &error))
+        return fail(error);
+    if (!QDir().mkpath(QFileInfo(target).path()))
+        return fail(QStringLiteral("cannot write %1").arg(target));
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(ArtworkTheme::qml(palette)) <= 0)
+        return fail(QStringLiteral("cannot write %1").arg(target));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -37,8 +54,11 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--theme"))
+        return writeTheme(arguments.at(2), arguments.at(3));
     if (arguments.size() != 3)
-        return fail(QStringLiteral("usage: artwork-render <artwork dir> <output dir>"));
+        return fail(QStringLiteral("usage: artwork-render <artwork dir> <output dir>\n"
+                                   "       artwork-render --theme <artwork dir> <Theme.qml>"));
     const QDir artworkDir(arguments.at(1));
     const QDir outputDir(arguments.at(2));
 

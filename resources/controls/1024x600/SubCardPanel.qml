@@ -3,5 +3,4 @@ import "qrc:/controls"
 
 // The Kite chassis at 1024x600.
 KiteChassis {
-    res_index: 1
 }

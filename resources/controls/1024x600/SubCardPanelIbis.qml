@@ -3,5 +3,4 @@ import "qrc:/controls"
 
 // The Ibis chassis at 1024x600.
 IbisChassis {
-    res_index: 1
 }

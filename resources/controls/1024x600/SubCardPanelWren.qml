@@ -3,5 +3,4 @@ import "qrc:/controls"
 
 // The Wren chassis at 1024x600.
 WrenChassis {
-    res_index: 1
 }

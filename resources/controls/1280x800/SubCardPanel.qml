@@ -3,5 +3,4 @@ import "qrc:/controls"
 
 // The Kite chassis at 1280x800.
 KiteChassis {
-    res_index: 0
 }

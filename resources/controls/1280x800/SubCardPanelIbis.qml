@@ -3,5 +3,4 @@ import "qrc:/controls"
 
 // The Ibis chassis at 1280x800.
 IbisChassis {
-    res_index: 0
 }

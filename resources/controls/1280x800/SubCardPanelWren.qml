@@ -3,5 +3,4 @@ import "qrc:/controls"
 
 // The Wren chassis at 1280x800.
 WrenChassis {
-    res_index: 0
 }

@@ -41,7 +41,7 @@ CustomizingComboBoxPanelForm {
             anchors.verticalCenter: entry.verticalCenter
             elide: Text.ElideRight
             text: modelData
-            color: index === panel.currentIndex ? "#e1e1e1" : "#8ea0c0"
+            color: index === panel.currentIndex ? Theme.textSoft : Theme.textDim
             font.pixelSize: panel.res.rowSize
         }
 
@@ -59,7 +59,7 @@ CustomizingComboBoxPanelForm {
             anchors.bottom: entry.bottom
             width: entry.width
             height: 2
-            color: "#4a5485"
+            color: Theme.stroke
         }
 
         MouseArea {

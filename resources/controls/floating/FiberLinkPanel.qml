@@ -44,7 +44,6 @@ FiberLinkPanelForm {
         width: panel.list.width
         height: panel.res.rowHeight
         entry: modelData
-        res_index: panel.res_index
         blinkClock: blinkClock
         fontSize: panel.res.rowSize
         labelWidth: panel.res.labelWidth

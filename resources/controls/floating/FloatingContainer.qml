@@ -8,7 +8,7 @@ import "qrc:/"
 Rectangle {
     id: floatingContainer
 
-    color: "#00ffffff"
+    color: Theme.transparent
 
     CustomizingComboBoxPanel {
     }

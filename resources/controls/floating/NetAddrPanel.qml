@@ -137,14 +137,14 @@ NetAddrPanelForm {
             width: panel.res.byteWidth
             height: panel.res.byteHeight
             radius: 4
-            color: "#1f1f3c"
+            color: Theme.bgDeep
             border.width: 2
-            border.color: index === panel.editIndex ? "#e1e1e1" : "#4a5485"
+            border.color: index === panel.editIndex ? Theme.textSoft : Theme.stroke
 
             Text {
                 anchors.centerIn: parent
                 text: panel.bytes[index] >= 0 ? panel.bytes[index] : ""
-                color: "#fdfdfd"
+                color: Theme.text
                 font.pixelSize: panel.res.byteSize
             }
 
@@ -161,7 +161,7 @@ NetAddrPanelForm {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignBottom
             text: "."
-            color: "#fdfdfd"
+            color: Theme.text
             font.pixelSize: panel.res.byteSize
         }
     }

@@ -1,11 +1,11 @@
 import QtQuick 2.12
+import "qrc:/"
 
 // The control card's own connectors, in one row or wrapped into the width
 // given: power supplies, genlock input and loop-through, Ethernet, two USB
 // ports and the two cascade ports.
 Item {
     id: form
-    property int res_index: 0
     readonly property var res1280: ({
         "pictures": "qrc:/image/device_page/strip/", "fontSize": 16, "spacing": 22
     })
@@ -13,7 +13,7 @@ Item {
         "pictures": "qrc:/image/1024x600/device_page/strip/", "fontSize": 13, "spacing": 14
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
     property alias powers: powers
     property alias genlockIn: genlockIn
     property alias genlockLoop: genlockLoop
@@ -50,7 +50,7 @@ Item {
                 id: ethernetText
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: form.res.fontSize
-                color: "#cbcbcb"
+                color: Theme.caption
             }
         }
 
@@ -61,7 +61,7 @@ Item {
                 id: usb1Text
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: form.res.fontSize
-                color: "#cbcbcb"
+                color: Theme.caption
             }
         }
 
@@ -72,7 +72,7 @@ Item {
                 id: usb2Text
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: form.res.fontSize
-                color: "#cbcbcb"
+                color: Theme.caption
             }
         }
 

@@ -1,9 +1,9 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Rectangle {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({
         "width": 240, "height": 56, "fontSize": 24, "arrow": "qrc:/image/controls/icon_dropdown.png", "arrowSize": 24
     })
@@ -12,7 +12,7 @@ Rectangle {
         "arrowSize": 20
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias display: display
     property alias arrow: arrow
@@ -21,8 +21,8 @@ Rectangle {
     implicitWidth: res.width
     implicitHeight: res.height
     radius: 4
-    color: "#1f1f3c"
-    border.color: mouseArea.pressed ? "#0a8ef4" : "#4a5485"
+    color: Theme.bgDeep
+    border.color: mouseArea.pressed ? Theme.highlight : Theme.stroke
     border.width: 2
 
     Text {
@@ -33,7 +33,7 @@ Rectangle {
         anchors.rightMargin: 8
         anchors.verticalCenter: form.verticalCenter
         elide: Text.ElideRight
-        color: "#e1e1e1"
+        color: Theme.textSoft
         font.pixelSize: form.res.fontSize
     }
 

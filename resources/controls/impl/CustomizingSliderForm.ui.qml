@@ -1,14 +1,14 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import "qrc:/"
 
 Slider {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({ "width": 390, "handle": 30 })
     readonly property var res1024: ({ "width": 338, "handle": 30 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias fill: fill
 
@@ -25,13 +25,13 @@ Slider {
         width: form.availableWidth
         height: 6
         radius: 3
-        color: "#4a5485"
+        color: Theme.stroke
 
         Rectangle {
             id: fill
             height: track.height
             radius: 3
-            color: "#0a8ef4"
+            color: Theme.highlight
         }
     }
 
@@ -41,8 +41,8 @@ Slider {
         width: form.res.handle
         height: form.res.handle
         radius: width / 2
-        color: form.pressed ? "#e1e1e1" : "#fdfdfd"
-        border.color: "#0a8ef4"
+        color: form.pressed ? Theme.textSoft : Theme.text
+        border.color: Theme.highlight
         border.width: 2
     }
 }

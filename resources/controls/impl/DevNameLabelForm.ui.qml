@@ -1,9 +1,9 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Row {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({
         "iconSize": 28, "textGap": 16, "fontSize": 24, "reminderGap": 37,
         "linkIcon": "qrc:/image/main_page/ip_icon.png", "noLinkIcon": "qrc:/image/main_page/no_ip_icon.png",
@@ -16,7 +16,7 @@ Row {
         "reminder": "qrc:/image/1024x600/main_page/icon_reminder.png"
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias reminder: reminder
     property alias icon: icon
@@ -51,7 +51,7 @@ Row {
     Text {
         id: label
         anchors.verticalCenter: form.verticalCenter
-        color: "#8ea0c0"
+        color: Theme.textDim
         font.pixelSize: form.res.fontSize
     }
 }

@@ -1,15 +1,15 @@
 import QtQuick 2.12
+import "qrc:/"
 
 // Temperature, fan and voltage: an icon, a name and the state, side by side.
 Item {
     id: form
     property real itemSpacing: 356
     property int fontSize: 24
-    property int res_index: 0
     readonly property var res1280: ({ "icons": "qrc:/image/device_page/status/", "iconSize": 32 })
     readonly property var res1024: ({ "icons": "qrc:/image/1024x600/device_page/status/", "iconSize": 24 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
     property alias temperatureIcon: temperatureIcon
     property alias temperatureName: temperatureName
     property alias temperatureState: temperatureState
@@ -24,7 +24,7 @@ Item {
     Row {
         spacing: 8
         Image { id: temperatureIcon }
-        Text { id: temperatureName; font.pixelSize: form.fontSize; color: "#e1e1e1" }
+        Text { id: temperatureName; font.pixelSize: form.fontSize; color: Theme.textSoft }
         Text { id: temperatureState; font.pixelSize: form.fontSize }
     }
 
@@ -32,7 +32,7 @@ Item {
         x: form.itemSpacing
         spacing: 8
         Image { id: fanIcon }
-        Text { id: fanName; font.pixelSize: form.fontSize; color: "#e1e1e1" }
+        Text { id: fanName; font.pixelSize: form.fontSize; color: Theme.textSoft }
         Text { id: fanState; font.pixelSize: form.fontSize }
     }
 
@@ -40,7 +40,7 @@ Item {
         x: form.itemSpacing * 2
         spacing: 8
         Image { id: voltageIcon }
-        Text { id: voltageName; font.pixelSize: form.fontSize; color: "#e1e1e1" }
+        Text { id: voltageName; font.pixelSize: form.fontSize; color: Theme.textSoft }
         Text { id: voltageState; font.pixelSize: form.fontSize }
     }
 }

@@ -1,13 +1,13 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Rectangle {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({ "width": 150, "height": 60, "fontSize": 24 })
     readonly property var res1024: ({ "width": 148, "height": 50, "fontSize": 21 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias label: label
     property alias text: label.text

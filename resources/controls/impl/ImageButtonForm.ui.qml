@@ -1,13 +1,13 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Item {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({ "iconSize": 64, "fontSize": 22, "spacing": 10 })
     readonly property var res1024: ({ "iconSize": 48, "fontSize": 18, "spacing": 8 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias icon: icon
     property alias text: label.text
@@ -33,7 +33,7 @@ Item {
         Text {
             id: label
             anchors.horizontalCenter: content.horizontalCenter
-            color: "#e1e1e1"
+            color: Theme.textSoft
             font.pixelSize: form.res.fontSize
         }
     }

@@ -1,13 +1,13 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Item {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({ "ring": 48, "dot": 32, "fontSize": 28, "spacing": 16 })
     readonly property var res1024: ({ "ring": 36, "dot": 24, "fontSize": 21, "spacing": 12 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias text: label.text
     property alias dot: dot
@@ -22,8 +22,8 @@ Item {
         width: form.res.ring
         height: form.res.ring
         radius: width / 2
-        color: "transparent"
-        border.color: "#0a8ef4"
+        color: Theme.transparent
+        border.color: Theme.highlight
         border.width: 2
 
         Rectangle {
@@ -42,7 +42,7 @@ Item {
         anchors.right: form.right
         anchors.verticalCenter: form.verticalCenter
         elide: Text.ElideRight
-        color: "#e1e1e1"
+        color: Theme.textSoft
         font.pixelSize: form.res.fontSize
     }
 

@@ -1,13 +1,13 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Rectangle {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({ "width": 200, "height": 56, "fontSize": 24 })
     readonly property var res1024: ({ "width": 160, "height": 44, "fontSize": 20 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias display: display
     property alias mouseArea: mouseArea
@@ -15,8 +15,8 @@ Rectangle {
     implicitWidth: res.width
     implicitHeight: res.height
     radius: 4
-    color: "#1f1f3c"
-    border.color: mouseArea.pressed ? "#0a8ef4" : "#4a5485"
+    color: Theme.bgDeep
+    border.color: mouseArea.pressed ? Theme.highlight : Theme.stroke
     border.width: 2
 
     Text {
@@ -26,7 +26,7 @@ Rectangle {
         anchors.rightMargin: 16
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        color: "#e1e1e1"
+        color: Theme.textSoft
         font.pixelSize: form.res.fontSize
     }
 

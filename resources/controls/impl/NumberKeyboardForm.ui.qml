@@ -1,9 +1,9 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Grid {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({
         "width": 510, "height": 384, "fontSize": 36, "delete": "qrc:/image/controls/icon_delete.png", "deleteSize": 40
     })
@@ -12,7 +12,7 @@ Grid {
         "deleteSize": 34
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias keys: keys
     readonly property real keyWidth: width / 3

@@ -1,9 +1,9 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Rectangle {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({
         "width": 180, "height": 60, "fontSize": 22, "mark": "qrc:/image/controls/icon_corner_check.png", "markSize": 24
     })
@@ -12,7 +12,7 @@ Rectangle {
         "markSize": 20
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias text: label.text
     property alias label: label
@@ -44,7 +44,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.fontSize
     }
 

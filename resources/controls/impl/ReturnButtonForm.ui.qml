@@ -1,9 +1,9 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Item {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({
         "arrow": "qrc:/image/controls/icon_return.png", "arrowSize": 32, "fontSize": 24, "spacing": 8
     })
@@ -11,7 +11,7 @@ Item {
         "arrow": "qrc:/image/1024x600/controls/icon_return.png", "arrowSize": 26, "fontSize": 20, "spacing": 6
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias text: label.text
     property alias mouseArea: mouseArea
@@ -33,7 +33,7 @@ Item {
         Text {
             id: label
             anchors.verticalCenter: content.verticalCenter
-            color: "#fdfdfd"
+            color: Theme.text
             font.pixelSize: form.res.fontSize
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls"
+import "qrc:/"
 
 // One card slot: the tile with its title and connector area, the marks drawn
 // over it, and the sender-card panel that covers this slot and its neighbour.
@@ -30,8 +31,8 @@ Item {
         id: tile
         width: geo.tileW
         height: geo.tileH
-        color: "#464852"
-        border.color: "#000000"
+        color: Theme.tile
+        border.color: Theme.black
         border.width: 1
 
         Rectangle {
@@ -40,14 +41,14 @@ Item {
             y: geo.titleY
             width: geo.titleW
             height: geo.titleH
-            color: "#464852"
+            color: Theme.tile
 
             Text {
                 id: titleText
                 anchors.centerIn: parent
                 font.family: "Arial"
                 font.pixelSize: 14
-                color: "#cccccc"
+                color: Theme.cardLight
             }
 
             Image {
@@ -69,7 +70,7 @@ Item {
             y: geo.listY
             width: geo.listW
             height: geo.listH
-            color: "transparent"
+            color: Theme.transparent
 
             XInterfaceListView {
                 id: interfaceList
@@ -106,7 +107,7 @@ Item {
         y: geo.senderY
         width: geo.senderW
         height: geo.senderH
-        border.color: "#000000"
+        border.color: Theme.black
         border.width: 1
 
         Rectangle {
@@ -115,14 +116,14 @@ Item {
             y: geo.titleY
             width: geo.senderTitleW
             height: geo.senderTitleH
-            color: "#cccccc"
+            color: Theme.cardLight
 
             Text {
                 id: senderTitleText
                 anchors.centerIn: parent
                 font.family: "Arial"
                 font.pixelSize: 14
-                color: "#222222"
+                color: Theme.cardDark
             }
         }
 

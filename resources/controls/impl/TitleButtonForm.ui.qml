@@ -1,13 +1,13 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Item {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({ "fontSize": 28 })
     readonly property var res1024: ({ "fontSize": 22 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias background: background
     property alias text: label.text
@@ -25,7 +25,7 @@ Item {
     Text {
         id: label
         anchors.centerIn: parent
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.fontSize
     }
 

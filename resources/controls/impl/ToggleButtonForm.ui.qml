@@ -1,13 +1,13 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Item {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({ "width": 160, "height": 60, "fontSize": 22, "radius": 30 })
     readonly property var res1024: ({ "width": 148, "height": 50, "fontSize": 21, "radius": 25 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias text: label.text
     property alias shape: shape
@@ -22,7 +22,7 @@ Item {
         id: shape
         height: form.height
         radius: form.res.radius
-        border.color: "#4a5485"
+        border.color: Theme.stroke
         border.width: 1
     }
 
@@ -30,7 +30,7 @@ Item {
         id: divider
         width: 1
         height: form.height
-        color: "#4a5485"
+        color: Theme.stroke
     }
 
     Text {
@@ -39,7 +39,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        color: "#e1e1e1"
+        color: Theme.textSoft
         font.pixelSize: form.res.fontSize
     }
 

@@ -1,9 +1,9 @@
 import QtQuick 2.12
+import "qrc:/"
 
 Item {
     id: form
 
-    property int res_index: 0
     readonly property var res1280: ({
         "width": 140, "height": 60, "arrow": "qrc:/image/controls/icon_return.png", "arrowSize": 32, "fontSize": 24
     })
@@ -12,7 +12,7 @@ Item {
         "fontSize": 20
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias label: label
     property alias mouseArea: mouseArea
@@ -36,7 +36,7 @@ Item {
         Text {
             id: label
             anchors.verticalCenter: content.verticalCenter
-            color: "#fdfdfd"
+            color: Theme.text
             font.pixelSize: form.res.fontSize
         }
     }

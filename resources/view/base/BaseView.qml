@@ -10,12 +10,9 @@ BaseViewForm {
 
     property string name: ""
 
-    res_index: Locator.resolution
-    // Windows not showing their picture do not load it either.
-    background.source: showBackground ? res.background : ""
     // The picture is opaque and covers the window: a fill under it would be
     // drawn again on every frame for nothing.
-    color: showBackground ? "transparent" : "#292952"
+    color: showBackground ? Theme.transparent : Theme.bg
 
     Component.onCompleted: {
         if (name === "")

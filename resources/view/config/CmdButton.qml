@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 // A stored command; pressing it plays the command.
 Rectangle {
@@ -6,9 +7,9 @@ Rectangle {
     width: 230
     height: 64
     radius: 6
-    color: touch.pressed ? "#213963" : "#292952"
+    color: touch.pressed ? Theme.keyPressed : Theme.bg
     border.width: 2
-    border.color: "#4a5485"
+    border.color: Theme.stroke
 
     property alias text: label.text
     property int fontPx: 24
@@ -23,7 +24,7 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         font.pixelSize: button.fontPx
-        color: "#e1e1e1"
+        color: Theme.textSoft
     }
     MouseArea {
         id: touch

@@ -6,7 +6,6 @@ import "impl"
 // first page.
 ConfigureAdvanceWinForm {
     id: pane
-    res_index: Locator.resolution
 
     WebLockWatcher {
         watched: pane

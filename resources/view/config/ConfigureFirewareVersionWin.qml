@@ -6,7 +6,6 @@ import "impl"
 // and output cards by slot.
 ConfigureFirewareVersionWinForm {
     id: pane
-    res_index: Locator.resolution
 
     readonly property QtObject versionModel: ModelSet.getModel("DeviceFirwareVersionModel")
     readonly property var versions: versionModel ? versionModel.json : ({})

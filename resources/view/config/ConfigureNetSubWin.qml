@@ -8,7 +8,6 @@ import "impl"
 // until Apply.
 ConfigureNetSubWinForm {
     id: pane
-    res_index: Locator.resolution
 
     readonly property QtObject ipModel: ModelSet.getModel("DeviceIpModel")
     readonly property QtObject comModel: ModelSet.getModel("DeviceComModel")

@@ -8,7 +8,6 @@ import "impl"
 // from the device again whenever the screen's settings change.
 ConfigureScreenPanelForm {
     id: pane
-    res_index: Locator.resolution
 
     readonly property QtObject screenListModel: ModelSet.getModel("ScreenListModel")
     readonly property QtObject screenDetailModel: ModelSet.getModel("ScreenDetailModel")

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "impl"
+import "qrc:/"
 
 // A tab of the settings window; the selected one shows its pressed icon.
 ConfigureTabButtonForm {
@@ -12,6 +13,6 @@ ConfigureTabButtonForm {
     signal clicked()
 
     icon.source: selected ? pressedImg : releaseImg
-    label.color: selected ? "#fdfdfd" : "#8ea0c0"
+    label.color: selected ? Theme.text : Theme.textDim
     touch.onClicked: tab.clicked()
 }

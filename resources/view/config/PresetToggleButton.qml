@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 // A preset in the preset list; the current one is darker. It is the pane's
 // only preset button: a preset is either the current one or not, and its
@@ -9,9 +10,9 @@ Rectangle {
     width: 375
     height: 52
     radius: 4
-    color: current ? "#1f1f3c" : (touch.pressed ? "#213963" : "#292952")
+    color: current ? Theme.bgDeep : (touch.pressed ? Theme.keyPressed : Theme.bg)
     border.width: current ? 2 : 0
-    border.color: "#0a8ef4"
+    border.color: Theme.highlight
 
     property alias text: label.text
     property bool current: false
@@ -27,7 +28,7 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         font.pixelSize: button.fontPx
-        color: button.current ? "#fdfdfd" : "#e1e1e1"
+        color: button.current ? Theme.text : Theme.textSoft
     }
     MouseArea {
         id: touch

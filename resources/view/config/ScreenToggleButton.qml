@@ -1,11 +1,12 @@
 import QtQuick 2.12
+import "qrc:/"
 
 // A screen in the screen strip; the current one carries a bar and brighter text.
 Rectangle {
     id: button
     width: 120
     height: 34
-    color: touch.pressed ? "#213963" : "#292952"
+    color: touch.pressed ? Theme.keyPressed : Theme.bg
 
     property alias text: label.text
     property bool current: false
@@ -22,14 +23,14 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         font.pixelSize: button.fontPx
-        color: button.current ? "#fdfdfd" : "#8ea0c0"
+        color: button.current ? Theme.text : Theme.textDim
     }
     Rectangle {
         anchors.left: button.left
         anchors.right: button.right
         anchors.bottom: button.bottom
         height: 3
-        color: "#259BF4"
+        color: Theme.tabMark
         visible: button.current
     }
     MouseArea {

@@ -1,20 +1,21 @@
 import QtQuick 2.12
 import "qrc:/view/base"
 import "qrc:/controls"
+import "qrc:/"
 
 BaseView {
     id: form
 
-    readonly property var boot1280: ({
+    readonly property var res1280: ({
         "barX": 433, "barY": 406, "barWidth": 416, "logoWidth": 620, "logoHeight": 124, "logoGap": 27,
         "fontSize": 24, "logo": "qrc:/image/main_page/TARNIS LOGO.png"
     })
-    readonly property var boot1024: ({
+    readonly property var res1024: ({
         "barX": 332, "barY": 351, "barWidth": 360, "logoWidth": 225, "logoHeight": 53, "logoGap": 60,
         "fontSize": 18, "logo": "qrc:/image/1024x600/main_page/icon_tarnis.png"
     })
-    readonly property var bootResolution: [boot1280, boot1024]
-    readonly property var boot: bootResolution[res_index]
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias bar: bar
     property alias logo: logo
@@ -28,9 +29,9 @@ BaseView {
         id: logoBox
         anchors.horizontalCenter: bar.horizontalCenter
         anchors.bottom: bar.top
-        anchors.bottomMargin: form.boot.logoGap
-        width: form.boot.logoWidth
-        height: form.boot.logoHeight
+        anchors.bottomMargin: form.res.logoGap
+        width: form.res.logoWidth
+        height: form.res.logoHeight
 
         AnimatedImage {
             id: logo
@@ -41,12 +42,12 @@ BaseView {
 
     LineProgress {
         id: bar
-        x: form.boot.barX
-        y: form.boot.barY
-        width: form.boot.barWidth
+        x: form.res.barX
+        y: form.res.barY
+        width: form.res.barWidth
         height: 10
-        color: "#4a648d"
-        fillColor: "#0a98f6"
+        color: Theme.track
+        fillColor: Theme.accent
     }
 
     Text {
@@ -54,7 +55,7 @@ BaseView {
         anchors.horizontalCenter: bar.horizontalCenter
         anchors.top: bar.bottom
         anchors.topMargin: 17
-        color: "#fdfdfd"
-        font.pixelSize: form.boot.fontSize
+        color: Theme.text
+        font.pixelSize: form.res.fontSize
     }
 }

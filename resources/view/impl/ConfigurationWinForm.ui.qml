@@ -1,24 +1,25 @@
 import QtQuick 2.12
 import "qrc:/view/base"
 import "qrc:/view/config"
+import "qrc:/"
 
 // The settings window: a column of four tabs and the frame holding the four
 // panes, of which the current one shows.
 BaseView {
     id: root
 
-    readonly property var frame1280: ({
+    readonly property var res1280: ({
         "tabX": 38, "tabY": 108, "tabWidth": 118, "tabHeight": 122, "tabIconSize": 48, "tabFontPx": 22,
         "dividerHeight": 1, "contentX": 188, "contentY": 108, "contentWidth": 1060, "contentHeight": 660,
         "imagePath": "qrc:/image/config_page/"
     })
-    readonly property var frame1024: ({
+    readonly property var res1024: ({
         "tabX": 27, "tabY": 76, "tabWidth": 84, "tabHeight": 107, "tabIconSize": 40, "tabFontPx": 18,
         "dividerHeight": 2, "contentX": 171, "contentY": 76, "contentWidth": 826, "contentHeight": 500,
         "imagePath": "qrc:/image/1024x600/config_page/"
     })
-    readonly property var frameResolution: [frame1280, frame1024]
-    readonly property var frame: frameResolution[res_index]
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias netTab: netTab
     property alias firmwareTab: firmwareTab
@@ -32,82 +33,82 @@ BaseView {
     property alias screenPane: screenPane
 
     Column {
-        x: root.frame.tabX
-        y: root.frame.tabY
+        x: root.res.tabX
+        y: root.res.tabY
 
         ConfigureTabButton {
             id: netTab
             objectName: "netTab"
-            width: root.frame.tabWidth
-            height: root.frame.tabHeight
-            iconSize: root.frame.tabIconSize
-            fontPx: root.frame.tabFontPx
-            releaseImg: root.frame.imagePath + "tab_network.png"
-            pressedImg: root.frame.imagePath + "tab_network_pressed.png"
+            width: root.res.tabWidth
+            height: root.res.tabHeight
+            iconSize: root.res.tabIconSize
+            fontPx: root.res.tabFontPx
+            releaseImg: root.res.imagePath + "tab_network.png"
+            pressedImg: root.res.imagePath + "tab_network_pressed.png"
         }
         Rectangle {
-            width: root.frame.tabWidth
-            height: root.frame.dividerHeight
-            color: "#4a5485"
+            width: root.res.tabWidth
+            height: root.res.dividerHeight
+            color: Theme.stroke
         }
         ConfigureTabButton {
             id: firmwareTab
             objectName: "firmwareTab"
-            width: root.frame.tabWidth
-            height: root.frame.tabHeight
-            iconSize: root.frame.tabIconSize
-            fontPx: root.frame.tabFontPx
-            releaseImg: root.frame.imagePath + "tab_firmware.png"
-            pressedImg: root.frame.imagePath + "tab_firmware_pressed.png"
+            width: root.res.tabWidth
+            height: root.res.tabHeight
+            iconSize: root.res.tabIconSize
+            fontPx: root.res.tabFontPx
+            releaseImg: root.res.imagePath + "tab_firmware.png"
+            pressedImg: root.res.imagePath + "tab_firmware_pressed.png"
         }
         Rectangle {
-            width: root.frame.tabWidth
-            height: root.frame.dividerHeight
-            color: "#4a5485"
+            width: root.res.tabWidth
+            height: root.res.dividerHeight
+            color: Theme.stroke
         }
         ConfigureTabButton {
             id: advanceTab
             objectName: "advanceTab"
-            width: root.frame.tabWidth
-            height: root.frame.tabHeight
-            iconSize: root.frame.tabIconSize
-            fontPx: root.frame.tabFontPx
-            releaseImg: root.frame.imagePath + "tab_advanced.png"
-            pressedImg: root.frame.imagePath + "tab_advanced_pressed.png"
+            width: root.res.tabWidth
+            height: root.res.tabHeight
+            iconSize: root.res.tabIconSize
+            fontPx: root.res.tabFontPx
+            releaseImg: root.res.imagePath + "tab_advanced.png"
+            pressedImg: root.res.imagePath + "tab_advanced_pressed.png"
         }
         Rectangle {
-            width: root.frame.tabWidth
-            height: root.frame.dividerHeight
-            color: "#4a5485"
+            width: root.res.tabWidth
+            height: root.res.dividerHeight
+            color: Theme.stroke
         }
         ConfigureTabButton {
             id: screenTab
             objectName: "screenTab"
-            width: root.frame.tabWidth
-            height: root.frame.tabHeight
-            iconSize: root.frame.tabIconSize
-            fontPx: root.frame.tabFontPx
-            releaseImg: root.frame.imagePath + "tab_screen.png"
-            pressedImg: root.frame.imagePath + "tab_screen_pressed.png"
+            width: root.res.tabWidth
+            height: root.res.tabHeight
+            iconSize: root.res.tabIconSize
+            fontPx: root.res.tabFontPx
+            releaseImg: root.res.imagePath + "tab_screen.png"
+            pressedImg: root.res.imagePath + "tab_screen_pressed.png"
         }
         Rectangle {
             id: screenTabDivider
-            width: root.frame.tabWidth
-            height: root.frame.dividerHeight
-            color: "#4a5485"
+            width: root.res.tabWidth
+            height: root.res.dividerHeight
+            color: Theme.stroke
         }
     }
 
     Rectangle {
         id: contentFrame
-        x: root.frame.contentX
-        y: root.frame.contentY
-        width: root.frame.contentWidth
-        height: root.frame.contentHeight
+        x: root.res.contentX
+        y: root.res.contentY
+        width: root.res.contentWidth
+        height: root.res.contentHeight
         radius: 8
-        color: "transparent"
+        color: Theme.transparent
         border.width: 2
-        border.color: "#4a5485"
+        border.color: Theme.stroke
 
         // The panes are embedded as the components themselves, not as
         // per-size "...Top" files (the screen pane is ConfigureScreenPanel,

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/view/base"
 import "qrc:/controls"
+import "qrc:/"
 
 // The device view: serial number, the wrong-position warning, the chassis
 // (loaded per device model) and the status row. Positions per chassis
@@ -9,7 +10,7 @@ import "qrc:/controls"
 BaseView {
     id: form
 
-    readonly property var devRes1280: ({
+    readonly property var res1280: ({
         "kite": { "snX": 74, "snY": 135, "chassisX": 73, "chassisY": 222, "rowX": 142, "rowBottom": 50,
                   "rowSpacing": 356, "rowFont": 24, "warnY": 105, "warnWidth": 820,
                   "chassis": "qrc:/controls/1280x800/SubCardPanel.qml" },
@@ -25,7 +26,7 @@ BaseView {
     // it 98 (Ibis) and 121 (Kite) px from the top, so a 24 px line at 105
     // would cover the labels (Kite, Ibis) or the first Wren slots. 76 and 72
     // keep the line between the serial number's row and the labels.
-    readonly property var devRes1024: ({
+    readonly property var res1024: ({
         "kite": { "snX": 27, "snY": 74, "chassisX": 50, "chassisY": 143, "rowX": 69, "rowBottom": 25,
                   "rowSpacing": 317, "rowFont": 21, "warnY": 76, "warnWidth": 520,
                   "chassis": "qrc:/controls/1024x600/SubCardPanel.qml" },
@@ -36,9 +37,10 @@ BaseView {
                   "rowSpacing": 300, "rowFont": 16, "warnY": 72, "warnWidth": 520,
                   "chassis": "qrc:/controls/1024x600/SubCardPanelIbis.qml" }
     })
-    readonly property var devResolution: [devRes1280, devRes1024]
+    readonly property var resolution: [res1280, res1024]
     property string family: "kite"
-    readonly property var geo: devResolution[res_index][family]
+    readonly property var res: resolution[Locator.resolution]
+    readonly property var geo: res[family]
 
     property alias serialNumber: serialNumber
     property alias chassis: chassis
@@ -49,7 +51,7 @@ BaseView {
         id: serialNumber
         x: form.geo.snX
         y: form.geo.snY
-        color: "#cbcbcb"
+        color: Theme.caption
         font.family: "Arial"
         font.pixelSize: 24
     }
@@ -60,7 +62,7 @@ BaseView {
         x: form.width / 2 + 50 - width / 2
         y: form.geo.warnY
         horizontalAlignment: Text.AlignHCenter
-        color: "#df3535"
+        color: Theme.wrongPosition
         font.pixelSize: 24
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 12
@@ -74,7 +76,6 @@ BaseView {
 
     DeviceStatusRow {
         id: statusRow
-        res_index: form.res_index
         x: form.geo.rowX
         y: form.height - form.geo.rowBottom - height
         itemSpacing: form.geo.rowSpacing

@@ -1,32 +1,33 @@
 import QtQuick 2.12
 import VideoItem 1.0
 import "qrc:/view/base"
+import "qrc:/"
 
 // Multiviewer preview window: the live picture in a frame, or the offline text.
 BaseView {
     id: root
 
-    readonly property var preview1280: ({
+    readonly property var res1280: ({
         "frameX": 32, "frameY": 108, "frameWidth": 1216, "frameHeight": 660, "frameRadius": 5, "offlineFontPx": 29
     })
-    readonly property var preview1024: ({
+    readonly property var res1024: ({
         "frameX": 27, "frameY": 76, "frameWidth": 970, "frameHeight": 500, "frameRadius": 8, "offlineFontPx": 18
     })
-    readonly property var previewResolution: [preview1280, preview1024]
-    readonly property var preview: previewResolution[res_index]
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias video: video
     property alias offlineText: offlineText
 
     Rectangle {
-        x: root.preview.frameX
-        y: root.preview.frameY
-        width: root.preview.frameWidth
-        height: root.preview.frameHeight
-        radius: root.preview.frameRadius
-        color: "#180c0c"
+        x: root.res.frameX
+        y: root.res.frameY
+        width: root.res.frameWidth
+        height: root.res.frameHeight
+        radius: root.res.frameRadius
+        color: Theme.previewBg
         border.width: 2
-        border.color: "#4a5485"
+        border.color: Theme.stroke
 
         VideoItem {
             id: video
@@ -40,8 +41,8 @@ BaseView {
             id: offlineText
             objectName: "offlineText"
             anchors.centerIn: parent
-            font.pixelSize: root.preview.offlineFontPx
-            color: "#ff0000"
+            font.pixelSize: root.res.offlineFontPx
+            color: Theme.offline
         }
     }
 }

@@ -1,11 +1,12 @@
 import QtQuick 2.12
 import "qrc:/view/base"
 import "qrc:/controls"
+import "qrc:/"
 
 BaseView {
     id: form
 
-    readonly property var home1280: ({
+    readonly property var res1280: ({
         "logoX": 47, "logoY": 41, "logoWidth": 620, "logoHeight": 124, "logoImageHeight": 92,
         "lockY": 80, "labelY": 85,
         "bigWidth": 381, "bigHeight": 509, "smallWidth": 383, "smallHeight": 157,
@@ -21,7 +22,7 @@ BaseView {
         "kiteLogo": "qrc:/image/main_page/Kite_LOGO.png", "wrenLogo": "qrc:/image/main_page/Wren_LOGO.png",
         "ibisLogo": "qrc:/image/main_page/Ibis LOGO.png"
     })
-    readonly property var home1024: ({
+    readonly property var res1024: ({
         "logoX": 38, "logoY": 30, "logoWidth": 496, "logoHeight": 94, "logoImageHeight": 66,
         "lockY": 80, "labelY": 56,
         "bigWidth": 300, "bigHeight": 434, "smallWidth": 300, "smallHeight": 130,
@@ -41,8 +42,8 @@ BaseView {
         "wrenLogo": "qrc:/image/1024x600/main_page/icon_wrenLogo.png",
         "ibisLogo": "qrc:/image/1024x600/main_page/icon_ibisLogo.png"
     })
-    readonly property var homeResolution: [home1280, home1024]
-    readonly property var home: homeResolution[res_index]
+    readonly property var resolution: [res1280, res1024]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias logo: logo
     property alias badge: badge
@@ -63,16 +64,16 @@ BaseView {
 
     Item {
         id: logoBox
-        x: form.home.logoX
-        y: form.home.logoY
-        width: form.home.logoWidth
-        height: form.home.logoHeight
+        x: form.res.logoX
+        y: form.res.logoY
+        width: form.res.logoWidth
+        height: form.res.logoHeight
 
         AnimatedImage {
             id: logo
             anchors.verticalCenter: logoBox.verticalCenter
             width: logoBox.width
-            height: form.home.logoImageHeight
+            height: form.res.logoImageHeight
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignLeft
         }
@@ -87,26 +88,26 @@ BaseView {
     Image {
         id: lockIcon
         anchors.horizontalCenter: form.horizontalCenter
-        y: form.home.lockY
+        y: form.res.lockY
         source: "qrc:/image/WebLock/icon_locked.png"
     }
 
     DevNameLabel {
         id: addressLabel
         anchors.right: settingsTile.right
-        y: form.home.labelY
+        y: form.res.labelY
     }
 
     Item {
         id: deviceTile
-        x: form.home.deviceX
-        y: form.home.deviceY
-        width: form.home.bigWidth
-        height: form.home.bigHeight
+        x: form.res.deviceX
+        y: form.res.deviceY
+        width: form.res.bigWidth
+        height: form.res.bigHeight
 
         Image {
             anchors.fill: parent
-            source: form.home.bigBg
+            source: form.res.bigBg
             smooth: false
             opacity: deviceArea.pressed ? 0.5 : 1
         }
@@ -114,19 +115,19 @@ BaseView {
         Image {
             anchors.horizontalCenter: deviceTile.horizontalCenter
             anchors.bottom: deviceTile.verticalCenter
-            anchors.bottomMargin: form.home.bigIconAbove
-            width: form.home.bigIconSize
-            height: form.home.bigIconSize
-            source: form.home.deviceIcon
+            anchors.bottomMargin: form.res.bigIconAbove
+            width: form.res.bigIconSize
+            height: form.res.bigIconSize
+            source: form.res.deviceIcon
         }
 
         Text {
             id: deviceText
             anchors.horizontalCenter: deviceTile.horizontalCenter
             anchors.top: deviceTile.verticalCenter
-            anchors.topMargin: form.home.bigTextBelow
-            color: "#ffffff"
-            font.pixelSize: form.home.fontSize
+            anchors.topMargin: form.res.bigTextBelow
+            color: Theme.white
+            font.pixelSize: form.res.fontSize
         }
 
         MouseArea {
@@ -137,14 +138,14 @@ BaseView {
 
     Item {
         id: mvrTile
-        x: form.home.mvrX
-        y: form.home.deviceY
-        width: form.home.bigWidth
-        height: form.home.bigHeight
+        x: form.res.mvrX
+        y: form.res.deviceY
+        width: form.res.bigWidth
+        height: form.res.bigHeight
 
         Image {
             anchors.fill: parent
-            source: form.home.bigBg
+            source: form.res.bigBg
             smooth: false
             opacity: mvrArea.pressed ? 0.5 : 1
         }
@@ -152,19 +153,19 @@ BaseView {
         Image {
             anchors.horizontalCenter: mvrTile.horizontalCenter
             anchors.bottom: mvrTile.verticalCenter
-            anchors.bottomMargin: form.home.bigIconAbove
-            width: form.home.bigIconSize
-            height: form.home.bigIconSize
-            source: form.home.mvrIcon
+            anchors.bottomMargin: form.res.bigIconAbove
+            width: form.res.bigIconSize
+            height: form.res.bigIconSize
+            source: form.res.mvrIcon
         }
 
         Text {
             id: mvrText
             anchors.horizontalCenter: mvrTile.horizontalCenter
             anchors.top: mvrTile.verticalCenter
-            anchors.topMargin: form.home.bigTextBelow
-            color: "#ffffff"
-            font.pixelSize: form.home.fontSize
+            anchors.topMargin: form.res.bigTextBelow
+            color: Theme.white
+            font.pixelSize: form.res.fontSize
         }
 
         MouseArea {
@@ -175,34 +176,34 @@ BaseView {
 
     Item {
         id: settingsTile
-        x: form.home.smallX
-        y: form.home.settingsY
-        width: form.home.smallWidth
-        height: form.home.smallHeight
+        x: form.res.smallX
+        y: form.res.settingsY
+        width: form.res.smallWidth
+        height: form.res.smallHeight
 
         Image {
             anchors.fill: parent
-            source: form.home.smallBg
+            source: form.res.smallBg
             smooth: false
             opacity: settingsArea.pressed ? 0.5 : 1
         }
 
         Image {
             id: settingsIcon
-            x: form.home.smallIconX
+            x: form.res.smallIconX
             anchors.verticalCenter: settingsTile.verticalCenter
-            width: form.home.smallIconWidth
-            height: form.home.smallIconHeight
-            source: form.home.settingsIcon
+            width: form.res.smallIconWidth
+            height: form.res.smallIconHeight
+            source: form.res.settingsIcon
         }
 
         Text {
             id: settingsText
             anchors.left: settingsIcon.right
-            anchors.leftMargin: form.home.smallTextGap
+            anchors.leftMargin: form.res.smallTextGap
             anchors.verticalCenter: settingsTile.verticalCenter
-            color: "#ffffff"
-            font.pixelSize: form.home.fontSize
+            color: Theme.white
+            font.pixelSize: form.res.fontSize
         }
 
         MouseArea {
@@ -213,34 +214,34 @@ BaseView {
 
     Item {
         id: languageTile
-        x: form.home.smallX
-        y: form.home.languageY
-        width: form.home.smallWidth
-        height: form.home.smallHeight
+        x: form.res.smallX
+        y: form.res.languageY
+        width: form.res.smallWidth
+        height: form.res.smallHeight
 
         Image {
             anchors.fill: parent
-            source: form.home.smallBg
+            source: form.res.smallBg
             smooth: false
             opacity: languageArea.pressed ? 0.5 : 1
         }
 
         Image {
             id: languageIcon
-            x: form.home.smallIconX
+            x: form.res.smallIconX
             anchors.verticalCenter: languageTile.verticalCenter
-            width: form.home.smallIconWidth
-            height: form.home.smallIconHeight
-            source: form.home.languageIcon
+            width: form.res.smallIconWidth
+            height: form.res.smallIconHeight
+            source: form.res.languageIcon
         }
 
         Text {
             id: languageText
             anchors.left: languageIcon.right
-            anchors.leftMargin: form.home.smallTextGap
+            anchors.leftMargin: form.res.smallTextGap
             anchors.verticalCenter: languageTile.verticalCenter
-            color: "#ffffff"
-            font.pixelSize: form.home.fontSize
+            color: Theme.white
+            font.pixelSize: form.res.fontSize
         }
 
         MouseArea {
@@ -251,34 +252,34 @@ BaseView {
 
     Item {
         id: aboutTile
-        x: form.home.smallX
-        y: form.home.aboutY
-        width: form.home.smallWidth
-        height: form.home.smallHeight
+        x: form.res.smallX
+        y: form.res.aboutY
+        width: form.res.smallWidth
+        height: form.res.smallHeight
 
         Image {
             anchors.fill: parent
-            source: form.home.smallBg
+            source: form.res.smallBg
             smooth: false
             opacity: aboutArea.pressed ? 0.5 : 1
         }
 
         Image {
             id: aboutIcon
-            x: form.home.smallIconX
+            x: form.res.smallIconX
             anchors.verticalCenter: aboutTile.verticalCenter
-            width: form.home.smallIconWidth
-            height: form.home.smallIconHeight
-            source: form.home.aboutIcon
+            width: form.res.smallIconWidth
+            height: form.res.smallIconHeight
+            source: form.res.aboutIcon
         }
 
         Text {
             id: aboutText
             anchors.left: aboutIcon.right
-            anchors.leftMargin: form.home.smallTextGap
+            anchors.leftMargin: form.res.smallTextGap
             anchors.verticalCenter: aboutTile.verticalCenter
-            color: "#ffffff"
-            font.pixelSize: form.home.fontSize
+            color: Theme.white
+            font.pixelSize: form.res.fontSize
         }
 
         MouseArea {

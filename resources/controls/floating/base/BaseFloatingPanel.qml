@@ -14,7 +14,6 @@ Item {
     // Whatever the caller passed when showing the panel; input panels keep the
     // control that opened them here.
     property var context: null
-    property int res_index: Locator.resolution
     // Notices fade in and out instead of sliding.
     property bool fades: false
 

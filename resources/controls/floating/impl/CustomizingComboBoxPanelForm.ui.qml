@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseInputPanel {
     id: form
@@ -14,7 +15,7 @@ BaseInputPanel {
         "rowSize": 22, "check": "qrc:/image/1024x600/controls/icon_check.png", "checkSize": 26, "margin": 28
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias closeButton: closeButton
     property alias heading: heading
@@ -32,7 +33,7 @@ BaseInputPanel {
         y: form.res.headingY
         width: form.sheet.width - 2 * form.res.margin
         elide: Text.ElideRight
-        color: "#fdfdfd"
+        color: Theme.text
         font.pixelSize: form.res.headingSize
     }
 

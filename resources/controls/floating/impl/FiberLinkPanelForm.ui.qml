@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseNoticePanel {
     id: form
@@ -12,7 +13,7 @@ BaseNoticePanel {
                                       "noticeSize": 14, "noticeMargin": 16, "labelWidth": 96,
                                       "buttonWidth": 148, "buttonHeight": 50, "buttonBottom": 24 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias list: list
     property alias notice: notice
@@ -38,7 +39,7 @@ BaseNoticePanel {
         y: list.y + list.height + (closeButton.y - list.y - list.height - height) / 2
         width: form.boxWidth - 2 * form.res.noticeMargin
         horizontalAlignment: Text.AlignHCenter
-        color: "#f0a020"
+        color: Theme.caution
         font.pixelSize: form.res.noticeSize
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 10

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseInputPanel {
     id: form
@@ -16,7 +17,7 @@ BaseInputPanel {
         "tipX": -150, "tipY": 276, "tipWidth": 160, "tipHeight": 48, "tipSize": 21
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias heading: heading
     property alias byteBoxes: byteBoxes
@@ -31,7 +32,7 @@ BaseInputPanel {
         y: form.res.headingY
         width: form.sheet.width
         horizontalAlignment: Text.AlignHCenter
-        color: "#fdfdfd"
+        color: Theme.text
         font.pixelSize: form.res.headingSize
     }
 
@@ -73,8 +74,8 @@ BaseInputPanel {
         width: form.res.tipWidth
         height: form.res.tipHeight
         radius: 6
-        color: "#e6101028"
-        border.color: "#4a5485"
+        color: Theme.tipFill
+        border.color: Theme.stroke
         visible: false
 
         Text {
@@ -86,7 +87,7 @@ BaseInputPanel {
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 12
-            color: "#fdfdfd"
+            color: Theme.text
             font.pixelSize: form.res.tipSize
         }
     }

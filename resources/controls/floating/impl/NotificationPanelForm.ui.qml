@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseNoticePanel {
     id: form
@@ -14,7 +15,7 @@ BaseNoticePanel {
         "line2Size": 18, "buttonY": 200, "buttonWidth": 148, "buttonHeight": 50
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias line1: line1
     property alias line2: line2
@@ -29,7 +30,7 @@ BaseNoticePanel {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.line1Size
     }
 
@@ -42,7 +43,7 @@ BaseNoticePanel {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.line2Size
     }
 

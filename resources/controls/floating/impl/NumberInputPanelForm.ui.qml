@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseInputPanel {
     id: form
@@ -16,7 +17,7 @@ BaseInputPanel {
         "buttonSpacing": 30
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias heading: heading
     property alias limitText: limitText
@@ -34,7 +35,7 @@ BaseInputPanel {
         y: form.res.headingY
         width: form.sheet.width
         horizontalAlignment: Text.AlignHCenter
-        color: "#fdfdfd"
+        color: Theme.text
         font.pixelSize: form.res.headingSize
     }
 
@@ -43,7 +44,7 @@ BaseInputPanel {
         y: form.res.limitY
         width: form.sheet.width
         horizontalAlignment: Text.AlignHCenter
-        color: "#8ea0c0"
+        color: Theme.textDim
         font.pixelSize: form.res.limitSize
     }
 
@@ -62,7 +63,7 @@ BaseInputPanel {
             height: numberLine.height - 4
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: "#fdfdfd"
+            color: Theme.text
             font.pixelSize: form.res.numberSize
         }
 
@@ -70,7 +71,7 @@ BaseInputPanel {
             id: unitText
             anchors.right: numberLine.right
             anchors.verticalCenter: number.verticalCenter
-            color: "#8ea0c0"
+            color: Theme.textDim
             font.pixelSize: form.res.unitSize
         }
 
@@ -78,7 +79,7 @@ BaseInputPanel {
             anchors.bottom: numberLine.bottom
             width: numberLine.width
             height: 4
-            color: "#0a8ef4"
+            color: Theme.highlight
         }
     }
 

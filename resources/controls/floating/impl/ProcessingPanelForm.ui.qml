@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseNoticePanel {
     id: form
@@ -12,7 +13,7 @@ BaseNoticePanel {
         "textSize": 21
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias icon: icon
     property alias tipsText: tipsText
@@ -30,7 +31,7 @@ BaseNoticePanel {
         id: tipsText
         anchors.horizontalCenter: form.box.horizontalCenter
         y: form.res.textY
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.textSize
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseNoticePanel {
     id: form
@@ -14,7 +15,7 @@ BaseNoticePanel {
         "percentSize": 21
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias title: title
     property alias bar: bar
@@ -24,7 +25,7 @@ BaseNoticePanel {
         id: title
         anchors.horizontalCenter: form.box.horizontalCenter
         y: form.res.titleY
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.titleSize
     }
 
@@ -34,15 +35,15 @@ BaseNoticePanel {
         y: form.res.barY
         width: form.res.barWidth
         height: form.res.barHeight
-        color: "#20203c"
-        fillColor: "#0a8ef4"
+        color: Theme.progressTrack
+        fillColor: Theme.highlight
     }
 
     Text {
         id: percent
         anchors.horizontalCenter: form.box.horizontalCenter
         y: form.res.percentY
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.percentSize
     }
 }

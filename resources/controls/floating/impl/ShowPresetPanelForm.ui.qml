@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseNoticePanel {
     id: form
@@ -7,7 +8,7 @@ BaseNoticePanel {
     readonly property var res1280: ({ "boxX": 370, "boxY": 47, "boxWidth": 350, "boxHeight": 70, "textSize": 28 })
     readonly property var res1024: ({ "boxX": 266, "boxY": 26, "boxWidth": 250, "boxHeight": 70, "textSize": 24 })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias message: message
 
@@ -26,7 +27,7 @@ BaseNoticePanel {
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 14
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.textSize
     }
 }

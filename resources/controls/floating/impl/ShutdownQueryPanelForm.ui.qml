@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/controls/floating/base"
+import "qrc:/"
 
 BaseNoticePanel {
     id: form
@@ -12,7 +13,7 @@ BaseNoticePanel {
         "margin": 24, "titleY": 36, "titleHeight": 140, "titleSize": 21, "buttonsY": 200, "buttonSpacing": 30
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias title: title
     property alias leftButton: leftButton
@@ -27,7 +28,7 @@ BaseNoticePanel {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        color: "#ffffff"
+        color: Theme.white
         font.pixelSize: form.res.titleSize
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/view/config"
+import "qrc:/"
 
 // General tab of the advanced pane: return-home time, LCD brightness and
 // LCD-off time.
@@ -49,7 +50,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             Text {
                 id: returnValue
@@ -59,7 +60,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.fontPx
-                color: "#0a8ef4"
+                color: Theme.highlight
             }
             Item {
                 width: root.sliderWidth
@@ -78,21 +79,21 @@ Item {
                     x: 0
                     anchors.top: returnSlider.bottom
                     font.pixelSize: root.markFontPx
-                    color: "#8ea0c0"
+                    color: Theme.textDim
                 }
                 Mark {
                     id: returnMarkHour
                     x: 15 + (root.sliderWidth - 30) * 0.7 - width / 2
                     anchors.top: returnSlider.bottom
                     font.pixelSize: root.markFontPx
-                    color: "#8ea0c0"
+                    color: Theme.textDim
                 }
                 Mark {
                     id: returnMarkNever
                     x: root.sliderWidth - width
                     anchors.top: returnSlider.bottom
                     font.pixelSize: root.markFontPx
-                    color: "#8ea0c0"
+                    color: Theme.textDim
                 }
             }
         }
@@ -106,7 +107,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             Text {
                 id: brightnessValue
@@ -115,7 +116,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.fontPx
-                color: "#0a8ef4"
+                color: Theme.highlight
             }
             Item {
                 width: root.sliderWidth
@@ -134,14 +135,14 @@ Item {
                     x: 0
                     anchors.top: brightnessSlider.bottom
                     font.pixelSize: root.markFontPx
-                    color: "#8ea0c0"
+                    color: Theme.textDim
                 }
                 Mark {
                     id: brightnessMarkMax
                     x: root.sliderWidth - width
                     anchors.top: brightnessSlider.bottom
                     font.pixelSize: root.markFontPx
-                    color: "#8ea0c0"
+                    color: Theme.textDim
                 }
             }
         }
@@ -156,7 +157,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             PushButton {
                 id: lcdOff30

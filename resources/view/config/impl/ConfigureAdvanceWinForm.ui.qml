@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/view/config"
+import "qrc:/"
 
 // Advanced pane: a tab box over the general, factory reset, upgrade and USB tabs.
 Item {
@@ -8,7 +9,6 @@ Item {
     width: 1056
     height: 656
 
-    property int res_index: 0
     readonly property var res1280: ({
         "fontPx": 28, "smallFontPx": 22, "markFontPx": 20, "rowHeight": 60, "rowSpacing": 50, "tabBoxTop": 40,
         "pageTop": 150, "labelWidth": 330, "valueWidth": 110, "sliderWidth": 390, "lcdButtonWidth": 100,
@@ -22,7 +22,7 @@ Item {
         "pictureIconSize": 80, "imagePath": "qrc:/image/1024x600/config_page/"
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias tabBox: tabBox
     property alias generalPage: generalPage

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls"
+import "qrc:/"
 
 // A titled list of radio buttons with Cancel and OK below: the second page of
 // the upgrade and USB tabs.
@@ -26,7 +27,7 @@ Item {
         height: root.rowHeight
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: root.fontPx
-        color: "#e1e1e1"
+        color: Theme.textSoft
     }
 
     ListView {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls"
+import "qrc:/"
 
 // Factory reset tab: what to keep, what "user data" means, and Apply.
 Item {
@@ -41,7 +42,7 @@ Item {
             wrapMode: Text.WordWrap
             lineHeight: 1.3
             font.pixelSize: root.noteFontPx
-            color: "#8ea0c0"
+            color: Theme.textDim
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls"
+import "qrc:/"
 
 // Firmware version pane: a tab box over lines of "name  version".
 Item {
@@ -7,7 +8,6 @@ Item {
     width: 1056
     height: 656
 
-    property int res_index: 0
     readonly property var res1280: ({
         "fontPx": 28, "lineHeight": 56, "tabBoxTop": 40, "listTop": 150, "nameWidth": 500
     })
@@ -15,7 +15,7 @@ Item {
         "fontPx": 21, "lineHeight": 44, "tabBoxTop": 24, "listTop": 100, "nameWidth": 380
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
     // Whole lines only: a list cut through a line looks broken, not scrollable.
     property int visibleLines: 8
 
@@ -46,7 +46,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
                 text: modelData.name
             }
             Text {
@@ -54,7 +54,7 @@ Item {
                 leftPadding: 12
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
                 text: modelData.version
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "qrc:/controls"
+import "qrc:/"
 
 // Network pane: IP settings and the two RS232 ports, with Reset and Apply.
 Item {
@@ -7,7 +8,6 @@ Item {
     width: 1056
     height: 656
 
-    property int res_index: 0
     readonly property var res1280: ({
         "fontPx": 28, "rowHeight": 60, "rowSpacing": 30, "labelWidth": 300, "pageTop": 150, "tabBoxTop": 40,
         "serialLabelWidth": 230, "serialPairLabelWidth": 160, "buttonMargin": 40
@@ -17,7 +17,7 @@ Item {
         "serialLabelWidth": 180, "serialPairLabelWidth": 120, "buttonMargin": 24
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     property alias tabBox: tabBox
     property alias ipPage: ipPage
@@ -71,7 +71,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             MyRadioButton {
                 id: autoRadio
@@ -99,7 +99,7 @@ Item {
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: root.res.fontPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 NetAddrInput {
                     id: ipField
@@ -117,7 +117,7 @@ Item {
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: root.res.fontPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 NetAddrInput {
                     id: maskField
@@ -135,7 +135,7 @@ Item {
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: root.res.fontPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 NetAddrInput {
                     id: gatewayField
@@ -164,7 +164,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             MyRadioButton {
                 id: inRadio
@@ -191,7 +191,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             CustomizingComboBox {
                 id: baudBox
@@ -204,7 +204,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             CustomizingComboBox {
                 id: dataBitsBox
@@ -217,7 +217,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             CustomizingComboBox {
                 id: stopBitsBox
@@ -230,7 +230,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             CustomizingComboBox {
                 id: parityBox
@@ -243,7 +243,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             NumberInput {
                 id: waitTimeField

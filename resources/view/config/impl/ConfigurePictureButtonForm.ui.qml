@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 // A large picture button with its label below, as on the USB tab.
 Rectangle {
@@ -6,9 +7,9 @@ Rectangle {
     width: 260
     height: 220
     radius: 8
-    color: touch.pressed ? "#213963" : "#292952"
+    color: touch.pressed ? Theme.keyPressed : Theme.bg
     border.width: 2
-    border.color: "#4a5485"
+    border.color: Theme.stroke
 
     property int iconSize: 96
     property int fontPx: 26
@@ -32,7 +33,7 @@ Rectangle {
         anchors.top: icon.bottom
         anchors.topMargin: 16
         font.pixelSize: root.fontPx
-        color: "#e1e1e1"
+        color: Theme.textSoft
     }
     MouseArea {
         id: touch

@@ -1,12 +1,12 @@
 import QtQuick 2.12
 import "qrc:/controls"
 import "qrc:/view/config"
+import "qrc:/"
 
 // Screen-control pane: the screen strip, presets, OSD, 3D and brightness of
 // the current screen; a second tab with the stored commands.
 Item {
     id: root
-    property int res_index: 0
     // The pane's own size: at 1280x800 smaller than the settings frame, at
     // 1024x600 the frame inside its border. The window centres it across the
     // frame with its tabs on the other panes' tab line.
@@ -25,7 +25,7 @@ Item {
         "cmdButtonHeight": 54, "imagePath": "qrc:/image/1024x600/config_page/"
     })
     readonly property var resolution: [res1280, res1024]
-    readonly property var res: resolution[res_index]
+    readonly property var res: resolution[Locator.resolution]
 
     width: res.width
     height: res.height
@@ -133,7 +133,7 @@ Item {
                 height: root.res.presetButtonHeight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             HollowButton {
                 id: switchButton
@@ -154,7 +154,7 @@ Item {
                 height: root.res.presetButtonHeight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#f5a623"
+                color: Theme.warning
             }
         }
 
@@ -184,7 +184,7 @@ Item {
             x: root.res.sideMargin
             y: root.res.sectionTop + root.res.presetButtonHeight + 30
             font.pixelSize: root.res.fontPx
-            color: "#8ea0c0"
+            color: Theme.textDim
         }
 
         Column {
@@ -196,7 +196,7 @@ Item {
                 height: root.res.presetButtonHeight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#e1e1e1"
+                color: Theme.textSoft
             }
             Row {
                 height: root.res.settingsRowHeight
@@ -209,7 +209,7 @@ Item {
                     font.pixelSize: root.res.fontPx
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: root.minimumLabelPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 SwitchButton {
                     id: textOsdSwitch
@@ -228,7 +228,7 @@ Item {
                     font.pixelSize: root.res.fontPx
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: root.minimumLabelPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 SwitchButton {
                     id: imageOsdSwitch
@@ -250,7 +250,7 @@ Item {
                     font.pixelSize: root.res.fontPx
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: root.minimumLabelPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 Row {
                     height: root.res.settingsRowHeight
@@ -281,7 +281,7 @@ Item {
                     font.pixelSize: root.res.fontPx
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: root.minimumLabelPx
-                    color: "#e1e1e1"
+                    color: Theme.textSoft
                 }
                 Row {
                     height: root.res.settingsRowHeight
@@ -300,7 +300,7 @@ Item {
                         height: root.res.settingsRowHeight
                         verticalAlignment: Text.AlignVCenter
                         font.pixelSize: root.res.fontPx
-                        color: "#0a8ef4"
+                        color: Theme.highlight
                     }
                 }
             }
@@ -310,7 +310,7 @@ Item {
                 height: root.res.settingsRowHeight
                 verticalAlignment: Text.AlignVCenter
                 font.pixelSize: root.res.fontPx
-                color: "#f5a623"
+                color: Theme.warning
             }
         }
     }
@@ -337,7 +337,7 @@ Item {
             objectName: "noCommands"
             anchors.centerIn: parent
             font.pixelSize: root.res.fontPx
-            color: "#8ea0c0"
+            color: Theme.textDim
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/"
 
 // One tab of the settings window: an icon above its label.
 Item {
@@ -29,7 +30,7 @@ Item {
         anchors.top: root.verticalCenter
         anchors.topMargin: 8
         font.pixelSize: root.fontPx
-        color: "#8ea0c0"
+        color: Theme.textDim
     }
 
     MouseArea {
