@@ -9,7 +9,7 @@
 // counted in instructions (valgrind's callgrind), a figure the machine's load
 // cannot move.
 //
-//   bench_deviceview [--display offscreen|xvfb|both] [--instr]
+//   bench_deviceview [--render-on offscreen|xvfb|both] [--instr]
 #include "devicedetailmodel.h"
 #include "panelcontext.h"
 #include "processthreads.h"
@@ -228,15 +228,22 @@ int runParent(const QString &displays, bool instructions)
 
 int main(int argc, char **argv)
 {
+    // The measuring parent draws nothing; the measured child gets its platform
+    // from the parent. Without a platform named, it runs on a machine with no
+    // display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({"display", "offscreen, xvfb or both.", "where", "both"});
+    parser.addOption({"render-on", "offscreen, xvfb or both.", "where", "both"});
     parser.addOption({"instr", "Also count the updates in instructions (callgrind)."});
     parser.addOption({"here", "Measure in this process, on the platform its environment names."});
     parser.addOption({"updates-only", "Only the status updates, each dumped as a callgrind profile."});
     parser.process(app);
     if (!parser.isSet("here"))
-        return runParent(parser.value("display"), parser.isSet("instr"));
+        return runParent(parser.value("render-on"), parser.isSet("instr"));
     const bool updatesOnly = parser.isSet("updates-only");
     const bool drawn = QGuiApplication::platformName() != QLatin1String("offscreen");
 

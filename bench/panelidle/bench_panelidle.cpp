@@ -12,7 +12,7 @@
 // Goals: under 1 % of one core and at most 600 system calls per second;
 // drawn for real, the home screen under 0.5 %.
 //
-//   bench_panelidle [--seconds N] [--strace-seconds N] [--settle-seconds N] [--display offscreen|xvfb|both]
+//   bench_panelidle [--seconds N] [--strace-seconds N] [--settle-seconds N] [--render-on offscreen|xvfb|both]
 //
 // Only loopback is used. The preview port is fixed, so a preview stream that
 // another program on this machine sends to 127.0.0.1:45454 would reach the
@@ -254,14 +254,14 @@ int main(int argc, char **argv)
     parser.addOption({"seconds", "Processor time window.", "s", "60"});
     parser.addOption({"strace-seconds", "System call window (0 skips it).", "s", "20"});
     parser.addOption({"settle-seconds", "Time from start to the idle screen.", "s", "20"});
-    parser.addOption({"display", "offscreen, xvfb or both.", "where", "both"});
+    parser.addOption({"render-on", "offscreen, xvfb or both.", "where", "both"});
     parser.process(app);
     Options options;
     options.seconds = qMax(1, parser.value("seconds").toInt());
     options.straceSeconds = qMax(0, parser.value("strace-seconds").toInt());
     options.settleSeconds = qMax(1, parser.value("settle-seconds").toInt());
 
-    const QString displays = parser.value("display");
+    const QString displays = parser.value("render-on");
     std::printf("panel idle: processor time over %d s from /proc/PID/stat, system calls over %d s by strace -c -f%s\n",
                 options.seconds, options.straceSeconds,
                 QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty() ? " (strace not installed)" : "");

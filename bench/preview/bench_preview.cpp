@@ -23,6 +23,9 @@ const int kRounds = 15;
 
 int main(int argc, char *argv[])
 {
+    // Nothing is shown: it runs on a machine with no display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     // One core, as on the panel's busy GUI thread.

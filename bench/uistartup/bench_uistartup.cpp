@@ -12,14 +12,18 @@
 //   - processor time on the home screen left alone (goal: under 1 % of one
 //     core over 60 s);
 //   - with --instr, the instructions each side executes up to its first frame
-//     (valgrind's callgrind, offscreen, warm): a figure the machine's load
-//     cannot move.
+//     (valgrind's callgrind, offscreen, warm and cold): a figure the
+//     machine's load cannot move; also against the minimal window with one
+//     line of text, which pays the font set-up the panel's first frame needs.
 // The panel starts exactly as the program's entry point starts it (with the
 // compact model's hidden widget shell), with the real models against the
 // simulated Middleware on loopback, without preview. Each measurement is a child process of this
 // program (the same binary), so both sides pay the same loading costs.
 //
-//   bench_uistartup [--rounds N] [--idle-seconds S] [--display offscreen|xvfb|both] [--instr]
+//   bench_uistartup [--rounds N] [--idle-seconds S] [--render-on offscreen|xvfb|both] [--instr]
+//
+// It needs no display and no Qt variable: the measuring parent draws nothing
+// and runs offscreen unless a platform is named.
 
 #include "panelstartup.h"
 #include "scratchsysroot.h"
@@ -110,13 +114,18 @@ void reportFirstFrame(QQuickWindow *window)
     });
 }
 
-int runMinimal(QApplication &app)
+// The minimal window; with a line of text it also pays what any program that
+// draws text pays before its first frame (the font configuration, the font
+// database, a font match), which the panel's boot window cannot avoid.
+int runMinimal(QApplication &app, bool withText)
 {
     QApplication::setFont(QFont(QStringLiteral("Noto Sans S Chinese")));
     QQmlApplicationEngine engine;
-    engine.loadData("import QtQuick 2.12\nimport QtQuick.Window 2.12\n"
-                    "Window { visible: true; width: Screen.width; height: Screen.height\n"
-                    "  Rectangle { anchors.fill: parent; color: \"#292952\" } }");
+    engine.loadData(QByteArray("import QtQuick 2.12\nimport QtQuick.Window 2.12\n"
+                               "Window { visible: true; width: Screen.width; height: Screen.height\n"
+                               "  Rectangle { anchors.fill: parent; color: \"#292952\" }\n")
+                    + (withText ? "  Text { anchors.centerIn: parent; color: \"white\"; text: \"正在启动 Starting\" }\n" : "")
+                    + "}");
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
@@ -342,14 +351,20 @@ int runParent(int rounds, int idleSeconds, const QString &displays, bool instruc
     }
 
     if (instructions) {
-        const double panel = instructionsOf(QStringLiteral("panel"), offscreen);
-        const double minimalWindow = instructionsOf(QStringLiteral("minimal"), offscreen);
-        if (panel < 0 || minimalWindow < 0)
-            std::printf("instructions to first frame: not counted (valgrind missing or a child failed)\n");
-        else
-            std::printf("instructions to first frame (callgrind, offscreen, warm): panel %.0f M, minimal window %.0f M, "
-                        "ratio %.2fx\n",
-                        panel / 1e6, minimalWindow / 1e6, panel / minimalWindow);
+        const std::pair<const char *, QProcessEnvironment> caches[] = {{"warm", offscreen}, {"cold", cold(offscreen)}};
+        for (const auto &[cache, env] : caches) {
+            const double panel = instructionsOf(QStringLiteral("panel"), env);
+            const double minimalWindow = instructionsOf(QStringLiteral("minimal"), env);
+            const double minimalText = instructionsOf(QStringLiteral("minimal-text"), env);
+            if (panel < 0 || minimalWindow < 0 || minimalText < 0)
+                std::printf("instructions to first frame, %s: not counted (valgrind missing or a child failed)\n", cache);
+            else
+                std::printf("instructions to first frame (callgrind, offscreen, %s): panel %.0f M, minimal window %.0f M, "
+                            "ratio %.2fx; minimal window with a line of text %.0f M, ratio %.2fx\n",
+                            cache, panel / 1e6, minimalWindow / 1e6, panel / minimalWindow, minimalText / 1e6,
+                            panel / minimalText);
+            std::fflush(stdout);
+        }
     }
     return ok ? 0 : 1;
 }
@@ -360,24 +375,31 @@ int main(int argc, char *argv[])
 {
     sinceMain().start();
     cpuAtMain() = cpuSeconds();
+    // The children get their platform from the parent, which draws nothing.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QUICK_BACKEND", "software");
     // As the program's entry point does, for both programs.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
     QCommandLineParser parser;
-    parser.addOption({"child", "Run one measured program: panel or minimal.", "kind"});
+    parser.addOption({"child", "Run one measured program: panel, minimal or minimal-text.", "kind"});
     parser.addOption({"rounds", "Start-up rounds (median reported).", "n", "5"});
     parser.addOption({"idle-seconds", "Idle measurement on home (0 skips it).", "s", "60"});
-    parser.addOption({"display", "offscreen, xvfb or both.", "where", "both"});
+    parser.addOption({"render-on", "offscreen, xvfb or both.", "where", "both"});
     parser.addOption({"instr", "Also count the instructions to the first frame (callgrind)."});
     parser.addOption({"to-first-frame", "A child quits at its first frame."});
     parser.process(app);
 
     const int idleSeconds = parser.value("idle-seconds").toInt();
     if (parser.value("child") == QLatin1String("minimal"))
-        return runMinimal(app);
+        return runMinimal(app, false);
+    if (parser.value("child") == QLatin1String("minimal-text"))
+        return runMinimal(app, true);
     if (parser.value("child") == QLatin1String("panel"))
         return runPanel(app, parser.isSet("idle-seconds") ? idleSeconds : 0, parser.isSet("to-first-frame"));
-    return runParent(std::max(1, parser.value("rounds").toInt()), idleSeconds, parser.value("display"),
+    return runParent(std::max(1, parser.value("rounds").toInt()), idleSeconds, parser.value("render-on"),
                      parser.isSet("instr"));
 }
