@@ -25,15 +25,26 @@ bool SilentTopicBackoff::mayAsk(quint64 topic) const
 
 qint64 SilentTopicBackoff::recordMiss(quint64 topic)
 {
+    m_silence.insert(topic);
     Rest &rest = m_rests[topic];
+    ++rest.misses;
+    if (rest.misses < MissesBeforeRest)
+        return 0;
     rest.lengthMs = rest.lengthMs == 0 ? FirstRestMs : std::min(rest.lengthMs * 2, LongestRestMs);
     rest.untilMs = m_clock() + rest.lengthMs;
     return rest.lengthMs;
 }
 
-bool SilentTopicBackoff::recordAnswer(quint64 topic)
+SilentTopicBackoff::Answer SilentTopicBackoff::recordAnswer(quint64 topic)
 {
-    return m_rests.remove(topic) > 0;
+    const bool endsSilence = m_silence.size() >= SilenceTopics && m_silence.contains(topic);
+    m_silence.clear();
+    const bool hadMissed = m_rests.remove(topic) > 0;
+    if (!endsSilence)
+        return hadMissed ? Answer::EndsRest : Answer::Usual;
+    for (Rest &rest : m_rests)
+        rest.untilMs = 0;
+    return Answer::EndsSilence;
 }
 
 void SilentTopicBackoff::setClock(Clock clock)
