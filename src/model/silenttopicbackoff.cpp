@@ -3,6 +3,7 @@
 #include "monotonicclock.h"
 
 #include <algorithm>
+#include <utility>
 
 SilentTopicBackoff::SilentTopicBackoff(Clock clock)
     : m_clock(clock ? std::move(clock) : Clock(monotonicMs))
@@ -25,7 +26,7 @@ bool SilentTopicBackoff::mayAsk(quint64 topic) const
 
 qint64 SilentTopicBackoff::recordMiss(quint64 topic)
 {
-    m_silence.insert(topic);
+    ++m_silence[topic];
     Rest &rest = m_rests[topic];
     ++rest.misses;
     if (rest.misses < MissesBeforeRest)
@@ -37,14 +38,22 @@ qint64 SilentTopicBackoff::recordMiss(quint64 topic)
 
 SilentTopicBackoff::Answer SilentTopicBackoff::recordAnswer(quint64 topic)
 {
-    const bool endsSilence = m_silence.size() >= SilenceTopics && m_silence.contains(topic);
-    m_silence.clear();
+    const QHash<quint64, int> silence = std::exchange(m_silence, {});
     const bool hadMissed = m_rests.remove(topic) > 0;
-    if (!endsSilence)
+    if (silence.size() < SilenceTopics)
         return hadMissed ? Answer::EndsRest : Answer::Usual;
-    for (Rest &rest : m_rests)
-        rest.untilMs = 0;
-    return Answer::EndsSilence;
+    const bool missedInSilence = silence.contains(topic);
+    const qint64 nowMs = m_clock();
+    bool endedRest = missedInSilence;
+    for (auto it = m_rests.begin(); it != m_rests.end(); ++it) {
+        if (missedInSilence || silence.value(it.key()) == it->misses) {
+            endedRest = endedRest || it->untilMs > nowMs;
+            it->untilMs = 0;
+        }
+    }
+    if (endedRest)
+        return Answer::EndsSilence;
+    return hadMissed ? Answer::EndsRest : Answer::Usual;
 }
 
 void SilentTopicBackoff::setClock(Clock clock)

@@ -2,7 +2,6 @@
 #define SILENTTOPICBACKOFF_H
 
 #include <QHash>
-#include <QSet>
 #include <QtGlobal>
 
 #include <functional>
@@ -20,9 +19,12 @@
 //
 // When topics miss one after the other with no answer between, the fault is
 // the peer's (a Middleware that accepts connections before it is ready), not
-// the topics': the first answer from one of them ends every rest at once, so
-// that no topic stays stale for the rest it was given while the peer was
-// silent. Used on the thread that makes the exchanges.
+// the topics': the first answer after it ends the rests, so that no topic
+// stays stale for the rest it was given while the peer was silent. An answer
+// from one of the topics that missed ends every rest; an answer from another
+// one ends the rests of the topics that answered before the silence began
+// (a topic that was missing already is no sign of the peer coming back).
+// Used on the thread that makes the exchanges.
 class SilentTopicBackoff
 {
 public:
@@ -32,8 +34,9 @@ public:
     // topic is still asked within a minute.
     static constexpr qint64 LongestRestMs = 45000;
     // Distinct topics missing with no answer between that make a silence of
-    // the peer. A topic that never answers cannot end a silence, so a few of
-    // them together never have every rest ended again and again.
+    // the peer. A topic that never answers cannot end a silence, and its rest
+    // is not ended by the others' answers, so a few of them together never
+    // have their rests ended again and again.
     static constexpr int SilenceTopics = 2;
 
     // Milliseconds on a monotonic clock.
@@ -42,7 +45,7 @@ public:
     enum class Answer {
         Usual,       // the topic had not missed
         EndsRest,    // the topic had missed; its own rest is over
-        EndsSilence, // it answered after a silence of the peer; every rest is over
+        EndsSilence, // it answered after a silence of the peer; the rests are over
     };
 
     explicit SilentTopicBackoff(Clock clock = Clock());
@@ -55,8 +58,8 @@ public:
     // The read went unanswered. Returns the length of the rest it starts, 0
     // when the topic is not rested (its first miss in a row).
     qint64 recordMiss(quint64 topic);
-    // The topic answered. After a silence of the peer every rest ends, but
-    // the other topics keep their count of misses: one that goes on missing
+    // The topic answered. After a silence of the peer the rests end, but the
+    // other topics keep their count of misses: one that goes on missing
     // rests again as long as before.
     Answer recordAnswer(quint64 topic);
 
@@ -73,8 +76,9 @@ private:
     Clock m_clock;
     // The topics that missed since they last answered.
     QHash<quint64, Rest> m_rests;
-    // The topics that missed since any topic last answered.
-    QSet<quint64> m_silence;
+    // The topics that missed since any topic last answered, with the number
+    // of their misses since then.
+    QHash<quint64, int> m_silence;
 };
 
 #endif

@@ -418,26 +418,39 @@ void TestPeerBehaviours::firstAnswerAfterASilenceOfEveryTopicEndsEveryRest()
     const quint64 progress = SilentTopicBackoff::topic(0x010E, none);
     const quint64 commands = SilentTopicBackoff::topic(0x0142, none);
     const quint64 language = SilentTopicBackoff::topic(0x0115, none);
+    const quint64 screens = SilentTopicBackoff::topic(0x0400, none);
 
-    // Two topics that never answer miss one after the other; a third one
-    // answering is no sign that they are back.
-    for (int miss = 0; miss < 3; ++miss) {
+    // Two topics that never answer miss one after the other between the
+    // other topics' answers: no sign of anything coming back.
+    for (int round = 0; round < 3; ++round) {
         backoff.recordMiss(progress);
         backoff.recordMiss(commands);
+        QCOMPARE(backoff.recordAnswer(status), SilentTopicBackoff::Answer::Usual);
     }
-    QCOMPARE(backoff.recordAnswer(status), SilentTopicBackoff::Answer::Usual);
     QVERIFY(!backoff.mayAsk(progress));
     QVERIFY(!backoff.mayAsk(commands));
 
-    // The device falls silent: every topic asked misses, and rests.
-    clockMs += SilentTopicBackoff::LongestRestMs;
+    // A short silence of the device: two topics that used to answer miss and
+    // rest; a topic that was not asked meanwhile answers first.
+    for (int miss = 0; miss < 2; ++miss) {
+        backoff.recordMiss(language);
+        backoff.recordMiss(screens);
+    }
+    QVERIFY(!backoff.mayAsk(language));
+    QCOMPARE(backoff.recordAnswer(status), SilentTopicBackoff::Answer::EndsSilence);
+    QVERIFY(backoff.mayAsk(language));
+    QVERIFY(backoff.mayAsk(screens));
+    QVERIFY(!backoff.mayAsk(progress));
+    QVERIFY(!backoff.mayAsk(commands));
+
+    // A long one: every topic asked misses and rests; one of them answering
+    // is the device back, and nothing rests any longer.
     for (int miss = 0; miss < 2; ++miss) {
         backoff.recordMiss(status);
-        backoff.recordMiss(language);
+        backoff.recordMiss(screens);
     }
     QVERIFY(!backoff.mayAsk(status));
-    // One of them answering is the device back: nothing rests any longer.
-    QCOMPARE(backoff.recordAnswer(language), SilentTopicBackoff::Answer::EndsSilence);
+    QCOMPARE(backoff.recordAnswer(screens), SilentTopicBackoff::Answer::EndsSilence);
     QVERIFY(backoff.mayAsk(status));
     QVERIFY(backoff.mayAsk(progress));
     QVERIFY(backoff.mayAsk(commands));
