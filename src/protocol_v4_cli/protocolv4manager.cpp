@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <utility>
 
 #include <sys/socket.h>
 #include <sys/types.h>
@@ -16,6 +17,9 @@
 namespace {
 // No socket error code has this value.
 const int kNoError = 100;
+// The end of a session is counted at most this often: the reload period of
+// most models.
+const qint64 kSessionMs = 3000;
 } // namespace
 
 // The last socket error seen since the last successful connection.
@@ -67,8 +71,10 @@ int ProtocolV4Manager::sendPkg(ProtocolV4Pkg &pkg)
         const IdleState idle = idleState();
         if (idle == IdleState::UnrequestedData)
             bringBackInStep("unrequested data");
-        else if (idle == IdleState::Closed)
+        else if (idle == IdleState::Closed) {
+            _closedSessionEnded = sessionEnded();
             reopenNow();
+        }
         if (_client->state() != QAbstractSocket::ConnectedState)
             return -1;
     }
@@ -143,6 +149,7 @@ void ProtocolV4Manager::tryConnect()
 {
     _retryTimer->stop();
     _reopenDue = false;
+    _closedSessionEnded = false;
     if (_client->state() == QAbstractSocket::ConnectedState)
         _client->disconnectFromHost();
     // Still closing (unsent data) or half way through an earlier attempt.
@@ -175,6 +182,7 @@ void ProtocolV4Manager::onError(QAbstractSocket::SocketError err)
         // report; a request made before the queued reopening runs does it.
         _client->abort();
         _reopenDue = true;
+        _closedSessionEnded = sessionEnded();
         QMetaObject::invokeMethod(this, &ProtocolV4Manager::reopenIfDue, Qt::QueuedConnection);
         return;
     }
@@ -203,6 +211,16 @@ void ProtocolV4Manager::reportConnectionError(QAbstractSocket::SocketError err)
     _retryTimer->start();
 }
 
+bool ProtocolV4Manager::sessionEnded()
+{
+    if (_repliesOnConnection < 2)
+        return false;
+    if (_lastSessionEnd.isValid() && _lastSessionEnd.elapsed() < kSessionMs)
+        return false;
+    _lastSessionEnd.start();
+    return true;
+}
+
 void ProtocolV4Manager::onConnected()
 {
     _isConnected = true;
@@ -226,6 +244,7 @@ void ProtocolV4Manager::handleClosedExchange(qint64 replyBytes)
     _errorInExchange = QAbstractSocket::SocketTimeoutError;
     _isConnected = false;
     if (err == QAbstractSocket::RemoteHostClosedError && replyBytes == 0 && _repliesOnConnection > 0) {
+        _closedSessionEnded = sessionEnded();
         reopenNow();
         return;
     }
@@ -235,7 +254,7 @@ void ProtocolV4Manager::handleClosedExchange(qint64 replyBytes)
 void ProtocolV4Manager::reopenNow()
 {
     _client->abort();
-    _reopening = true;
+    _reopening = !std::exchange(_closedSessionEnded, false);
     tryConnect();
     const bool opened = _client->waitForConnected(ReconnectWaitMs);
     _reopening = false;

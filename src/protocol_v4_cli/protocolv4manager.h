@@ -4,6 +4,7 @@
 #include "protocolv4pkg.h"
 
 #include <QAbstractSocket>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <atomic>
@@ -27,6 +28,11 @@ class QTimer;
 // RetryDelayMs as before. These reopenings, and the fresh connections that
 // bring the link back in step after a missed reply, are followed by
 // reopened() instead of connected(): nothing the Middleware said was missed.
+// A connection that had carried more than one reply before the peer closed
+// it was a session of its own (a Middleware restarting closes it so): the
+// one opened at once after it is followed by connected(), as after any loss,
+// at most once per reload period of most models (3 s), so that a peer closing
+// after every few replies cannot have every topic read again and again.
 //
 // An exchange is sendPkg() followed, when that returned 0, by recvPkg(); the
 // reply is not matched to its request, so exchanges must not overlap, and a
@@ -131,6 +137,9 @@ private:
     // unasked) since its last reply; asks the system without waiting.
     enum class IdleState { Open, Closed, UnrequestedData };
     IdleState idleState() const;
+    // Whether the peer closing the current connection ends a session (see
+    // above); counts it as one when it does.
+    bool sessionEnded();
 
     QTcpSocket *_client;
     QTimer *_retryTimer;
@@ -147,6 +156,9 @@ private:
     // The connection being opened is a reopening (see reopened()).
     bool _reopening = false;
     bool _reopenedAtOnce = false;
+    // The connection the peer closed ended a session.
+    bool _closedSessionEnded = false;
+    QElapsedTimer _lastSessionEnd;
 };
 
 #endif

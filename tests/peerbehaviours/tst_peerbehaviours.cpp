@@ -592,8 +592,10 @@ Figures TestPeerBehaviours::measure(ScriptedPeer::Fault fault, const QList<qint6
         }
         for (const QString &topic : qAsConst(m_topics)) {
             const QList<qint64> &times = m_peer.answered.value(topic);
-            const auto fresh = std::lower_bound(times.cbegin(), times.cend(), firstAnswerMs);
-            const qint64 freshMs = fresh == times.cend() ? std::numeric_limits<qint64>::max() : *fresh - firstAnswerMs;
+            // Answered since the fault ended: fresh, at the earliest when the device answered again.
+            const auto fresh = std::lower_bound(times.cbegin(), times.cend(), endedAtMs);
+            const qint64 freshMs = fresh == times.cend() ? std::numeric_limits<qint64>::max()
+                                                         : std::max<qint64>(*fresh - firstAnswerMs, 0);
             figures.worstFreshMs = std::max(figures.worstFreshMs, freshMs);
 
             // Unanswered while the fault held: between answers, and from the
