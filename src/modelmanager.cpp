@@ -136,8 +136,18 @@ void ModelManager::init()
         return;
     _worker.moveToThread(&_workThread);
     connect(this, &ModelManager::requestInit, &_worker, [this] { _initModelFromFile(); }, Qt::QueuedConnection);
+    for (auto it = modelInfos.cbegin(); it != modelInfos.cend(); ++it) {
+        if (it.value()->isFromMiddleWare())
+            _passOrder.append({it.key(), it.value()});
+    }
     ProtocolV4Manager *link = ProtocolV4Manager::getInstance();
     connect(link, &ProtocolV4Manager::connected, &_worker, [this] { scheduleMiddlewarePass(); });
+    connect(link, &ProtocolV4Manager::reopened, &_worker, [this] {
+        if (_passInterrupted)
+            scheduleMiddlewarePass();
+    });
+    // Called on the worker thread, in the middle of a read.
+    MiddlewareExchange::setAnswersAgainHandler([this] { scheduleMiddlewarePass(); });
     link->init(&_workThread);
     _workThread.start(QThread::InheritPriority);
     QMetaObject::invokeMethod(&_worker, [this] { _initModelFromFile(); }, Qt::QueuedConnection);
@@ -221,13 +231,22 @@ void ModelManager::scheduleMiddlewarePass()
 void ModelManager::_initModelFromMiddleWare()
 {
     _middlewarePassPending = false;
-    for (auto it = modelInfos.cbegin(); it != modelInfos.cend(); ++it) {
-        if (!it.value()->isFromMiddleWare())
-            continue;
-        if (it.value()->init() != 0) {
-            LOG_WARN("init model %s from middlware failured.", qUtf8Printable(it.key()));
+    if (!_passInterrupted)
+        _passPosition = 0;
+    _passInterrupted = false;
+    while (_passPosition < _passOrder.size()) {
+        const QPair<QString, BaseModel *> &entry = _passOrder.at(_passPosition);
+        const quint64 cutBefore = MiddlewareExchange::readsCutByConnection();
+        if (MiddlewareExchange::isConnected())
+            entry.second->init();
+        // Started again from the first model, a pass would never get past
+        // the first few against a peer that keeps dropping the connection.
+        if (!MiddlewareExchange::isConnected() || MiddlewareExchange::readsCutByConnection() != cutBefore) {
+            _passInterrupted = true;
+            LOG_WARN_LIMITED("init model %s from middlware failured.", qUtf8Printable(entry.first));
             return;
         }
+        ++_passPosition;
     }
     // Once per connection: a peer that keeps dropping it would repeat it.
     LOG_INFO_LIMITED("ModelManager::init middleware completed.");

@@ -3,7 +3,9 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -19,7 +21,15 @@ class BaseModel;
 // init() starts the worker thread, moves the Middleware connection there and
 // connects. File-backed models are filled once at start; after every
 // successful (re)connection every Middleware-backed model is read once and
-// initStated becomes true. Reloads, flushes and writes the models ask for are
+// initStated becomes true. A pass that loses the connection stops at the
+// model whose read did not get through and goes on from there on the next
+// connection, so every model is read in the end whatever the peer does (one
+// that serves a single request per connection included). A connection
+// reopened at once (after the peer closed it following a reply, or to bring
+// the link back in step after a missed reply) starts no new pass, as nothing
+// else was missed, but lets an interrupted one go on. When the Middleware
+// answers again after leaving every topic asked unanswered, every model is
+// read at once. Reloads, flushes and writes the models ask for are
 // handed to the worker thread as they are asked for and run there one after
 // the other, so exchanges never interleave.
 //
@@ -79,13 +89,21 @@ private:
     explicit ModelManager(QObject *parent = nullptr);
     // The _className of the model whose signal is being handled, for messages.
     QString requesterName() const;
-    // Queues a Middleware pass on the worker thread unless one is queued already.
+    // Queues a Middleware pass on the worker thread unless one is queued
+    // already: the interrupted one goes on, or else a new one starts.
     void scheduleMiddlewarePass();
 
     // Set on the worker thread, read by the screens on the main thread.
     std::atomic_bool m_initStated;
     // Used on the worker thread only.
     bool _middlewarePassPending = false;
+    // The Middleware-backed models in the order the passes read them, fixed
+    // at init() (registration is over by then).
+    QList<QPair<QString, BaseModel *>> _passOrder;
+    // The next model of the current pass, and whether that pass stopped for
+    // want of a connection. Worker thread only.
+    int _passPosition = 0;
+    bool _passInterrupted = false;
     QHash<QString, BaseModel *> modelInfos;
     QThread _workThread;
     // Lives on _workThread: the context of everything that runs there.

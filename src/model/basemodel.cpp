@@ -415,7 +415,7 @@ QJsonObject BaseModel::readFromMiddleWare()
     if (!MiddlewareExchange::isConnected() || !mayTalkToMiddleWare())
         return QJsonObject();
     const MiddlewareExchange::Reply reply = MiddlewareExchange::request(
-        MiddlewareExchange::Kind::Read, Arg1, Arg2, QJsonObject(), MiddlewareExchange::NormalReplyWaitMs);
+        MiddlewareExchange::Kind::Read, Arg1, Arg2, QJsonObject(), MiddlewareExchange::readReplyWaitMs());
     // Resting after missed replies: no answer, and nothing new to say.
     if (reply.resting)
         return QJsonObject();

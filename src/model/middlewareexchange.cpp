@@ -6,6 +6,8 @@
 
 #include <QThread>
 
+#include <atomic>
+
 #include <algorithm>
 
 namespace MiddlewareExchange {
@@ -25,21 +27,42 @@ QString topicName(int commandWord, const unsigned char argumentBytes[4])
     return name;
 }
 
+std::atomic<int> readWaitMs{NormalReplyWaitMs};
+// Used on the connection's thread only.
+quint64 cutReads = 0;
+std::function<void()> answersAgainHandler;
+
 // Keeps the rests of the silent topics current from the outcome of a read.
 void noteReadOutcome(int commandWord, const unsigned char argumentBytes[4], ProtocolV4Pkg::ReceiveOutcome outcome)
 {
     const quint64 topic = SilentTopicBackoff::topic(commandWord, argumentBytes);
     if (outcome == ProtocolV4Pkg::ReceiveOutcome::Complete) {
-        if (silentTopics().recordAnswer(topic))
+        switch (silentTopics().recordAnswer(topic)) {
+        case SilentTopicBackoff::Answer::EndsSilence:
+            LOG_INFO("the Middleware answers again (topic %s) after leaving every topic asked unanswered; "
+                     "no topic rests any longer",
+                     qUtf8Printable(topicName(commandWord, argumentBytes)));
+            if (answersAgainHandler)
+                answersAgainHandler();
+            break;
+        case SilentTopicBackoff::Answer::EndsRest:
             LOG_INFO("topic %s answers again", qUtf8Printable(topicName(commandWord, argumentBytes)));
+            break;
+        case SilentTopicBackoff::Answer::Usual:
+            break;
+        }
         return;
     }
     // A closed connection says nothing about the topic; a wait that ran out does.
     if (outcome != ProtocolV4Pkg::ReceiveOutcome::TimedOut)
         return;
     const qint64 restMs = silentTopics().recordMiss(topic);
-    LOG_WARN("topic %s did not answer; next asked in %d s", qUtf8Printable(topicName(commandWord, argumentBytes)),
-             int(restMs / 1000));
+    if (restMs == 0)
+        LOG_WARN("topic %s did not answer; asked again at its next reload",
+                 qUtf8Printable(topicName(commandWord, argumentBytes)));
+    else
+        LOG_WARN("topic %s did not answer; next asked in %d s", qUtf8Printable(topicName(commandWord, argumentBytes)),
+                 int(restMs / 1000));
 }
 } // namespace
 
@@ -51,7 +74,27 @@ SilentTopicBackoff &silentTopics()
 
 bool isConnected()
 {
-    return ProtocolV4Manager::getInstance()->isConnected();
+    return ProtocolV4Manager::getInstance()->isAvailable();
+}
+
+int readReplyWaitMs()
+{
+    return readWaitMs;
+}
+
+void setReadReplyWaitMs(int ms)
+{
+    readWaitMs = ms;
+}
+
+quint64 readsCutByConnection()
+{
+    return cutReads;
+}
+
+void setAnswersAgainHandler(std::function<void()> handler)
+{
+    answersAgainHandler = std::move(handler);
 }
 
 Reply request(Kind kind, int commandWord, const unsigned char argumentBytes[4], const QJsonObject &json,
@@ -77,24 +120,35 @@ Reply request(Kind kind, int commandWord, const unsigned char argumentBytes[4], 
     if (kind == Kind::Write)
         requestPkg.json = json;
 
-    if (link->sendPkg(requestPkg) != 0)
+    // Asked at most twice: again only when the peer had closed the
+    // connection after its previous reply and it was opened again at once.
+    for (int attempt = 0;; ++attempt) {
+        ProtocolV4Pkg::ReceiveOutcome outcome = ProtocolV4Pkg::ReceiveOutcome::Closed;
+        reply.sent = link->sendPkg(requestPkg) == 0;
+        if (reply.sent) {
+            link->pkg.instructTimout = replyWaitMs;
+            link->pkg.decodeBody = false;
+            const ProtocolV4Pkg &received = link->recvPkg(&outcome);
+            link->pkg.instructTimout = NormalReplyWaitMs;
+            link->pkg.decodeBody = true;
+            reply.valid = received.isValid;
+            if (reply.valid) {
+                reply.status = received.Ack;
+                reply.body = received.body;
+            }
+        }
+        if (kind == Kind::Write)
+            return reply;
+        const bool cut = !reply.sent || outcome == ProtocolV4Pkg::ReceiveOutcome::Closed
+                         || outcome == ProtocolV4Pkg::ReceiveOutcome::LengthInvalid;
+        if (cut && attempt == 0 && link->reopenedAtOnce())
+            continue;
+        if (cut)
+            ++cutReads;
+        if (reply.sent)
+            noteReadOutcome(commandWord, argumentBytes, outcome);
         return reply;
-    reply.sent = true;
-
-    link->pkg.instructTimout = replyWaitMs;
-    link->pkg.decodeBody = false;
-    ProtocolV4Pkg::ReceiveOutcome outcome;
-    const ProtocolV4Pkg &received = link->recvPkg(&outcome);
-    link->pkg.instructTimout = NormalReplyWaitMs;
-    link->pkg.decodeBody = true;
-    if (kind == Kind::Read)
-        noteReadOutcome(commandWord, argumentBytes, outcome);
-    reply.valid = received.isValid;
-    if (reply.valid) {
-        reply.status = received.Ack;
-        reply.body = received.body;
     }
-    return reply;
 }
 
 } // namespace MiddlewareExchange

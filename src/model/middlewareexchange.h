@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QJsonObject>
 
+#include <functional>
+
 class SilentTopicBackoff;
 
 // One request/reply exchange with the Middleware over the panel's connection:
@@ -30,20 +32,40 @@ struct Reply {
     QByteArray body;
 };
 
+// Whether a request made now goes out: connected, or about to open the
+// connection again at once after the peer closed it following a reply.
 bool isConnected();
+
+// The reply wait of the models' reads, NormalReplyWaitMs. Tests that let
+// many reads go unanswered shorten it.
+int readReplyWaitMs();
+void setReadReplyWaitMs(int ms);
 
 // Sends a read (Code 0, CorvoCode 1, no body) or write (Code 1, CorvoCode 2,
 // body json) request for the command word and argument bytes, then waits up to
 // replyWaitMs for its reply. The connection's wait is back at NormalReplyWaitMs
 // afterwards. A request from a thread other than the connection's is not sent.
-// A read whose topic missed its reply rests for a while (silentTopics()) and
-// is not sent meanwhile; writes always go out.
+// A read whose topic keeps missing its reply rests for a while
+// (silentTopics()) and is not sent meanwhile; writes always go out. A read
+// that met a connection the peer had just closed after its reply is asked
+// once more on the connection opened again at once; a write is not, as the
+// peer may have carried it out.
 Reply request(Kind kind, int commandWord, const unsigned char argumentBytes[4], const QJsonObject &json,
               int replyWaitMs);
 
 // The rests of the topics whose reads went unanswered. Open so that tests can
 // stand in for the passing of time.
 SilentTopicBackoff &silentTopics();
+
+// Reads that did not get through because the connection was down or went
+// down before their reply (not those that went unanswered on a live one).
+// The registry's read pass watches it to know where it was interrupted.
+quint64 readsCutByConnection();
+
+// Called (on the connection's thread) when the Middleware answers again
+// after a silence in which every topic asked went unanswered: every rest has
+// ended, and every topic is worth reading at once.
+void setAnswersAgainHandler(std::function<void()> handler);
 
 } // namespace MiddlewareExchange
 

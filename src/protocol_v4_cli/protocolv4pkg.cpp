@@ -99,7 +99,8 @@ ProtocolV4Pkg::ReceiveOutcome outcomeOf(ReplyReceiver::Outcome outcome)
 }
 } // namespace
 
-ProtocolV4Pkg &ProtocolV4Pkg::recvPkg(QAbstractSocket *socket, ProtocolV4Pkg &pkg, ReceiveOutcome *outcome)
+ProtocolV4Pkg &ProtocolV4Pkg::recvPkg(QAbstractSocket *socket, ProtocolV4Pkg &pkg, ReceiveOutcome *outcome,
+                                      qint64 *bytesReceived)
 {
     SocketStream stream(socket);
     ReplyReceiver receiver;
@@ -109,6 +110,8 @@ ProtocolV4Pkg &ProtocolV4Pkg::recvPkg(QAbstractSocket *socket, ProtocolV4Pkg &pk
         pkg.load(receiver.packet());
     if (outcome)
         *outcome = result;
+    if (bytesReceived)
+        *bytesReceived = receiver.packet().size();
     return pkg;
 }
 

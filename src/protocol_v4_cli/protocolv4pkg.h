@@ -92,8 +92,10 @@ public:
     // lasts at most pkg.instructTimout ms (see ReplyReceiver). Exactly the
     // announced packet is consumed; anything after it stays in the socket. On
     // failure pkg.isValid is false and json, body and Ack keep their values.
-    // *outcome, when given, tells why.
-    static ProtocolV4Pkg &recvPkg(QAbstractSocket *socket, ProtocolV4Pkg &pkg, ReceiveOutcome *outcome = nullptr);
+    // *outcome, when given, tells why; *bytesReceived, when given, how many
+    // bytes of the packet had arrived (0: the peer sent nothing of it).
+    static ProtocolV4Pkg &recvPkg(QAbstractSocket *socket, ProtocolV4Pkg &pkg, ReceiveOutcome *outcome = nullptr,
+                                  qint64 *bytesReceived = nullptr);
 
     // Takes Ack, body and json from a packet image. The body is the length
     // field's share of the bytes after the header, clipped to the image; json

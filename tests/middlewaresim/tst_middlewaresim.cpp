@@ -519,6 +519,68 @@ private slots:
         QVERIFY(panel.read(1, 21).isValid);
     }
 
+    void oneLostReplyOfOneTopic()
+    {
+        SimulatedMiddleware sim;
+        PanelSocket panel;
+        QVERIFY(startSim(sim, panel));
+        QCOMPARE(sim.sendControl(QStringLiteral("drop 1 1/14")), QStringLiteral("ok"));
+        QVERIFY(sim.sendControl(QStringLiteral("info")).contains(QStringLiteral("drop 1 1/14")));
+
+        // Other topics pass untouched; the next progress read goes unanswered, the one after it not.
+        QVERIFY(panel.read(1, 21).isValid);
+        QVERIFY(!panel.read(1, 14, {0, 0, 0, 0}, 300).isValid);
+        QVERIFY(panel.connectTo(sim.port()));
+        QVERIFY(panel.read(1, 14).isValid);
+        QVERIFY(sim.sendControl(QStringLiteral("drop 1 1/14:2")).startsWith(QStringLiteral("error")));
+    }
+
+    void closeAfterEveryReplyServesOneRequestPerConnection()
+    {
+        SimulatedMiddleware sim;
+        PanelSocket panel;
+        QVERIFY(startSim(sim, panel));
+        QVERIFY(sim.sendControl(QStringLiteral("help")).contains(QStringLiteral("close-after-reply [off]")));
+        QCOMPARE(sim.sendControl(QStringLiteral("close-after-reply")), QStringLiteral("ok"));
+        QVERIFY(sim.sendControl(QStringLiteral("info")).contains(QStringLiteral("close-after-reply")));
+
+        for (int i = 0; i < 2; ++i) {
+            const ProtocolV4Pkg reply = panel.read(1, 21);
+            QVERIFY(reply.isValid);
+            QCOMPARE(reply.json.value(QStringLiteral("lang")).toString(), QStringLiteral("en"));
+            QVERIFY(panel.waitForDisconnected());
+            QVERIFY(panel.connectTo(sim.port()));
+        }
+
+        QCOMPARE(sim.sendControl(QStringLiteral("close-after-reply off")), QStringLiteral("ok"));
+        QVERIFY(panel.read(1, 21).isValid);
+        QVERIFY(panel.read(1, 67).isValid);
+        QVERIFY(sim.sendControl(QStringLiteral("close-after-reply now")).startsWith(QStringLiteral("error")));
+    }
+
+    void answerNothingAcceptsButNeitherAnswersNorCarriesOut()
+    {
+        SimulatedMiddleware sim;
+        PanelSocket panel;
+        QVERIFY(startSim(sim, panel));
+        QVERIFY(sim.sendControl(QStringLiteral("help")).contains(QStringLiteral("answer-nothing [off]")));
+        QCOMPARE(sim.sendControl(QStringLiteral("answer-nothing")), QStringLiteral("ok"));
+
+        QVERIFY(!panel.read(1, 21, {0, 0, 0, 0}, 300).isValid);
+        QVERIFY(panel.connectTo(sim.port()));
+        QVERIFY(!panel.exchange(1, 1, 21, Args{0, 0, 0, 0}, QJsonObject{{QStringLiteral("lang"), QStringLiteral("zh")}}, 300)
+                     .isValid);
+        QVERIFY(panel.connectTo(sim.port()));
+        QVERIFY(sim.log().contains(QStringLiteral("REP 1/21 dropped, no reply, not carried out")));
+
+        // Cancelled with the other faults; the write above changed nothing.
+        QCOMPARE(sim.sendControl(QStringLiteral("faults off")), QStringLiteral("ok"));
+        QCOMPARE(panel.read(1, 21).json.value(QStringLiteral("lang")).toString(), QStringLiteral("en"));
+        QCOMPARE(sim.sendControl(QStringLiteral("answer-nothing")), QStringLiteral("ok"));
+        QCOMPARE(sim.sendControl(QStringLiteral("answer-nothing off")), QStringLiteral("ok"));
+        QVERIFY(panel.read(1, 21).isValid);
+    }
+
     void closedConnectionIsFollowedByANewOne_data()
     {
         QTest::addColumn<QString>("command");

@@ -4,7 +4,9 @@
 #include "deviceinitstatusmodel.h"
 #include "modelmanager.h"
 #include "protocolv4manager.h"
+#include "monotonicclock.h"
 #include "protocolv4pkg.h"
+#include "repeatedmessagelimiter.h"
 #include "scratchsysroot.h"
 #include "simulatedmiddleware.h"
 
@@ -220,8 +222,13 @@ void TestModelIntegration::repliesAtTheBoundsOnEveryTopic()
 
     QCOMPARE(m_sim.sendControl(QStringLiteral("bloat %1").arg(largestBody + 1)), QStringLiteral("ok"));
     m_sim.clearRequestLog();
+    // A read cut by the simulator's restart may have written the same
+    // failure (models share a message name) within the interval in which a
+    // repeated message is only counted.
+    RepeatedMessageLimiter::shared().setClock(
+        [] { return monotonicMs() + 2 * RepeatedMessageLimiter::SummaryIntervalMs; });
     QTest::ignoreMessage(QtWarningMsg, "网络错误： invalid reply length。");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^recv \\S+ failure$")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^recv \\S+ failure( \\(.*\\))?$")));
     reloadRound();
     QVERIFY(!ProtocolV4Manager::getInstance()->isConnected());
     for (BaseModel *model : models)

@@ -118,6 +118,7 @@ private slots:
     void refusedWriteAfterAMissedReadIsAFailure();
     void writeWhileDisconnected();
     void restartRerunsPassAndFlushWritesEditMadeWhileDown();
+    void passCutByALostConnectionGoesOnWhereItStopped();
 
 private:
     // Returns once the worker thread has handled everything queued to it so far
@@ -464,11 +465,14 @@ void TestModelManager::refusedWriteAfterAMissedReadIsAFailure()
 
     QCOMPARE(successArgument.load(), NotCalled);
     QCOMPARE(failureArgument.load(), 20);
-    // The reconnection that brought the link back in step re-read the models.
-    QTRY_COMPARE_WITH_TIMEOUT(m_initStateChanges->count(), passes + 1, 10000);
+    // Only that reply was missed: the link is back in step without reading
+    // every model again, and the model that missed reads at its next reload.
     drain();
-    QCOMPARE(m_earlyProbe.json(), QJsonObject({{"lang", "en"}}));
-    QCOMPARE(m_lateProbe.json(), QJsonObject({{"late", true}}));
+    QCOMPARE(m_initStateChanges->count(), passes);
+    emit m_lateProbe.requestLoad();
+    drain();
+    QCOMPARE(m_middleware.requestsFor(LateCommandWord).size(), readsBefore + 2);
+    QTRY_COMPARE(m_lateProbe.json(), QJsonObject({{"late", true}}));
 }
 
 void TestModelManager::writeWhileDisconnected()
@@ -526,6 +530,40 @@ void TestModelManager::restartRerunsPassAndFlushWritesEditMadeWhileDown()
     QCOMPARE(requests[1].code, 1);
     QCOMPARE(requests[1].json, edit);
     QTRY_COMPARE(changes.count(), 1);
+}
+
+// A peer that drops the connection at one model's read: started over from
+// the first model on every connection, a pass would never get past it, and
+// read the models before it again and again.
+void TestModelManager::passCutByALostConnectionGoesOnWhereItStopped()
+{
+    ProtocolV4Manager *link = ProtocolV4Manager::getInstance();
+    auto retryPending = [link] {
+        bool pending = false;
+        QMetaObject::invokeMethod(link, [&] { pending = link->retryTimer()->isActive(); },
+                                  Qt::BlockingQueuedConnection);
+        return pending;
+    };
+    drain();
+    m_middleware.clearRequests();
+    m_middleware.setBehaviour(EarlyCommandWord, FakeMiddleware::Behaviour::CloseConnection);
+    const int passes = m_initStateChanges->count();
+    QMetaObject::invokeMethod(link, "tryConnect", Qt::QueuedConnection);
+    QTRY_VERIFY(!m_middleware.requestsFor(EarlyCommandWord).isEmpty());
+    QTRY_VERIFY(retryPending());
+    drain();
+    QCOMPARE(m_initStateChanges->count(), passes);
+    const int lateReads = m_middleware.requestsFor(LateCommandWord).size();
+    QVERIFY(lateReads <= 1);
+
+    // Back: the pass goes on from the model whose read was cut and completes.
+    m_middleware.setReply(EarlyCommandWord, QJsonObject{{"lang", "en"}});
+    reconnect();
+    QCOMPARE(m_initStateChanges->count(), passes + 1);
+    QCOMPARE(m_middleware.requestsFor(LateCommandWord).size(), 1);
+    QVERIFY(m_middleware.requestsFor(EarlyCommandWord).last().code == 0);
+    drain();
+    QCOMPARE(m_earlyProbe.json(), QJsonObject({{"lang", "en"}}));
 }
 
 QTEST_MAIN(TestModelManager)

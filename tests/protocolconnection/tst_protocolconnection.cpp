@@ -116,6 +116,7 @@ private slots:
     void unrequestedReplyReconnectsBeforeTheNextRequest();
     void oversizedReplyResetsTheConnection();
     void connectionLostMidReplyEndsTheWaitAndReconnects();
+    void connectionClosedAfterAReplyIsOpenedAgainAtOnce();
     void closedServerIsReconnectedAfterRestart();
     void repeatedErrorIsReportedOnceAndStillRetried();
     void cleanupTestCase();
@@ -128,6 +129,7 @@ private:
     QThread m_worker;
     quint16 m_port = 0;
     int m_connectedSignals = 0;
+    int m_reopenedSignals = 0;
 };
 
 void TestProtocolConnection::initTestCase()
@@ -149,6 +151,7 @@ void TestProtocolConnection::initTestCase()
     qputenv("PANEL_MIDDLEWARE", QByteArray("127.0.0.1:") + QByteArray::number(m_port));
 
     connect(manager(), &ProtocolV4Manager::connected, this, [this] { ++m_connectedSignals; });
+    connect(manager(), &ProtocolV4Manager::reopened, this, [this] { ++m_reopenedSignals; });
 }
 
 void TestProtocolConnection::requestBeforeConnectingFailsAtOnce()
@@ -220,7 +223,9 @@ void TestProtocolConnection::missedReplyReconnectsBeforeTheNextExchange()
     QVERIFY(!retryPending());
     QCOMPARE(recordedWarnings(), QStringList());
     QTRY_COMPARE(m_server.connectionsAccepted(), connectionsBefore + 1);
-    QTRY_COMPARE(m_connectedSignals, 2);
+    // Nothing was missed but that reply: no new read of every topic.
+    QTRY_COMPARE(m_reopenedSignals, 1);
+    QCOMPARE(m_connectedSignals, 1);
     QVERIFY(logText().contains("no reply in time; reconnecting"));
 
     // Sent before the late reply is due: on the old connection the peer,
@@ -245,7 +250,8 @@ void TestProtocolConnection::unrequestedReplyReconnectsBeforeTheNextRequest()
     const QJsonObject second{{"second", 2}};
     m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(second, 0)));
     QCOMPARE(exchange(1000).json, second);
-    QTRY_COMPARE(m_connectedSignals, 3);
+    QTRY_COMPARE(m_reopenedSignals, 2);
+    QCOMPARE(m_connectedSignals, 1);
     QVERIFY(logText().contains("unrequested data; reconnecting"));
 }
 
@@ -265,7 +271,7 @@ void TestProtocolConnection::oversizedReplyResetsTheConnection()
     QVERIFY(retryPending());
 
     driveRetry();
-    QTRY_COMPARE(m_connectedSignals, 4);
+    QTRY_COMPARE(m_connectedSignals, 2);
     QTRY_COMPARE(m_server.connectionsAccepted(), connectionsBefore + 1);
     m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(QJsonObject{{"ok", 1}}, 0)));
     QVERIFY(exchange(1000).valid);
@@ -286,13 +292,48 @@ void TestProtocolConnection::connectionLostMidReplyEndsTheWaitAndReconnects()
     QVERIFY(retryPending());
 
     driveRetry();
-    QTRY_COMPARE(m_connectedSignals, 5);
+    QTRY_COMPARE(m_connectedSignals, 3);
+}
+
+// A Middleware behind a relay that serves one request per connection.
+void TestProtocolConnection::connectionClosedAfterAReplyIsOpenedAgainAtOnce()
+{
+    const int connectionsBefore = m_server.connectionsAccepted();
+    for (int i = 0; i < 2; ++i) {
+        ScriptedReplyServer::Reply once =
+            ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(QJsonObject{{"n", i}}, 0));
+        once.closeAfter = true;
+        m_server.queueReply(once);
+        const Exchange result = exchange(1000);
+        QVERIFY(result.valid);
+        QCOMPARE(result.json, (QJsonObject{{"n", i}}));
+        // Nothing was missed: no warning, no wait, no new read pass.
+        QTRY_COMPARE(m_reopenedSignals, i + 3);
+        QTRY_COMPARE(m_server.connectionsAccepted(), connectionsBefore + i + 1);
+        QVERIFY(isConnected());
+        QVERIFY(!retryPending());
+    }
+    QCOMPARE(recordedWarnings(), QStringList());
+    QCOMPARE(m_connectedSignals, 3);
+
+    // Closed again before answering anything: a peer that cannot serve even
+    // one request waits for the retry like any lost connection.
+    m_server.closeConnection();
+    QTRY_COMPARE(recordedWarnings(), QStringList{"网络错误： The remote host closed the connection。"});
+    clearWarnings();
+    QVERIFY(retryPending());
+    driveRetry();
+    QTRY_COMPARE(m_connectedSignals, 4);
+    m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(QJsonObject{{"ok", 1}}, 0)));
+    QVERIFY(exchange(1000).valid);
 }
 
 void TestProtocolConnection::closedServerIsReconnectedAfterRestart()
 {
+    // Closed after a reply, the connection is opened again at once, and that
+    // is refused while the Middleware is down.
     m_server.stopListening();
-    QTRY_COMPARE(recordedWarnings(), QStringList{"网络错误： The remote host closed the connection。"});
+    QTRY_COMPARE(recordedWarnings(), QStringList{"网络错误： Connection refused。"});
     clearWarnings();
     QVERIFY(!isConnected());
     QVERIFY(retryPending());
@@ -303,15 +344,12 @@ void TestProtocolConnection::closedServerIsReconnectedAfterRestart()
     QVERIFY2(whileDown.elapsedMs < 1000, QByteArray::number(whileDown.elapsedMs));
 
     driveRetry();
-    QTRY_COMPARE(recordedWarnings(), QStringList{"网络错误： Connection refused。"});
-    clearWarnings();
-    driveRetry();
     QTRY_COMPARE(recordedWarnings(), QStringList{"try reconnect ..."});
     clearWarnings();
 
     QVERIFY(m_server.listen(m_port));
     driveRetry();
-    QTRY_COMPARE(m_connectedSignals, 6);
+    QTRY_COMPARE(m_connectedSignals, 5);
     QVERIFY(isConnected());
     m_server.queueReply(ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(QJsonObject{{"ok", 2}}, 0)));
     QCOMPARE(exchange(1000).json, (QJsonObject{{"ok", 2}}));
@@ -339,7 +377,7 @@ void TestProtocolConnection::repeatedErrorIsReportedOnceAndStillRetried()
     QVERIFY(retryPending());
 
     driveRetry();
-    QTRY_COMPARE(m_connectedSignals, 7);
+    QTRY_COMPARE(m_connectedSignals, 6);
 }
 
 void TestProtocolConnection::cleanupTestCase()

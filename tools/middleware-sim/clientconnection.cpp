@@ -94,9 +94,14 @@ void ClientConnection::answer(const QByteArray &packet)
 {
     const WireRequest request = WireRequest::decode(packet);
     m_log->write(QStringLiteral("REQ ") + request.describe());
-    const SimReply reply = m_device->handle(request);
     const FaultPlan::Decision decision = m_faults->next(request.commandWord);
     const QString topic = QStringLiteral("%1/%2").arg(request.baseCode()).arg(request.funcCode());
+    if (decision.unready) {
+        m_log->write(QStringLiteral("REP %1 dropped, no reply, not carried out (control channel: answering nothing)")
+                         .arg(topic));
+        return;
+    }
+    const SimReply reply = m_device->handle(request);
 
     if (decision.action == FaultPlan::Action::Close) {
         m_log->write(QStringLiteral("REP %1 not sent: closing the connection (control channel)").arg(topic));
@@ -119,6 +124,11 @@ void ClientConnection::answer(const QByteArray &packet)
     if (!reply.note.isEmpty())
         outgoing.logLine += QStringLiteral(" (%1)").arg(reply.note);
 
+    if (decision.closeAfter) {
+        outgoing.closeAfter = true;
+        outgoing.logLine += QStringLiteral(", then closing the connection (control channel)");
+    }
+
     if (decision.trailingBytes > 0) {
         outgoing.image.append(decision.trailingBytes, '\0');
         outgoing.logLine += QStringLiteral(" + %1 trailing bytes (control channel)").arg(decision.trailingBytes);
@@ -126,6 +136,7 @@ void ClientConnection::answer(const QByteArray &packet)
 
     if (decision.action == FaultPlan::Action::Drop) {
         outgoing.image.clear();
+        outgoing.closeAfter = false;
         outgoing.logLine = QStringLiteral("REP %1 dropped, no reply (control channel%2)")
                                .arg(topic, decision.silenced ? QStringLiteral(": silent topic") : QString());
     }
@@ -157,6 +168,8 @@ void ClientConnection::send(const OutgoingReply &reply)
         emit bytesSent(reply.image);
     }
     m_log->write(reply.logLine);
+    if (reply.closeAfter)
+        close();
     if (reply.after == SimReply::After::Restart)
         emit deviceRestarting();
     else if (reply.after == SimReply::After::ShutDown)

@@ -52,6 +52,7 @@ private:
         QByteArray image;
         QString logLine;
         SimReply::After after = SimReply::After::Nothing;
+        bool closeAfter = false;
     };
 
     void processQueue();

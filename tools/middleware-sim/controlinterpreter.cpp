@@ -78,12 +78,15 @@ QString ControlInterpreter::helpText()
         "remote-upgrade                start an upgrade as if from elsewhere (ends with status 12)\n"
         "finish-upgrade                end the running upgrade now, as if its time had passed\n"
         "slow COUNT MS                 delay the next COUNT replies by MS milliseconds\n"
-        "drop COUNT                    send no reply to the next COUNT requests\n"
+        "drop COUNT [TOPIC]            send no reply to the next COUNT requests (of TOPIC's command word)\n"
         "malformed COUNT               send a body that is not JSON in the next COUNT replies\n"
         "bloat BYTES|off               pad every read reply with zeros to a body of BYTES bytes\n"
         "trailing COUNT|off            send COUNT zero bytes after every reply, beyond its announced length\n"
         "silent TOPIC|off              never answer requests of TOPIC's command word (base/func)\n"
-        "faults off                    cancel slow, drop, malformed, close next, bloat, trailing and silent\n"
+        "close-after-reply [off]       close the connection after every reply (one request per connection)\n"
+        "answer-nothing [off]          accept connections and requests, answer and carry out none\n"
+        "faults off                    cancel slow, drop, malformed, close next, bloat, trailing, silent,\n"
+        "                              close-after-reply and answer-nothing\n"
         "close                         close the panel's connections now\n"
         "close next                    close the connection instead of answering the next request\n"
         "offline SECONDS               drop connections and refuse new ones for SECONDS\n"
@@ -129,6 +132,15 @@ QString ControlInterpreter::run(const QString &command, const QString &rest)
         return slow(rest);
     if (command == QLatin1String("drop") || command == QLatin1String("malformed"))
         return countedFault(command, rest);
+    if (command == QLatin1String("close-after-reply") || command == QLatin1String("answer-nothing")) {
+        if (!rest.isEmpty() && rest != QLatin1String("off"))
+            return error(QStringLiteral("%1 [off]").arg(command));
+        if (command == QLatin1String("close-after-reply"))
+            m_faults->closeAfterEveryReply(rest.isEmpty());
+        else
+            m_faults->answerNothing(rest.isEmpty());
+        return Ok;
+    }
     if (command == QLatin1String("close"))
         return close(rest);
     if (command == QLatin1String("bloat"))
@@ -313,8 +325,20 @@ QString ControlInterpreter::failSection(const QString &rest)
 
 QString ControlInterpreter::countedFault(const QString &command, const QString &rest)
 {
+    QString topicText;
+    const QString countText = firstWord(rest, &topicText);
     int count = 0;
-    if (!parseCount(rest, &count))
+    if (!parseCount(countText, &count))
+        return error(command == QLatin1String("drop") ? QStringLiteral("drop COUNT [TOPIC]")
+                                                      : QStringLiteral("%1 COUNT").arg(command));
+    if (command == QLatin1String("drop") && !topicText.isEmpty()) {
+        TopicKey key;
+        if (!TopicKey::parse(topicText, &key) || key.index >= 0)
+            return error(QStringLiteral("drop COUNT [TOPIC] (TOPIC as base/func)"));
+        m_faults->dropTopicReplies(count, key.commandWord());
+        return Ok;
+    }
+    if (!topicText.isEmpty())
         return error(QStringLiteral("%1 COUNT").arg(command));
     if (command == QLatin1String("drop"))
         m_faults->dropReplies(count);

@@ -13,6 +13,22 @@ void FaultPlan::dropReplies(int count)
     m_dropCount = count;
 }
 
+void FaultPlan::dropTopicReplies(int count, int commandWord)
+{
+    m_topicDropCount = count;
+    m_topicDropCommandWord = commandWord;
+}
+
+void FaultPlan::closeAfterEveryReply(bool on)
+{
+    m_closeAfterReply = on;
+}
+
+void FaultPlan::answerNothing(bool on)
+{
+    m_answerNothing = on;
+}
+
 void FaultPlan::malformReplies(int count)
 {
     m_malformedCount = count;
@@ -48,6 +64,12 @@ FaultPlan::Decision FaultPlan::next(int commandWord)
     Decision decision;
     decision.padToBytes = m_padToBytes;
     decision.trailingBytes = m_trailingBytes;
+    decision.closeAfter = m_closeAfterReply;
+    if (m_answerNothing) {
+        decision.action = Action::Drop;
+        decision.unready = true;
+        return decision;
+    }
     // A silent topic leaves the counted faults to the requests that get replies.
     if (commandWord == m_silentCommandWord) {
         decision.action = Action::Drop;
@@ -63,7 +85,10 @@ FaultPlan::Decision FaultPlan::next(int commandWord)
         --m_slowCount;
         decision.delayMs = m_slowMs;
     }
-    if (m_dropCount > 0) {
+    if (m_topicDropCount > 0 && commandWord == m_topicDropCommandWord) {
+        --m_topicDropCount;
+        decision.action = Action::Drop;
+    } else if (m_dropCount > 0) {
         --m_dropCount;
         decision.action = Action::Drop;
     } else if (m_malformedCount > 0) {
@@ -80,6 +105,11 @@ QString FaultPlan::describe() const
         parts.append(QStringLiteral("slow %1x%2ms").arg(m_slowCount).arg(m_slowMs));
     if (m_dropCount > 0)
         parts.append(QStringLiteral("drop %1").arg(m_dropCount));
+    if (m_topicDropCount > 0)
+        parts.append(QStringLiteral("drop %1 %2/%3")
+                         .arg(m_topicDropCount)
+                         .arg(m_topicDropCommandWord >> 8)
+                         .arg(m_topicDropCommandWord & 0xff));
     if (m_malformedCount > 0)
         parts.append(QStringLiteral("malformed %1").arg(m_malformedCount));
     if (m_closeNext)
@@ -88,6 +118,10 @@ QString FaultPlan::describe() const
         parts.append(QStringLiteral("bloat %1").arg(m_padToBytes));
     if (m_trailingBytes > 0)
         parts.append(QStringLiteral("trailing %1").arg(m_trailingBytes));
+    if (m_closeAfterReply)
+        parts.append(QStringLiteral("close-after-reply"));
+    if (m_answerNothing)
+        parts.append(QStringLiteral("answer-nothing"));
     if (m_silentCommandWord >= 0)
         parts.append(QStringLiteral("silent %1/%2").arg(m_silentCommandWord >> 8).arg(m_silentCommandWord & 0xff));
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1Char(' '));
