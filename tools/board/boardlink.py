@@ -26,28 +26,54 @@ def _connect_unix(path, timeout):
             time.sleep(0.2)
 
 
+class LineSocket:
+    """Lines from a socket, with a time limit per read. (A socket's makefile()
+    cannot be read again after one timed-out read.)"""
+
+    def __init__(self, sock):
+        self.sock = sock
+        self._buffer = b""
+
+    def readline(self, timeout):
+        deadline = time.monotonic() + timeout
+        while b"\n" not in self._buffer:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise socket.timeout()
+            self.sock.settimeout(left)
+            data = self.sock.recv(65536)
+            if not data:
+                raise LinkError("connection closed")
+            self._buffer += data
+        line, self._buffer = self._buffer.split(b"\n", 1)
+        return line
+
+    def send(self, data, timeout):
+        self.sock.settimeout(timeout)
+        self.sock.sendall(data)
+
+
 class Qmp:
     """One QMP session: commands in order, events kept for wait_event()."""
 
     def __init__(self, path, timeout=30):
-        self._sock = _connect_unix(path, timeout)
-        self._sock.settimeout(timeout)
-        self._file = self._sock.makefile("rb")
+        self._timeout = timeout
+        self._link = LineSocket(_connect_unix(path, timeout))
         self._events = []
         self._read()  # greeting
         self.execute("qmp_capabilities")
 
-    def _read(self):
-        line = self._file.readline()
-        if not line:
-            raise LinkError("QMP closed")
-        return json.loads(line)
+    def _read(self, timeout=None):
+        try:
+            return json.loads(self._link.readline(timeout or self._timeout))
+        except socket.timeout:
+            raise LinkError("QMP: no answer")
 
     def execute(self, command, **arguments):
         message = {"execute": command}
         if arguments:
             message["arguments"] = arguments
-        self._sock.sendall(json.dumps(message).encode() + b"\n")
+        self._link.send(json.dumps(message).encode() + b"\n", self._timeout)
         while True:
             reply = self._read()
             if "event" in reply:
@@ -67,24 +93,19 @@ class Qmp:
             left = deadline - time.monotonic()
             if left <= 0:
                 raise LinkError("no QMP event " + name)
-            self._sock.settimeout(left)
-            try:
-                reply = self._read()
-            except socket.timeout:
-                raise LinkError("no QMP event " + name)
+            reply = self._read(left)
             if "event" in reply:
                 self._events.append(reply)
 
     def close(self):
-        self._sock.close()
+        self._link.sock.close()
 
 
 class Agent:
     """Runs bash scripts on the board through tools/board/guest/board-agent."""
 
     def __init__(self, path, timeout=30):
-        self._sock = _connect_unix(path, timeout)
-        self._file = self._sock.makefile("rb")
+        self._link = LineSocket(_connect_unix(path, timeout))
         self._next_id = 1
 
     def run(self, script, timeout=120):
@@ -92,13 +113,11 @@ class Agent:
         request_id = str(self._next_id)
         self._next_id += 1
         payload = base64.b64encode(script.encode()).decode()
-        self._sock.settimeout(timeout)
-        self._sock.sendall(("%s %s\n" % (request_id, payload)).encode())
+        deadline = time.monotonic() + timeout
         try:
+            self._link.send(("%s %s\n" % (request_id, payload)).encode(), timeout)
             while True:
-                line = self._file.readline()
-                if not line:
-                    raise LinkError("agent closed")
+                line = self._link.readline(max(0.0, deadline - time.monotonic()))
                 fields = line.decode().split(" ", 2)
                 # Answers to requests that timed out earlier are skipped.
                 if fields[0] == request_id:
@@ -125,7 +144,7 @@ class Agent:
         return False
 
     def close(self):
-        self._sock.close()
+        self._link.sock.close()
 
 
 def wait_path(path, timeout):

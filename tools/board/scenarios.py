@@ -231,12 +231,11 @@ SCENARIOS = {
 }
 
 
-def plan(chassis, names, bench):
+def plan(chassis, names):
     if chassis == "lark":
         return [("compact-boot", compact_boot)]
-    chosen = names or list(SCENARIOS)
-    if "none" in chosen:
-        chosen = ["boot"]
+    # Every other scenario starts from the booted board's home screen.
+    chosen = ["boot"] + [name for name in (names or list(SCENARIOS)) if name != "boot"]
     return [(name, SCENARIOS[name]) for name in chosen]
 
 
