@@ -100,10 +100,14 @@ board_hash() {
 
 # board_make_base <dir> <abi>
 # A clean Debian 12 arm64 root: systemd, udev and the kernel, nothing of ours.
+# The initramfs holds only what mounts the root disk: its default (most
+# modules) takes the emulated chroot most of an hour to make.
 board_make_base() {
     local dir="$1" abi="$2"
     mmdebstrap --mode=root --arch=arm64 --variant=apt \
         --include="systemd,systemd-sysv,udev,kmod,mount,util-linux,procps,initramfs-tools,linux-image-$abi-arm64" \
+        --essential-hook='mkdir -p "$1/etc/initramfs-tools/conf.d" && echo MODULES=list > "$1/etc/initramfs-tools/conf.d/board"' \
+        --essential-hook='printf "virtio_pci\nvirtio_blk\next4\n" >> "$1/etc/initramfs-tools/modules"' \
         --customize-hook='chroot "$1" apt-get clean' \
         bookworm "$dir" \
         "deb http://deb.debian.org/debian bookworm main" \
