@@ -110,7 +110,8 @@ def first_run_language(ctx):
     board.sim('set 1/21 lang "null"')
     restart_panel(ctx)
     ctx.wait_panel_screen()
-    time.sleep(15)
+    # The boot window stays at 100 % for a while after the simulated start-up.
+    time.sleep(30)
     window = ctx.shot("first-run-language")
     ctx.tap("init-en", settle=3)
     ctx.tap("init-ok", settle=10)
@@ -145,8 +146,10 @@ def screen_saver(ctx):
     board.run("systemctl stop brisk-panel.service; printf '%%s' '%s' > %s/Config.json" % (config, PANEL_DIR))
     restart_panel(ctx)
     ctx.wait_panel_screen()
-    time.sleep(15)
-    home = ctx.shot("saver-home")
+    # The boot window stays at 100 % for a while after the simulated start-up.
+    time.sleep(30)
+    ctx.shot("saver-start")
+    home = ctx.shots["home"]
     # The tap is activity: both idle timers start from it.
     ctx.tap("device", settle=0)
     tapped = time.monotonic()
