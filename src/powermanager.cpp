@@ -67,6 +67,7 @@ void PowerManager::followButton(int level)
         if (m_during <= kDuringCap)
             m_during += m_internal;
         if (level == 0 && m_during >= kLongPressMs && m_during <= kDuringCap && m_pw_state == QLatin1String("on")) {
+            LOG_INFO("power button: long press, shutdown");
             emit shutdown();
             m_during = kLongPressFired;
         }
@@ -74,11 +75,15 @@ void PowerManager::followButton(int level)
         m_during = 0;
     } else if (previous == 0 && level == 1) {
         if (m_during < kLongPressMs) {
-            if (m_pw_state == QLatin1String("on"))
+            if (m_pw_state == QLatin1String("on")) {
+                LOG_INFO("power button: short press, popShutdownPanel");
                 emit popShutdownPanel();
-            else
+            } else {
+                LOG_INFO("power button: press in standby, turnOn");
                 emit turnOn();
+            }
         } else if (m_during <= kDuringCap && m_pw_state == QLatin1String("off")) {
+            LOG_INFO("power button: press in standby, turnOn");
             emit turnOn();
         }
     }
@@ -89,6 +94,7 @@ void PowerManager::followPowerState(const QString &state)
 {
     if (state == m_pw_state)
         return;
+    LOG_INFO("power state: %s", qUtf8Printable(state));
     if (state != QLatin1String("on"))
         Utility::writeBacklight(0);
     else

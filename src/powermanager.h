@@ -13,7 +13,8 @@
 // Button (0 pressed, 1 released): released before 3 s while on asks for the
 // shutdown dialog (popShutdownPanel); held for 3 s while on shuts down at once
 // (shutdown, once per press); any press while off turns the device on
-// (turnOn, on release).
+// (turnOn, on release). No screen listens to these three, so each is also
+// an info record in the log, where the device's events can be followed.
 //
 // Power state: going from "on" to anything else switches the backlight off;
 // coming back to "on" restarts the panel program through a small script.

@@ -1,6 +1,7 @@
 #include "modelmanager.h"
 #include "powerinputsampler.h"
 #include "powermanager.h"
+#include "qtlog2.h"
 #include "utility.h"
 #include "recordingcommandrunner.h"
 #include "scratchsysroot.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +45,7 @@ class TestPowerManager : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void pressScenarios_data();
     void pressScenarios();
@@ -61,7 +64,31 @@ private slots:
 
 private:
     static void tick(PowerManager &manager, int count);
+    // Records written to the log since the last call.
+    QByteArray newRecords();
+
+    // Holds the logger's configuration for the whole program: the logger
+    // opens once, with the configuration of the root current at that time.
+    std::unique_ptr<ScratchSysroot> m_logRoot;
+    qint64 m_logRead = 0;
 };
+
+void TestPowerManager::initTestCase()
+{
+    m_logRoot = std::make_unique<ScratchSysroot>();
+    QVERIFY(m_logRoot->installLoggerConfig());
+    QVERIFY(QtLog2::getInstance()->getCate());
+}
+
+QByteArray TestPowerManager::newRecords()
+{
+    QFile log(m_logRoot->logFile());
+    if (!log.open(QIODevice::ReadOnly) || !log.seek(m_logRead))
+        return QByteArray();
+    const QByteArray records = log.readAll();
+    m_logRead += records.size();
+    return records;
+}
 
 void TestPowerManager::init()
 {
@@ -111,6 +138,7 @@ void TestPowerManager::pressScenarios()
     QSignalSpy pops(&manager, &PowerManager::popShutdownPanel);
     QSignalSpy shutdowns(&manager, &PowerManager::shutdown);
     QSignalSpy turnOns(&manager, &PowerManager::turnOn);
+    newRecords();
 
     for (const Hold &hold : holds) {
         QVERIFY(sysroot.write(PowerManager::kButtonFile, hold.level < 0 ? "x\n" : QByteArray::number(hold.level) + "\n"));
@@ -119,6 +147,11 @@ void TestPowerManager::pressScenarios()
     QCOMPARE(pops.count(), popShutdownPanel);
     QCOMPARE(shutdowns.count(), shutdown);
     QCOMPARE(turnOns.count(), turnOn);
+    // No screen listens: the log is where each event shows, once.
+    const QByteArray records = newRecords();
+    QCOMPARE(records.count("power button: short press, popShutdownPanel"), popShutdownPanel);
+    QCOMPARE(records.count("power button: long press, shutdown"), shutdown);
+    QCOMPARE(records.count("power button: press in standby, turnOn"), turnOn);
 }
 
 void TestPowerManager::longPressFiresAfterThreeSecondsOfHolding()

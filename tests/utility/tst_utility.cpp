@@ -101,22 +101,29 @@ void TestUtility::touchActivityThroughTheInputDevice()
     Utility utility;
     auto *thread = utility.findChild<MouseProcess *>();
     QVERIFY(thread);
-    QSignalSpy saverResets(&utility, &Utility::sigResetScreenSaverTimer);
-    QSignalSpy screenResets(&utility, &Utility::sigResetScreen);
+    // The touch thread emits; counting through queued connections reads the
+    // counts on this thread only. A QSignalSpy here would be filled on the
+    // touch thread, and its wait() misses a signal that comes before it starts.
+    int saverResets = 0;
+    int screenResets = 0;
+    QObject counter;
+    connect(&utility, &Utility::sigResetScreenSaverTimer, &counter, [&] { ++saverResets; }, Qt::QueuedConnection);
+    connect(&utility, &Utility::sigResetScreen, &counter, [&] { ++screenResets; }, Qt::QueuedConnection);
     utility.lcdTimeoutStop();
 
     // One 16-byte input record, later three at once.
     const char records[48] = {1};
     QCOMPARE(::write(device, records, 16), ssize_t(16));
-    QVERIFY(saverResets.wait(5000));
-    QTRY_COMPARE(screenResets.count(), 1);
+    QTRY_COMPARE(saverResets, 1);
+    QTRY_COMPARE(screenResets, 1);
     // The reset reached the GUI thread: the suspended screen saver runs again,
     // the screen-off timer stays suspended.
     QTRY_VERIFY(timer(utility, "screenSaverTimer")->isActive());
     QVERIFY(!timer(utility, "screenOffTimer")->isActive());
 
     QCOMPARE(::write(device, records, 48), ssize_t(48));
-    QTRY_COMPARE(saverResets.count(), 2);
+    QTRY_COMPARE(saverResets, 2);
+    QTRY_COMPARE(screenResets, 2);
 
     // The device going away ends the thread.
     ::close(device);
