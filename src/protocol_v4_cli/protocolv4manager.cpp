@@ -17,9 +17,6 @@
 namespace {
 // No socket error code has this value.
 const int kNoError = 100;
-// The end of a session is counted at most this often: the reload period of
-// most models.
-const qint64 kSessionMs = 3000;
 } // namespace
 
 // The last socket error seen since the last successful connection.
@@ -211,14 +208,9 @@ void ProtocolV4Manager::reportConnectionError(QAbstractSocket::SocketError err)
     _retryTimer->start();
 }
 
-bool ProtocolV4Manager::sessionEnded()
+bool ProtocolV4Manager::sessionEnded() const
 {
-    if (_repliesOnConnection < 2)
-        return false;
-    if (_lastSessionEnd.isValid() && _lastSessionEnd.elapsed() < kSessionMs)
-        return false;
-    _lastSessionEnd.start();
-    return true;
+    return _repliesOnConnection > 1;
 }
 
 void ProtocolV4Manager::onConnected()

@@ -4,7 +4,6 @@
 #include "protocolv4pkg.h"
 
 #include <QAbstractSocket>
-#include <QElapsedTimer>
 #include <QObject>
 
 #include <atomic>
@@ -30,9 +29,7 @@ class QTimer;
 // reopened() instead of connected(): nothing the Middleware said was missed.
 // A connection that had carried more than one reply before the peer closed
 // it was a session of its own (a Middleware restarting closes it so): the
-// one opened at once after it is followed by connected(), as after any loss,
-// at most once per reload period of most models (3 s), so that a peer closing
-// after every few replies cannot have every topic read again and again.
+// one opened at once after it is followed by connected(), as after any loss.
 //
 // An exchange is sendPkg() followed, when that returned 0, by recvPkg(); the
 // reply is not matched to its request, so exchanges must not overlap, and a
@@ -138,8 +135,8 @@ private:
     enum class IdleState { Open, Closed, UnrequestedData };
     IdleState idleState() const;
     // Whether the peer closing the current connection ends a session (see
-    // above); counts it as one when it does.
-    bool sessionEnded();
+    // above).
+    bool sessionEnded() const;
 
     QTcpSocket *_client;
     QTimer *_retryTimer;
@@ -158,7 +155,6 @@ private:
     bool _reopenedAtOnce = false;
     // The connection the peer closed ended a session.
     bool _closedSessionEnded = false;
-    QElapsedTimer _lastSessionEnd;
 };
 
 #endif

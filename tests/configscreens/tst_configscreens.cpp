@@ -81,6 +81,10 @@ private:
     ScratchSysroot m_sysroot;
     QTemporaryDir m_workingDirectory;
     SimulatedMiddleware m_sim;
+    // Read passes of the registry (initStateChanged), and how many there had
+    // been when the current case began.
+    QScopedPointer<QSignalSpy> m_passes;
+    int m_passesBefore = 0;
     std::unique_ptr<QmlWarningGuard> m_guard;
     std::unique_ptr<TouchPanelDriver> m_panel;
     QByteArray m_demoMount;
@@ -111,6 +115,7 @@ void TestConfigScreens::initTestCase()
         QSKIP("middleware-sim is not part of this build");
     QVERIFY(m_sysroot.installLoggerConfig());
     QVERIFY(QDir::setCurrent(m_workingDirectory.path()));
+    m_passes.reset(new QSignalSpy(ModelManager::getInstance(), &ModelManager::initStateChanged));
 
     QProcess fixture;
     fixture.start(PANEL_SOURCE_DIR "/tools/demo-usb/make-usb-fixture", {m_sysroot.root(), "DEMO_USB"});
@@ -140,6 +145,9 @@ void TestConfigScreens::initTestCase()
 
 void TestConfigScreens::init()
 {
+    // A restart the case sets off may be over before the case waits for it:
+    // the panel opens the connection again at once.
+    m_passesBefore = m_passes ? m_passes->count() : 0;
     useDemoDisks();
     m_sim.sendControl("faults off");
     m_sim.clearRequestLog();
@@ -200,8 +208,8 @@ SimulatedMiddleware::Request TestConfigScreens::waitForWrite(int base, int func)
 
 void TestConfigScreens::waitForReconnection()
 {
-    QSignalSpy reconnected(ModelManager::getInstance(), &ModelManager::initStateChanged);
-    QVERIFY(reconnected.wait(15000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_passes->count() > m_passesBefore, 15000);
+    m_passesBefore = m_passes->count();
 }
 
 void TestConfigScreens::takeDeviceAway()
