@@ -96,12 +96,23 @@ QString PowerInputs::powerState()
     const FileStamp stamp = stampOf(m_powerStatePath);
     if (m_stateKnown && stamp == m_stateStamp)
         return m_state;
+    const bool firstRead = !m_stateKnown;
     m_stateKnown = true;
     m_stateStamp = stamp;
-    m_state = QStringLiteral("on");
     QFile file(QFile::decodeName(m_powerStatePath));
-    if (stamp.exists && file.open(QIODevice::ReadOnly))
-        m_state = QString::fromUtf8(file.readLine().trimmed());
+    if (!stamp.exists || !file.open(QIODevice::ReadOnly)) {
+        m_state = QStringLiteral("on");
+        return m_state;
+    }
+    const QString line = QString::fromUtf8(file.readLine().trimmed());
+    // The device's writer truncates the file before it writes the new state
+    // (`echo on > power_state`), so an empty file is a write in progress, not
+    // a state: taken as one, rewriting "on" would switch the backlight off and
+    // restart the panel. The state stays what it was until the text arrives.
+    if (!line.isEmpty())
+        m_state = line;
+    else if (firstRead)
+        m_state = QStringLiteral("on");
     return m_state;
 }
 

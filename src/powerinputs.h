@@ -33,7 +33,8 @@ public:
     // appeared or went away); the first call is always true.
     bool powerStateChanged();
     // The first line of the power-state file, trimmed; "on" when it does not
-    // exist. Read again only after a change.
+    // exist. An empty file (a writer between truncating and writing) keeps
+    // the state read before it. Read again only after a change.
     QString powerState();
 
 private:

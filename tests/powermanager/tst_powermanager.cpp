@@ -205,6 +205,15 @@ void TestPowerManager::powerStateChanges()
     QCOMPARE(sysroot.read(Utility::kBacklightFile), QByteArray("0\n"));
     QVERIFY(runner.calls.isEmpty());
 
+    // A rewrite caught between truncating and writing is no state of its
+    // own: neither the empty file nor the same state again changes anything.
+    for (const QByteArray &text : {QByteArray(""), QByteArray("off\n")}) {
+        QVERIFY(sysroot.write(PowerManager::kPowerStateFile, text));
+        tick(manager, 5);
+        QCOMPARE(stateChanges.count(), 1);
+        QVERIFY(runner.calls.isEmpty());
+    }
+
     QVERIFY(sysroot.write(PowerManager::kPowerStateFile, "on"));
     tick(manager, 5);
     QCOMPARE(stateChanges.count(), 2);
