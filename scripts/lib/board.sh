@@ -104,15 +104,17 @@ board_hash() {
 # modules) takes the emulated chroot most of an hour to make.
 board_make_base() {
     local dir="$1" abi="$2"
+    # The root takes its packages from wherever this machine's apt takes them.
+    local sources=() file
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+        if [ -s "$file" ]; then sources+=("$file"); fi
+    done
     mmdebstrap --mode=root --arch=arm64 --variant=apt \
         --include="systemd,systemd-sysv,udev,kmod,mount,util-linux,procps,initramfs-tools,linux-image-$abi-arm64" \
         --essential-hook='mkdir -p "$1/etc/initramfs-tools/conf.d" && echo MODULES=list > "$1/etc/initramfs-tools/conf.d/board"' \
         --essential-hook='printf "virtio_pci\nvirtio_blk\next4\n" >> "$1/etc/initramfs-tools/modules"' \
         --customize-hook='chroot "$1" apt-get clean' \
-        bookworm "$dir" \
-        "deb http://deb.debian.org/debian bookworm main" \
-        "deb http://deb.debian.org/debian bookworm-updates main" \
-        "deb http://deb.debian.org/debian-security bookworm-security main"
+        bookworm "$dir" "${sources[@]}"
 }
 
 # board_chroot <root> <command...>: runs a command in the arm64 root (through
