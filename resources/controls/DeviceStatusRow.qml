@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import DeviceStatus 1.0
+import "qrc:/"
 import "impl"
 
 // The device's health under the chassis: temperature and voltage are

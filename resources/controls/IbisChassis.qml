@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import DeviceStatus 1.0
+import "qrc:/"
 
 // The Ibis chassis: two rows of upright slots, 0 to 19 above and 20 to 40
 // below.

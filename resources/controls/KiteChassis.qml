@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import DeviceStatus 1.0
+import "qrc:/"
 
 // The Kite chassis: one row of 21 upright slots.
 ChassisView {

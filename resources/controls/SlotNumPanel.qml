@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import DeviceStatus 1.0
+import "qrc:/"
 
 // The labels above (Wren: beside) the slots. Static per chassis, except those
 // that follow the control card and the chassis variant (the status

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import DeviceStatus 1.0
+import "qrc:/"
 
 // The Wren chassis: two columns of lying slots, 0 to 9 on the left; on the
 // right slots 10 to 13 at positions 1, 3, 5 and 6 of seven, and the control
