@@ -9,21 +9,7 @@ BOARD_PACKAGES=(
 )
 
 board_install_packages() {
-    local missing=() pkg
-    for pkg in "${BOARD_PACKAGES[@]}"; do
-        panel_package_installed "$pkg" || missing+=("$pkg")
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        if [ "$(id -u)" -ne 0 ]; then
-            echo "Missing Debian packages. Install them with:" >&2
-            echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-            exit 1
-        fi
-        echo "Installing: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -q
-        apt-get install -y -q --no-install-recommends "${missing[@]}"
-    fi
+    panel_install_missing --no-recommends "${BOARD_PACKAGES[@]}"
     # mmdebstrap runs the arm64 root's maintainer scripts through the
     # user-mode emulator, which the kernel starts through binfmt_misc.
     if [ ! -e /proc/sys/fs/binfmt_misc/register ]; then

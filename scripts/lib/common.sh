@@ -23,23 +23,35 @@ panel_package_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
 }
 
-# Installs the missing packages (as root), or prints the apt-get line and stops.
-panel_install_packages() {
+# panel_install_missing [--no-recommends] <package...>
+# Installs the packages not yet installed (as root), or prints the apt-get line
+# and stops.
+panel_install_missing() {
+    local flags=()
+    if [ "${1:-}" = "--no-recommends" ]; then
+        flags=(--no-install-recommends)
+        shift
+    fi
     local missing=()
     local pkg
-    for pkg in "${PANEL_PACKAGES[@]}" "$@"; do
+    for pkg in "$@"; do
         panel_package_installed "$pkg" || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
         echo "Missing Debian packages. Install them with:" >&2
-        echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y ${flags[*]} ${missing[*]}" >&2
         exit 1
     fi
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q
-    apt-get install -y -q "${missing[@]}"
+    apt-get install -y -q "${flags[@]}" "${missing[@]}"
+}
+
+# The panel's packages and any further ones a script names.
+panel_install_packages() {
+    panel_install_missing "${PANEL_PACKAGES[@]}" "$@"
 }
 
 # panel_install_cross_packages <debian arch>
