@@ -10,24 +10,20 @@ import "impl"
 DeviceInfoWinForm {
     id: win
 
-    readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
-    readonly property QtObject firmwareModel: ModelSet.getModel("DeviceFirwareVersionModel")
+    readonly property QtObject detailModel: ModelSet.deviceDetail
+    readonly property QtObject firmwareModel: ModelSet.firmwareVersions
     readonly property string designation: detailModel !== null && typeof detailModel.DeviceType === "string"
                                           ? detailModel.DeviceType : ""
     readonly property string chassisFamily: designation === "Kite" ? "kite"
                                           : designation === "Wren" ? "wren"
                                           : designation === "Ibis" ? "ibis" : ""
-    readonly property var firmware: ComMethods.objectOf(firmwareModel !== null ? firmwareModel.json : null)
 
     name: "DeviceInfoWin"
     winName: TranslatorHelper.translator.tr(qsTr("主界面"))
     showBackground: false
     family: chassisFamily === "" ? "kite" : chassisFamily
 
-    serialNumber.text: {
-        var sn = ComMethods.objectOf(firmware.mainControl).sn
-        return "SN:" + (sn === undefined || sn === null ? "" : sn)
-    }
+    serialNumber.text: "SN:" + (firmwareModel !== null ? firmwareModel.serialNumber : "")
 
     chassis.source: chassisFamily === "" ? "" : geo.chassis
     // The chassis draws from this window's document and clock, objects that

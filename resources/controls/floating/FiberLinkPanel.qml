@@ -15,7 +15,7 @@ FiberLinkPanelForm {
                                    ? slotJsonModel.senderInterfaceStatus : []
     readonly property var fibres: entries.filter(function(entry) { return entry && entry.type === 1 })
     readonly property bool converterOutdated: entries.some(function(entry) { return entry && entry.slaveStatus === 1 })
-    readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
+    readonly property QtObject detailModel: ModelSet.deviceDetail
 
     // The same slot from the latest document, while the panel is up; the
     // last one stays while the document has no such slot.
