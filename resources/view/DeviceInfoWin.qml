@@ -40,13 +40,12 @@ DeviceInfoWinForm {
         value: blinkClock
     }
 
-    // Every top-level key but the slots, read once per change.
-    readonly property var header: statusSlots.header
-    statusRow.document: header
+    statusRow.temperatureOk: statusSlots.temperatureNormal
+    statusRow.voltageOk: statusSlots.voltageNormal
+    statusRow.fanOk: statusSlots.fansNormal
 
-    readonly property int ctrlModelId: ComMethods.intOf(header.modelId, 0)
     wrongPosition.visible: statusSlots.anyWrongPosition
-    wrongPosition.text: ctrlModelId === ComMethods.mODELID_CTRLCARD_Ibis || ctrlModelId === ComMethods.mODELID_CTRLCARD_IbisPRO
+    wrongPosition.text: statusSlots.wrongPositionMovable
                         ? TranslatorHelper.translator.tr(qsTr("当前槽位不支持该规格4K输入卡，请移至I-1至I-8槽位。"))
                         : TranslatorHelper.translator.tr(qsTr("当前设备不支持该规格双4K输入卡。"))
 
