@@ -1,12 +1,16 @@
-# The Debian package for the board's image. It holds the program alone, in the
-# folder the device's restart script changes to before starting it; the program
-# keeps its model files in that working directory. The development tools, the
-# tests and the benchmarks never go in: only the "panel" component is packaged.
+# The Debian package for the board's image. It holds the program, in the
+# folder the device's restart script changes to before starting it (the program
+# keeps its model files in that working directory), and the fontconfig alias
+# that maps the font name the program asks for onto the packaged font. The
+# development tools, the tests and the benchmarks never go in: only the "panel"
+# component is packaged.
 set(PANEL_INSTALL_DIR brisk/bin/Brisk_Plus_GUI)
 # Packaging takes the program as built: CPack (also run by the package test,
 # inside a test run) must not start a build of the whole tree.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 install(TARGETS Brisk_Plus_GUI RUNTIME DESTINATION ${PANEL_INSTALL_DIR} COMPONENT panel)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/package/65-brisk-plus-gui-fonts.conf
+        DESTINATION /etc/fonts/conf.d COMPONENT panel)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brisk-plus-gui)
@@ -18,6 +22,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Brisk Plus panel team")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# Files under /etc are the administrator's: dpkg keeps a changed one on upgrade.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/package/conffiles)
 # A cross build names its target (dpkg would name the build machine).
 if(CMAKE_CROSSCOMPILING)
     set(PANEL_DEB_ARCH ${PANEL_CROSS_ARCH})

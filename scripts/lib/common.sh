@@ -11,7 +11,7 @@ PANEL_PACKAGES=(
     qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtgraphicaleffects
     qml-module-qttest
     xvfb xauth x11-apps x11-utils imagemagick xdotool
-    zip unzip psmisc iproute2 procps netcat-openbsd python3
+    zip unzip psmisc iproute2 procps netcat-openbsd python3 fontconfig
     tshark valgrind strace
 )
 

@@ -530,7 +530,8 @@ void TestConfigScreens::screenSwitchReadsTheNewScreen()
         return model("ScreenDetailModel")->json().value("screenId").toInt() == 1;
     }));
     QVERIFY(!m_panel->item("leftEyeRadio")->isVisible() || !TouchPanelDriver::shown(m_panel->item("leftEyeRadio")));
-    QVERIFY(TouchPanelDriver::shown(m_panel->item("noPresets")));
+    // The presets come from their own read, which may land after the detail.
+    QVERIFY(reloadUntil("PresetListModel", [&] { return TouchPanelDriver::shown(m_panel->item("noPresets")); }));
     QVERIFY(!TouchPanelDriver::shown(m_panel->item("presetSwitch")));
 }
 

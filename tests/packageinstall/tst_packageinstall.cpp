@@ -18,6 +18,7 @@
 namespace {
 
 const char *const kInstalledFolder = "/usr/brisk/bin/Brisk_Plus_GUI";
+const char *const kFontAlias = "/etc/fonts/conf.d/65-brisk-plus-gui-fonts.conf";
 
 // Runs a host tool to completion; the exit code, or -1 when it did not start or end.
 int runTool(const QString &program, const QStringList &arguments, QByteArray *output = nullptr,
@@ -60,7 +61,8 @@ class TestPackageInstall : public QObject
 
 private slots:
     void initTestCase();
-    void packageHoldsTheProgramOnly();
+    void packageHoldsTheProgramAndItsFontAlias();
+    void fontAliasNamesThePackagedFont();
     void dependsCoverEveryImportedModule();
     void installedProgramStartsAgainstSimulatedMiddleware();
 
@@ -92,7 +94,7 @@ QString TestPackageInstall::field(const QString &name)
     return QString::fromUtf8(value).simplified();
 }
 
-void TestPackageInstall::packageHoldsTheProgramOnly()
+void TestPackageInstall::packageHoldsTheProgramAndItsFontAlias()
 {
     QCOMPARE(field("Architecture"), QStringLiteral(PANEL_DEB_ARCH));
 
@@ -103,8 +105,41 @@ void TestPackageInstall::packageHoldsTheProgramOnly()
         if (line.startsWith('-'))
             files << QString::fromUtf8(line).section(' ', -1);
     }
-    QCOMPARE(files, QStringList{QStringLiteral(".%1/Brisk_Plus_GUI").arg(kInstalledFolder)});
+    files.sort();
+    QCOMPARE(files, (QStringList{QStringLiteral(".%1").arg(kFontAlias),
+                                 QStringLiteral(".%1/Brisk_Plus_GUI").arg(kInstalledFolder)}));
     QVERIFY2(listing.contains("-rwxr-xr-x"), listing.constData());
+
+    QByteArray conffiles;
+    QCOMPARE(runTool("dpkg-deb", {"--info", m_package, "conffiles"}, &conffiles), 0);
+    QCOMPARE(conffiles.trimmed(), QByteArray(kFontAlias));
+}
+
+// Off the device the font name the program asks for is not installed; the
+// alias must make fontconfig pick the packaged font for it, not a fallback.
+void TestPackageInstall::fontAliasNamesThePackagedFont()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QByteArray output;
+    QVERIFY2(runTool("dpkg-deb", {"--extract", m_package, root.path()}, &output) == 0, output.constData());
+    QFile config(root.filePath("fonts.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?><fontconfig>"
+                                "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
+                                "<include>%1</include></fontconfig>")
+                     .arg(root.path() + kFontAlias)
+                     .toUtf8());
+    config.close();
+
+    QProcess match;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FONTCONFIG_FILE", config.fileName());
+    match.setProcessEnvironment(environment);
+    match.start("fc-match", {"--format=%{family}", "Noto Sans S Chinese"});
+    QVERIFY2(match.waitForFinished(60000), "fc-match did not run");
+    QVERIFY2(QString::fromUtf8(match.readAllStandardOutput()).contains("Noto Sans CJK SC"),
+             "the alias does not reach the packaged font");
 }
 
 void TestPackageInstall::dependsCoverEveryImportedModule()
