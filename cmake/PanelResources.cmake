@@ -76,6 +76,28 @@ function(_panel_read_artwork_manifest art_dir out_paths out_sources)
     set(${out_sources} "${sources}" PARENT_SCOPE)
 endfunction()
 
+# The command that runs artwork-render, and what a rule running it depends on.
+function(_panel_render_command out_command out_depends)
+    if(PANEL_ARTWORK_RENDER)
+        set(command ${PANEL_ARTWORK_RENDER})
+        set(depends ${PANEL_ARTWORK_RENDER})
+    elseif(CMAKE_CROSSCOMPILING)
+        message(FATAL_ERROR "Cross-compiling: the artwork renderer must run on the build host. Build it with\n"
+            "  cmake -S ${CMAKE_SOURCE_DIR}/tools/artwork-render -B <host dir> && cmake --build <host dir>\n"
+            "and configure again with -DPANEL_ARTWORK_RENDER=<host dir>/artwork-render")
+    else()
+        set(command $<TARGET_FILE:artwork-render>)
+        set(depends artwork-render)
+        if(PANEL_SANITIZE OR PANEL_FUZZ)
+            # The renderer carries the sanitizers like everything else, and
+            # LeakSanitizer would fail the build on what Qt keeps until exit.
+            set(command ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:artwork-render>)
+        endif()
+    endif()
+    set(${out_command} ${command} PARENT_SCOPE)
+    set(${out_depends} ${depends} PARENT_SCOPE)
+endfunction()
+
 function(panel_resources out_var)
     set(res_dir ${CMAKE_SOURCE_DIR}/resources)
     set(art_dir ${CMAKE_SOURCE_DIR}/artwork)
@@ -129,22 +151,7 @@ function(panel_resources out_var)
     file(WRITE ${qrc}.new "${qrc_text}")
     configure_file(${qrc}.new ${qrc} COPYONLY)
 
-    if(PANEL_ARTWORK_RENDER)
-        set(render_command ${PANEL_ARTWORK_RENDER})
-        set(render_depends ${PANEL_ARTWORK_RENDER})
-    elseif(CMAKE_CROSSCOMPILING)
-        message(FATAL_ERROR "Cross-compiling: the artwork renderer must run on the build host. Build it with\n"
-            "  cmake -S ${CMAKE_SOURCE_DIR}/tools/artwork-render -B <host dir> && cmake --build <host dir>\n"
-            "and configure again with -DPANEL_ARTWORK_RENDER=<host dir>/artwork-render")
-    else()
-        set(render_command $<TARGET_FILE:artwork-render>)
-        set(render_depends artwork-render)
-        if(PANEL_SANITIZE OR PANEL_FUZZ)
-            # The renderer carries the sanitizers like everything else, and
-            # LeakSanitizer would fail the build on what Qt keeps until exit.
-            set(render_command ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${render_command})
-        endif()
-    endif()
+    _panel_render_command(render_command render_depends)
     add_custom_command(OUTPUT ${theme_qml}
         COMMAND ${render_command} --theme ${art_dir} ${theme_qml}
         DEPENDS ${render_depends} ${art_dir}/palette.txt
@@ -165,4 +172,43 @@ function(panel_resources out_var)
         DEPENDS ${res_abs_files} ${qm_files} ${art_pngs} ${theme_qml}
         VERBATIM)
     set(${out_var} ${rcc_source} ${qm_files} PARENT_SCOPE)
+endfunction()
+
+# The C++ side of the palette: palette.h, one QRgb constant per palette name
+# (namespace Palette) for the program's own drawing code; and the compact
+# model's forms, whose style sheets name palette colours as @name@ and are
+# filled in by artwork-render before uic reads them, so that a colour of the
+# widget UI is defined in the palette only. Returns the generated headers;
+# their folder is ${CMAKE_BINARY_DIR}/palette.
+function(panel_palette_sources out_var)
+    set(art_dir ${CMAKE_SOURCE_DIR}/artwork)
+    set(out_dir ${CMAKE_BINARY_DIR}/palette)
+    _panel_render_command(render_command render_depends)
+
+    set(header ${out_dir}/palette.h)
+    add_custom_command(OUTPUT ${header}
+        COMMAND ${render_command} --header ${art_dir} ${header}
+        DEPENDS ${render_depends} ${art_dir}/palette.txt
+        COMMENT "Writing the palette as C++ constants"
+        VERBATIM)
+
+    set(generated ${header})
+    file(GLOB forms CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/widget/*.ui)
+    foreach(form IN LISTS forms)
+        get_filename_component(name ${form} NAME)
+        get_filename_component(base ${form} NAME_WE)
+        set(filled ${out_dir}/forms/${name})
+        set(ui_header ${out_dir}/ui_${base}.h)
+        add_custom_command(OUTPUT ${filled}
+            COMMAND ${render_command} --fill ${art_dir} ${form} ${filled}
+            DEPENDS ${render_depends} ${art_dir}/palette.txt ${form}
+            COMMENT "Filling the palette into ${name}"
+            VERBATIM)
+        add_custom_command(OUTPUT ${ui_header}
+            COMMAND Qt5::uic -o ${ui_header} ${filled}
+            DEPENDS ${filled}
+            VERBATIM)
+        list(APPEND generated ${ui_header})
+    endforeach()
+    set(${out_var} ${generated} PARENT_SCOPE)
 endfunction()

@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick 2.12
 import DeviceStatus 1.0
+import SettingsModels 1.0
 
 // Device constants of the touch UI, under the names the screens use. The id
 // tables and the rules behind them are DeviceStatus's (Card, Controller,
@@ -130,13 +131,12 @@ QtObject {
     // custom mode (none when it names none or names a missing file), nothing
     // in neutral mode, the screen's built-in picture otherwise.
     function logoSource(key, builtIn) {
-        var branding = DeviceNoMarkModel.json
-        if (branding.nomarkMode === 2) {
+        if (DeviceNoMarkModel.nomarkMode === Branding.Custom) {
             var url = DeviceNoMarkModel.pictureUrl(key)
             console.log("Custom logo path:" + url)
             return url
         }
-        if (branding.nomarkMode === 1)
+        if (DeviceNoMarkModel.nomarkMode === Branding.Neutral)
             return ""
         return builtIn
     }

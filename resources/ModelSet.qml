@@ -9,6 +9,33 @@ QtObject {
 
     property var models: ({})
 
+    // The models the screens use, one property each, so that a screen names
+    // the model it binds to rather than looking it up by its registered name.
+    // Each reads `models` through getModel(), so assigning `models` (a test
+    // putting stand-ins in place) hands every screen the new objects.
+    readonly property QtObject deviceDetail: getModel("DeviceDetailModel")
+    readonly property QtObject deviceIp: getModel("DeviceIpModel")
+    readonly property QtObject deviceCom: getModel("DeviceComModel")
+    readonly property QtObject deviceSlot: getModel("deviceSlotModel")
+    readonly property QtObject initStatus: getModel("DeviceInitStatusModel")
+    readonly property QtObject firmwareVersions: getModel("DeviceFirwareVersionModel")
+    readonly property QtObject language: getModel("LanguageModel")
+    readonly property QtObject lcdConfig: getModel("LcdConfigModel")
+    readonly property QtObject config: getModel("ConfigModel")
+    readonly property QtObject restoreFactory: getModel("DeviceRestoreFactoryModel")
+    readonly property QtObject uDisk: getModel("DeviceUDiskModel")
+    readonly property QtObject upgrade: getModel("DeviceUpgrade")
+    readonly property QtObject upgradeStatus: getModel("DeviceUpgradeSta")
+    readonly property QtObject settingsTransfer: getModel("DeviceGuideData")
+    readonly property QtObject screenList: getModel("ScreenListModel")
+    readonly property QtObject screenDetail: getModel("ScreenDetailModel")
+    readonly property QtObject presetList: getModel("PresetListModel")
+    readonly property QtObject screenOsd: getModel("ScreenOsdModel")
+    readonly property QtObject screen3D: getModel("Screen3DModel")
+    readonly property QtObject screenBrightness: getModel("ScreenBrightnessModel")
+    readonly property QtObject cmdList: getModel("CmdListModel")
+    readonly property QtObject cmdPlay: getModel("CmdPlayModel")
+
     // The models whose periodic reads stop while a firmware upgrade runs, in
     // the order they are stopped and restarted.
     readonly property var syncModelNames: ["DeviceDetailModel", "DeviceFirwareVersionModel", "DeviceComModel",

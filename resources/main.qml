@@ -10,7 +10,7 @@ Window {
 
     // Set while an upgrade started from outside the panel is shown.
     property bool remoteUpgradFlag: false
-    readonly property QtObject upgradeSta: ModelSet.getModel("DeviceUpgradeSta")
+    readonly property QtObject upgradeSta: ModelSet.upgradeStatus
 
     color: Theme.bg
 

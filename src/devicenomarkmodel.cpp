@@ -1,14 +1,52 @@
 #include "devicenomarkmodel.h"
 
 #include "devicepath.h"
+#include "documentvalue.h"
 #include "qtlog2.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QJsonDocument>
+#include <QQmlEngine>
+#include <QVariantMap>
 
 const char *const DeviceNoMarkModel::kBrandingFile = "/usr/Tarnis/bin/Middleware/custom/customCfg.json";
+
+namespace {
+
+// The about window has room for seven rows.
+const int kCustomRows = 7;
+
+QVariantList customRowsOf(const QJsonValue &list)
+{
+    QVariantList rows;
+    const QJsonArray entries = list.toArray();
+    for (int order = 0; order < kCustomRows; ++order) {
+        for (const QJsonValue &entry : entries) {
+            const QJsonObject row = entry.toObject();
+            if (row.value(QLatin1String("order")) != QJsonValue(order))
+                continue;
+            rows.append(QVariantMap{{QStringLiteral("key"), DocumentValue::text(row.value(QLatin1String("key")))},
+                                    {QStringLiteral("value"), DocumentValue::text(row.value(QLatin1String("value")))}});
+            break;
+        }
+    }
+    return rows;
+}
+
+// For the screens' names of the branding modes. The object itself is a
+// context property; the type carries only the names.
+void registerType()
+{
+    qmlRegisterUncreatableType<DeviceNoMarkModel>("SettingsModels", 1, 0, "Branding",
+                                                  QStringLiteral("the branding file's model"));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerType)
 
 DeviceNoMarkModel::DeviceNoMarkModel(QObject *parent)
     : QObject(parent)
@@ -34,6 +72,16 @@ QJsonArray DeviceNoMarkModel::langList() const
     }
     qDebug() << "langList:" << enabled;
     return enabled;
+}
+
+int DeviceNoMarkModel::nomarkMode() const
+{
+    return m_nomarkMode;
+}
+
+QVariantList DeviceNoMarkModel::customRows() const
+{
+    return m_customRows;
 }
 
 QString DeviceNoMarkModel::pictureUrl(const QString &key) const
@@ -85,7 +133,14 @@ void DeviceNoMarkModel::getContent()
     watcher->addPath(filename);
 
     m_json = document.object();
+    const bool modeChanged =
+        DocumentValue::assign(m_nomarkMode, m_json.value(QLatin1String("nomarkMode")).toInt(Standard));
+    const bool rowsChanged = DocumentValue::assign(m_customRows, customRowsOf(m_json.value(QLatin1String("customList"))));
     emit jsonChanged();
     emit jsonListChanged();
+    if (modeChanged)
+        emit nomarkModeChanged();
+    if (rowsChanged)
+        emit customRowsChanged();
     LOG_INFO("getContent json: %s", document.toJson(QJsonDocument::Indented).constData());
 }

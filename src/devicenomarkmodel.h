@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QFile>
 #include <QObject>
+#include <QVariantList>
 
 class QFileSystemWatcher;
 
@@ -17,7 +18,23 @@ class DeviceNoMarkModel : public QObject
     Q_PROPERTY(QJsonObject json READ json NOTIFY jsonChanged)
     Q_PROPERTY(QJsonArray langList READ langList NOTIFY jsonListChanged)
     Q_PROPERTY(QString filename READ getFileName WRITE setFileName)
+    // The branding mode ("nomarkMode"): see BrandingMode; Standard while the
+    // file does not say.
+    Q_PROPERTY(int nomarkMode READ nomarkMode NOTIFY nomarkModeChanged)
+    // The about window's own rows of a custom branding ("customList"): for
+    // each "order" 0 to 6 the first entry with that order, as {"key": text,
+    // "value": text}, in order.
+    Q_PROPERTY(QVariantList customRows READ customRows NOTIFY customRowsChanged)
 public:
+    enum BrandingMode {
+        Standard = 0,
+        // No maker's logo, no about rows.
+        Neutral = 1,
+        // The file's own logo, icon and about rows.
+        Custom = 2
+    };
+    Q_ENUM(BrandingMode)
+
     static const char *const kBrandingFile;
 
     explicit DeviceNoMarkModel(QObject *parent = nullptr);
@@ -27,6 +44,8 @@ public:
     QJsonObject json() const;
     // The "langList" entries whose "enable" is the number 1, in file order.
     QJsonArray langList() const;
+    int nomarkMode() const;
+    QVariantList customRows() const;
 
     Q_INVOKABLE QString getFileName() const;
     // The picture the file names under key ("logo", "icon") as a file:// URL;
@@ -38,6 +57,9 @@ signals:
     // Both emitted after every successful read.
     void jsonChanged();
     void jsonListChanged();
+    // Each emitted after a read that changed the value.
+    void nomarkModeChanged();
+    void customRowsChanged();
 
 public slots:
     // Watches and reads the given file.
@@ -52,6 +74,9 @@ private:
     QFile file;
     QString filename;
     QJsonObject m_json;
+    // Taken from m_json whenever jsonChanged is emitted.
+    int m_nomarkMode = Standard;
+    QVariantList m_customRows;
     QFileSystemWatcher *watcher = nullptr;
 };
 

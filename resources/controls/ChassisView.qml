@@ -29,7 +29,6 @@ Item {
 
     // The status document; its owner sizes it to slotCount rows.
     property StatusSlotModel slots: null
-    readonly property var header: slots !== null ? slots.header : ({})
 
     Repeater {
         model: chassis.slots
@@ -77,8 +76,7 @@ Item {
     ChassisStrip {
         id: strip
         y: chassis.geometry.stripY
-        document: chassis.header
         width: chassis.width
-        family: chassis.slots !== null ? chassis.slots.family : "kite"
+        slots: chassis.slots
     }
 }

@@ -12,8 +12,8 @@ DevNameLabelForm {
     property alias rotationTimer: rotationTimer
     // 0 address, 1 mask, 2 gateway.
     property int shown: 0
-    readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
-    readonly property QtObject ipModel: ModelSet.getModel("DeviceIpModel")
+    readonly property QtObject detailModel: ModelSet.deviceDetail
+    readonly property QtObject ipModel: ModelSet.deviceIp
 
     function netInfoText(index) {
         if (detailModel === null)
@@ -29,8 +29,7 @@ DevNameLabelForm {
 
     // The model id reads -1 until the status document carries one.
     reminder.visible: detailModel === null || detailModel.modelId < 0
-    icon.source: ipModel !== null && (ipModel.json.linkStatus === true || ipModel.json.linkStatus === 1)
-                 ? res.linkIcon : res.noLinkIcon
+    icon.source: ipModel !== null && ipModel.linkStatus ? res.linkIcon : res.noLinkIcon
     label.text: netInfoText(shown)
 
     // Runs only while the label is on the screen: a hidden label costs no

@@ -1,18 +1,15 @@
 import QtQuick 2.12
-import DeviceStatus 1.0
 import "qrc:/"
 import "impl"
 
-// The device's health under the chassis: temperature and voltage are
-// abnormal at 1, the fans when any fan reports a non-zero status.
+// The device's health under the chassis, as the status document's model
+// judged it (StatusSlotModel's temperatureNormal, voltageNormal, fansNormal).
 DeviceStatusRowForm {
     id: row
 
-    property var document: ({})
-
-    readonly property bool temperatureOk: document.temp !== 1
-    readonly property bool voltageOk: document.volt !== 1
-    readonly property bool fanOk: !StatusRules.anyFanFailed(document.fanList)
+    property bool temperatureOk: true
+    property bool voltageOk: true
+    property bool fanOk: true
 
     function icon(name) {
         return res.icons + name + ".png"

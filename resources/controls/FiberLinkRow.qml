@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import DeviceStatus 1.0
 import "qrc:/"
 
 // One fibre of a sender card in the fibre-link panel: "OPT n" and the network
@@ -7,20 +6,19 @@ import "qrc:/"
 Item {
     id: row
 
-    // A "senderInterfaceStatus" entry: "id", "slaveStatus", "subsetStatus".
-    property var entry: ({})
+    // The fibre's number and its ports' blink pairs (FiberLinkModel's
+    // "number" and "ports").
+    property int number: 1
+    property var ports: []
     property QtObject blinkClock: null
     property int fontSize: 24
     property real labelWidth: 110
-
-    readonly property var ports: Array.isArray(entry.subsetStatus) ? entry.subsetStatus : []
-    readonly property int slaveStatus: ComMethods.intOf(entry.slaveStatus, 0)
 
     Text {
         width: row.labelWidth
         height: row.height
         verticalAlignment: Text.AlignVCenter
-        text: "OPT " + (ComMethods.intOf(row.entry.id, 0) + 1)
+        text: "OPT " + row.number
         color: Theme.textSoft
         font.pixelSize: row.fontSize
     }
@@ -35,7 +33,7 @@ Item {
                 width: 16
                 height: row.height
                 blinkClock: row.blinkClock
-                sources: StatusRules.linkPortPictures(Locator.resolution, row.ports[index], row.slaveStatus)
+                sources: row.ports[index]
             }
         }
     }

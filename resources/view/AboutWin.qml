@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "impl"
 import "qrc:/view/config"
@@ -13,11 +14,10 @@ AboutWinForm {
     showBackground: false
     winName: TranslatorHelper.translator.tr(qsTr("主界面"))
 
-    readonly property var branding: DeviceNoMarkModel.json
-    readonly property int nomarkMode: branding.nomarkMode !== undefined ? branding.nomarkMode : 0
-    readonly property QtObject versionModel: ModelSet.getModel("DeviceFirwareVersionModel")
-    readonly property QtObject languageModel: ModelSet.getModel("LanguageModel")
-    readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
+    readonly property int nomarkMode: DeviceNoMarkModel.nomarkMode
+    readonly property QtObject versionModel: ModelSet.firmwareVersions
+    readonly property QtObject languageModel: ModelSet.language
+    readonly property QtObject detailModel: ModelSet.deviceDetail
     // -1 until the status document carries a model id.
     readonly property int controllerId: detailModel ? detailModel.modelId : -1
 
@@ -28,26 +28,11 @@ AboutWinForm {
         watched: win
     }
 
-    function customRows(list) {
-        var result = []
-        if (!Array.isArray(list))
-            return result
-        for (var order = 0; order < 7; ++order) {
-            for (var i = 0; i < list.length; ++i) {
-                if (list[i].order === order) {
-                    result.push({"key": String(list[i].key), "value": String(list[i].value)})
-                    break
-                }
-            }
-        }
-        return result
-    }
-
     function standardRows() {
-        var version = versionModel && versionModel.json.mainControl ? versionModel.json.mainControl.version : ""
-        var language = languageModel ? languageModel.json.lang : ""
+        var version = versionModel ? versionModel.mainControlVersion : ""
+        var language = languageModel ? languageModel.storedLang : ""
         return [
-            {"key": TranslatorHelper.translator.tr(qsTr("系统版本:")), "value": version !== undefined ? String(version) : ""},
+            {"key": TranslatorHelper.translator.tr(qsTr("系统版本:")), "value": version},
             {"key": TranslatorHelper.translator.tr(qsTr("公司官网:")), "value": contacts.website(language)},
             {"key": TranslatorHelper.translator.tr(qsTr("公司邮箱:")), "value": contacts.supportEmail}
         ]
@@ -63,6 +48,7 @@ AboutWinForm {
         return ""
     }
 
-    rows.model: nomarkMode === 1 ? [] : nomarkMode === 2 ? customRows(branding.customList) : standardRows()
+    rows.model: nomarkMode === Branding.Neutral ? [] : nomarkMode === Branding.Custom ? DeviceNoMarkModel.customRows
+                                                                                      : standardRows()
     logo.source: ComMethods.logoSource("icon", modelLogo())
 }

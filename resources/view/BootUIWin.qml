@@ -16,12 +16,11 @@ BootUIWinForm {
     function tick() {
         if (ModelManager.initStated !== true)
             return
-        var initStatus = ModelSet.getModel("DeviceInitStatusModel")
-        if (initStatus === null || initStatus.json.rate === undefined)
+        var initStatus = ModelSet.initStatus
+        // -1 while the device has not reported its progress.
+        if (initStatus === null || initStatus.rate < 0)
             return
-        var newRate = Number(initStatus.json.rate)
-        if (isNaN(newRate))
-            return
+        var newRate = initStatus.rate
         rate = newRate
         if (newRate < 100) {
             value = newRate / 100
@@ -29,7 +28,7 @@ BootUIWinForm {
         }
         initStatus.initComplete()
         value = 0.9999
-        var detail = ModelSet.getModel("DeviceDetailModel")
+        var detail = ModelSet.deviceDetail
         if (detail !== null && (detail.modelId >= 0 || detail.limitedStatus === 10)) {
             finished = true
             // Created now, hidden, so that the first tap on "Device" opens it at once.
@@ -39,8 +38,8 @@ BootUIWinForm {
     }
 
     function openNext() {
-        var language = ModelSet.getModel("LanguageModel")
-        if (language !== null && language.json.lang === "null")
+        var language = ModelSet.language
+        if (language !== null && !language.languageChosen)
             Locator.showWin("InitWin")
         else
             Locator.showWin("MainWinTop")

@@ -16,7 +16,7 @@ ConfigurationWinForm {
     // 0 network, 1 firmware, 2 advanced, 3 screen.
     property int currentState: 0
 
-    readonly property QtObject lcdConfig: ModelSet.getModel("LcdConfigModel")
+    readonly property QtObject lcdConfig: ModelSet.lcdConfig
     readonly property bool screenTabAllowed: lcdConfig !== null && lcdConfig.screenPaneShown
 
     function selectTab(state) {
@@ -25,7 +25,7 @@ ConfigurationWinForm {
     }
 
     function preShow() {
-        var ipModel = ModelSet.getModel("DeviceIpModel")
+        var ipModel = ModelSet.deviceIp
         if (ipModel)
             ipModel.revert()
     }

@@ -10,24 +10,20 @@ import "impl"
 DeviceInfoWinForm {
     id: win
 
-    readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
-    readonly property QtObject firmwareModel: ModelSet.getModel("DeviceFirwareVersionModel")
+    readonly property QtObject detailModel: ModelSet.deviceDetail
+    readonly property QtObject firmwareModel: ModelSet.firmwareVersions
     readonly property string designation: detailModel !== null && typeof detailModel.DeviceType === "string"
                                           ? detailModel.DeviceType : ""
     readonly property string chassisFamily: designation === "Kite" ? "kite"
                                           : designation === "Wren" ? "wren"
                                           : designation === "Ibis" ? "ibis" : ""
-    readonly property var firmware: ComMethods.objectOf(firmwareModel !== null ? firmwareModel.json : null)
 
     name: "DeviceInfoWin"
     winName: TranslatorHelper.translator.tr(qsTr("主界面"))
     showBackground: false
     family: chassisFamily === "" ? "kite" : chassisFamily
 
-    serialNumber.text: {
-        var sn = ComMethods.objectOf(firmware.mainControl).sn
-        return "SN:" + (sn === undefined || sn === null ? "" : sn)
-    }
+    serialNumber.text: "SN:" + (firmwareModel !== null ? firmwareModel.serialNumber : "")
 
     chassis.source: chassisFamily === "" ? "" : geo.chassis
     // The chassis draws from this window's document and clock, objects that
@@ -44,13 +40,12 @@ DeviceInfoWinForm {
         value: blinkClock
     }
 
-    // Every top-level key but the slots, read once per change.
-    readonly property var header: statusSlots.header
-    statusRow.document: header
+    statusRow.temperatureOk: statusSlots.temperatureNormal
+    statusRow.voltageOk: statusSlots.voltageNormal
+    statusRow.fanOk: statusSlots.fansNormal
 
-    readonly property int ctrlModelId: ComMethods.intOf(header.modelId, 0)
     wrongPosition.visible: statusSlots.anyWrongPosition
-    wrongPosition.text: ctrlModelId === ComMethods.mODELID_CTRLCARD_Ibis || ctrlModelId === ComMethods.mODELID_CTRLCARD_IbisPRO
+    wrongPosition.text: statusSlots.wrongPositionMovable
                         ? TranslatorHelper.translator.tr(qsTr("当前槽位不支持该规格4K输入卡，请移至I-1至I-8槽位。"))
                         : TranslatorHelper.translator.tr(qsTr("当前设备不支持该规格双4K输入卡。"))
 

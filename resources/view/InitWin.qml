@@ -10,7 +10,7 @@ InitWinForm {
     id: initWin
 
     property string pendingLang: "zh"
-    readonly property QtObject languageModel: ModelSet.getModel("LanguageModel")
+    readonly property QtObject languageModel: ModelSet.language
     readonly property var langList: DeviceNoMarkModel.langList
 
     function storeLanguage() {

@@ -13,7 +13,7 @@ LanguageWinForm {
     showBackground: false
     winName: TranslatorHelper.translator.tr(qsTr("主界面"))
 
-    readonly property QtObject languageModel: ModelSet.getModel("LanguageModel")
+    readonly property QtObject languageModel: ModelSet.language
     readonly property string storedLanguage: languageModel ? languageModel.storedLang : ""
     readonly property var offered: DeviceNoMarkModel.langList
 

@@ -12,9 +12,8 @@ MVRWinForm {
     showBackground: false
     winName: TranslatorHelper.translator.tr(qsTr("主界面"))
 
-    readonly property QtObject slotModel: ModelSet.getModel("deviceSlotModel")
-    readonly property bool cardOnline: slotModel !== null && slotModel.json.modelId !== undefined
-                                       && slotModel.json.modelId === ComMethods.mODELID_MVR
+    readonly property QtObject slotModel: ModelSet.deviceSlot
+    readonly property bool cardOnline: slotModel !== null && slotModel.modelId === ComMethods.mODELID_MVR
 
     WebLockWatcher {
         watched: win

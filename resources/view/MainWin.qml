@@ -10,16 +10,16 @@ MainWinForm {
     id: mainWin
 
     property alias lockTimer: lockTimer
-    readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
-    readonly property QtObject languageModel: ModelSet.getModel("LanguageModel")
-    readonly property QtObject lcdConfigModel: ModelSet.getModel("LcdConfigModel")
+    readonly property QtObject detailModel: ModelSet.deviceDetail
+    readonly property QtObject languageModel: ModelSet.language
+    readonly property QtObject lcdConfigModel: ModelSet.lcdConfig
     // Read on its own: the whole status document would be converted for the
     // script engine at every update only to look at this one key.
     readonly property int modelId: detailModel !== null ? detailModel.modelId : -1
-    readonly property var webLockEnable: lcdConfigModel !== null ? lcdConfigModel.json.webLockEnable : undefined
-    readonly property bool webLocked: webLockEnable !== undefined && Number(webLockEnable) === 1
-    readonly property string language: languageModel !== null && typeof languageModel.json.lang === "string"
-                                       ? languageModel.json.lang : ""
+    // 1 locked, 0 unlocked, -1 while the device has not said.
+    readonly property int webLockEnable: lcdConfigModel !== null ? lcdConfigModel.webLockEnable : -1
+    readonly property bool webLocked: webLockEnable === 1
+    readonly property string language: languageModel !== null ? languageModel.storedLang : ""
 
     // No logo while the document has no model id (-1) or an unknown one.
     function modelLogo() {
@@ -50,7 +50,7 @@ MainWinForm {
     logo.source: ComMethods.logoSource("icon", modelLogo())
     badge.visible: enhancedModel()
     badge.source: !badge.visible ? "" : language === "en" ? res.badgeEn : res.badgeCn
-    lockIcon.visible: webLockEnable === undefined || Number(webLockEnable) !== 0
+    lockIcon.visible: webLockEnable !== 0
     addressLabel.rotating: true
 
     deviceText.text: TranslatorHelper.translator.tr(qsTr("设备"))

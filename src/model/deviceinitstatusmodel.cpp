@@ -1,5 +1,6 @@
 #include "deviceinitstatusmodel.h"
 
+#include "documentvalue.h"
 #include "modelregistrar.h"
 
 REGISTER_MODEL(DeviceInitStatusModel)
@@ -11,9 +12,21 @@ DeviceInitStatusModel::DeviceInitStatusModel(QObject *parent)
     fromWhere = 1;
     Arg1 = (1 << 8) + 24;
     canWork = true;
+    connect(this, &BaseModel::dataChanged, this, &DeviceInitStatusModel::noteChanges);
 }
 
 void DeviceInitStatusModel::initComplete()
 {
     initCompleted = true;
+}
+
+int DeviceInitStatusModel::rate() const
+{
+    return DocumentValue::wholeNumber(getValue(QStringLiteral("rate")), -1);
+}
+
+void DeviceInitStatusModel::noteChanges()
+{
+    if (DocumentValue::assign(m_rate, rate()))
+        emit rateChanged();
 }

@@ -1,6 +1,7 @@
 #include "deviceipmodel.h"
 
 #include "callbackfunctions.h"
+#include "documentvalue.h"
 #include "modelregistrar.h"
 #include "panelnetwork.h"
 
@@ -46,6 +47,7 @@ DeviceIpModel::DeviceIpModel(QObject *parent)
 {
     fromWhere = 1;
     Arg1 = (1 << 8) + 7;
+    connect(this, &BaseModel::dataChanged, this, &DeviceIpModel::noteChanges);
 }
 
 QString DeviceIpModel::mac() const
@@ -82,6 +84,18 @@ QString DeviceIpModel::mask() const
 QString DeviceIpModel::gateway() const
 {
     return dottedOf(QStringLiteral("gateway"));
+}
+
+bool DeviceIpModel::linkStatus() const
+{
+    const QJsonValue value = getValue(QStringLiteral("linkStatus"));
+    return value == QJsonValue(true) || value == QJsonValue(1);
+}
+
+void DeviceIpModel::noteChanges()
+{
+    if (DocumentValue::assign(m_linkStatus, linkStatus()))
+        emit linkStatusChanged();
 }
 
 // The object under key holds its bytes as key0 to key3 ("ip0" ... "ip3").

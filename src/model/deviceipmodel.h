@@ -27,6 +27,8 @@ class DeviceIpModel : public BaseModel
     Q_PROPERTY(QString address READ address NOTIFY dataChanged)
     Q_PROPERTY(QString mask READ mask NOTIFY dataChanged)
     Q_PROPERTY(QString gateway READ gateway NOTIFY dataChanged)
+    // "linkStatus" is true (or 1): the device's network port has a link.
+    Q_PROPERTY(bool linkStatus READ linkStatus NOTIFY linkStatusChanged)
 
 public:
     // The Middleware's answer when the address conflicts with another device.
@@ -56,6 +58,7 @@ public:
     QString address() const;
     QString mask() const;
     QString gateway() const;
+    bool linkStatus() const;
 
     // Edit the working copy (emitting dataChanged when it changes); nothing
     // is written until apply(). The address setters take the dotted form and
@@ -87,6 +90,7 @@ signals:
     void ipAddressChanged();
     // On the GUI thread, once per apply().
     void applied(DeviceIpModel::Outcome outcome);
+    void linkStatusChanged();
 
 protected:
     void flushEnded(int result) override;
@@ -98,10 +102,12 @@ private:
 
     QString dottedOf(const QString &key) const;
     bool setBytes(const QString &key, const QString &dotted);
+    void noteChanges();
 
     std::atomic_int m_ack;
     // Automatic-addressing apply() calls whose flush has not ended yet.
     std::atomic_int m_flushOutcomesWanted;
+    bool m_linkStatus = false;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "commandrunner.h"
 #include "devicedetailmodel.h"
 #include "devicestatus.h"
+#include "documentvalue.h"
 #include "modelmanager.h"
 #include "modelregistrar.h"
 #include "qtlog2.h"
@@ -21,6 +22,7 @@ deviceSlotModel::deviceSlotModel(QObject *parent)
     fromWhere = 1;
     Arg1 = (1 << 8) + 2;
     connect(this, &BaseModel::dataChanged, this, &deviceSlotModel::processDataChanged);
+    connect(this, &BaseModel::dataChanged, this, &deviceSlotModel::noteChanges);
     // Through getInstance() rather than the registry, so the order in which
     // the two models register does not matter.
     connect(DeviceDetailModel::getInstance(), &BaseModel::dataChanged, this,
@@ -85,4 +87,15 @@ void deviceSlotModel::processDataChanged()
     config->flush();
     // Its result does not matter; PlayerServer's keeper starts it again.
     CommandRunner::instance()->startDetached(QStringLiteral("killall"), {QStringLiteral("PlayerServer")});
+}
+
+int deviceSlotModel::modelId() const
+{
+    return getValue(QStringLiteral("modelId")).toInt(-1);
+}
+
+void deviceSlotModel::noteChanges()
+{
+    if (DocumentValue::assign(m_modelId, modelId()))
+        emit modelIdChanged();
 }

@@ -15,6 +15,10 @@
 class deviceSlotModel : public BaseModel
 {
     Q_OBJECT
+    // Model id ("modelId") of the card in the watched slot; -1 while the slot
+    // is empty or not reported.
+    Q_PROPERTY(int modelId READ modelId NOTIFY modelIdChanged)
+
 public:
     // The card's stream at its fixed address on the chassis-internal network,
     // used while the card publishes none.
@@ -25,6 +29,7 @@ public:
 
     // The slot being watched; 0 until the controller model is known.
     int slotId() const;
+    int modelId() const;
 
     // The multiviewer card's slot in the chassis of the given controller
     // model id, or -1 for a controller this panel does not know.
@@ -37,7 +42,13 @@ public slots:
     void processModelIdChanged();
     void processDataChanged();
 
+signals:
+    void modelIdChanged();
+
 private:
+    void noteChanges();
+
+    int m_modelId = -1;
     std::atomic_int m_slotId;
 };
 

@@ -32,6 +32,19 @@ bool truthy(const QJsonValue &value)
     }
 }
 
+// The first entry of `list` whose `idKey` is the number `id`: whether its
+// `stateKey` is set. No such entry, or no list, reads as not set.
+bool listedOn(const QJsonValue &list, QLatin1String idKey, int id, QLatin1String stateKey)
+{
+    for (const QJsonValue &value : list.toArray()) {
+        const QJsonObject entry = value.toObject();
+        const QJsonValue entryId = entry.value(idKey);
+        if (entryId.isDouble() && entryId.toDouble() == id)
+            return truthy(entry.value(stateKey));
+    }
+    return false;
+}
+
 } // namespace
 
 SeriesGroup seriesGroup(int controllerModelId)
@@ -110,6 +123,50 @@ bool anyFanFailed(const QJsonArray &fanList)
     return false;
 }
 
+bool temperatureAbnormal(const QJsonObject &document)
+{
+    return document.value(QLatin1String("temp")).toInt() == 1;
+}
+
+bool voltageAbnormal(const QJsonObject &document)
+{
+    return document.value(QLatin1String("volt")).toInt() == 1;
+}
+
+bool genlockSignalTouch(const QJsonObject &document)
+{
+    const QJsonValue signal = document.value(QLatin1String("genlock")).toObject().value(QLatin1String("extSignal"));
+    return signal.isDouble() && signal.toDouble() == 1;
+}
+
+bool ethernetLinkTouch(const QJsonObject &document)
+{
+    return truthy(document.value(QLatin1String("status")));
+}
+
+bool usbPluggedTouch(const QJsonObject &document, int port)
+{
+    return listedOn(document.value(QLatin1String("usbStatus")), QLatin1String("usbId"), port,
+                    QLatin1String("status"));
+}
+
+bool powerPresentTouch(const QJsonObject &document, int supply)
+{
+    return listedOn(document.value(QLatin1String("powerList")), QLatin1String("powerId"), supply,
+                    QLatin1String("iSignal"));
+}
+
+int powerSupplyCount(Chassis::Size chassis)
+{
+    return chassis == Chassis::U15 ? 4 : 2;
+}
+
+bool drivesMisplacedCardsInLowerSlots(int controllerModelId)
+{
+    return controllerModelId == DeviceStatus::controllerModelId(Chassis::U15, seriesGroup(controllerModelId))
+        || controllerModelId == Controller::T_15U_PRO;
+}
+
 bool wrongPositionWidget(const QJsonArray &slotList)
 {
     const int compactSlots = 6;
@@ -126,8 +183,7 @@ bool wrongPositionTouch(int controllerModelId, const QJsonArray &slotList)
     const bool anySlot = controllerModelId == DeviceStatus::controllerModelId(Chassis::U2, group)
         || controllerModelId == DeviceStatus::controllerModelId(Chassis::U5, group)
         || controllerModelId == DeviceStatus::controllerModelId(Chassis::U9, group);
-    const bool upperSlotsOnly = controllerModelId == DeviceStatus::controllerModelId(Chassis::U15, group)
-        || controllerModelId == Controller::T_15U_PRO;
+    const bool upperSlotsOnly = drivesMisplacedCardsInLowerSlots(controllerModelId);
     if (!anySlot && !upperSlotsOnly)
         return false;
 

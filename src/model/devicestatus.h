@@ -208,6 +208,30 @@ bool fanRowAbnormal(const QJsonArray &fanList);
 // non-zero "status".
 bool anyFanFailed(const QJsonArray &fanList);
 
+// Temperature ("temp") and voltage ("volt") of the document: abnormal at 1
+// only; both UIs judge them so.
+bool temperatureAbnormal(const QJsonObject &document);
+bool voltageAbnormal(const QJsonObject &document);
+
+// The control card's connectors as the touch UI judges them. (The compact UI
+// reads them more loosely: any non-zero genlock or Ethernet state, and USB
+// only from a list of exactly two entries.)
+// External genlock signal: "genlock"/"extSignal" is exactly 1.
+bool genlockSignalTouch(const QJsonObject &document);
+// Ethernet link: the top-level "status" is set.
+bool ethernetLinkTouch(const QJsonObject &document);
+// The first "usbStatus" entry whose "usbId" is `port` has its "status" set.
+bool usbPluggedTouch(const QJsonObject &document, int port);
+// The first "powerList" entry whose "powerId" is `supply` has its "iSignal" set.
+bool powerPresentTouch(const QJsonObject &document, int supply);
+// Power supplies of a chassis: four on the 15U, two on the others.
+int powerSupplyCount(Chassis::Size chassis);
+
+// Whether a card the controller cannot drive in its slot could be driven in
+// the controller's lower slots (I-1 to I-8): so on the 15U controllers, where
+// the warning asks to move the card; elsewhere the device cannot drive it.
+bool drivesMisplacedCardsInLowerSlots(int controllerModelId);
+
 // Wrong-position warning of the compact (widget) UI: among the first six
 // slots, one holds a card in state 3 or 4 with more than one connector.
 bool wrongPositionWidget(const QJsonArray &slotList);

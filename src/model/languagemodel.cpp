@@ -1,5 +1,6 @@
 #include "languagemodel.h"
 
+#include "documentvalue.h"
 #include "modelregistrar.h"
 #include "qtlog2.h"
 
@@ -13,6 +14,7 @@ LanguageModel::LanguageModel(QObject *parent)
     Arg1 = (1 << 8) + 21;
     canWork = true;
     connect(this, &BaseModel::dataChanged, this, &LanguageModel::langChanged);
+    connect(this, &BaseModel::dataChanged, this, &LanguageModel::noteChanges);
 }
 
 QString LanguageModel::lang() const
@@ -25,6 +27,17 @@ QString LanguageModel::lang() const
 QString LanguageModel::storedLang() const
 {
     return getValue(QStringLiteral("lang")).toString();
+}
+
+bool LanguageModel::languageChosen() const
+{
+    return storedLang() != QLatin1String("null");
+}
+
+void LanguageModel::noteChanges()
+{
+    if (DocumentValue::assign(m_languageChosen, languageChosen()))
+        emit languageChosenChanged();
 }
 
 void LanguageModel::setLang(const QString &language)

@@ -1,5 +1,6 @@
 #include "lcdconfigmodel.h"
 
+#include "documentvalue.h"
 #include "modelregistrar.h"
 
 REGISTER_MODEL(LcdConfigModel)
@@ -11,6 +12,7 @@ LcdConfigModel::LcdConfigModel(QObject *parent)
     Arg1 = (1 << 8) + 67;
     connect(this, &BaseModel::dataChanged, this, &LcdConfigModel::webLockChanged);
     connect(this, &BaseModel::dataChanged, this, &LcdConfigModel::lcdoffChanged);
+    connect(this, &BaseModel::dataChanged, this, &LcdConfigModel::noteChanges);
 }
 
 QString LcdConfigModel::weblock() const
@@ -28,6 +30,17 @@ bool LcdConfigModel::webLocked() const
     return getValue(QStringLiteral("webLockEnable")) == QJsonValue(1);
 }
 
+int LcdConfigModel::webLockEnable() const
+{
+    return DocumentValue::wholeNumber(getValue(QStringLiteral("webLockEnable")), -1);
+}
+
+void LcdConfigModel::noteChanges()
+{
+    if (DocumentValue::assign(m_webLockEnable, webLockEnable()))
+        emit webLockEnableChanged();
+}
+
 int LcdConfigModel::lcdOffSeconds() const
 {
     return getValue(QStringLiteral("lcdOffTimeOut")).toInt(-1);
@@ -42,6 +55,11 @@ bool LcdConfigModel::screenPaneShown() const
 void LcdConfigModel::setLcdOffSeconds(int seconds)
 {
     setValue(QStringLiteral("lcdOffTimeOut"), seconds);
+    setlcdData(json());
+}
+
+void LcdConfigModel::resend()
+{
     setlcdData(json());
 }
 

@@ -1,5 +1,7 @@
 #include "statecolours.h"
 
+#include "palette.h"
+
 using namespace DeviceStatus;
 
 namespace StateColours {
@@ -8,30 +10,30 @@ QColor tint(SurfaceState state)
 {
     switch (state) {
     case SurfaceState::Warning:
-        return QColor(0x61, 0x3F, 0x20);
+        return QColor::fromRgba(Palette::slotBusy);
     case SurfaceState::Alert:
-        return QColor(0xff, 0x33, 0x33, 0x4b);
+        return QColor::fromRgba(Palette::slotFault);
     case SurfaceState::Fault:
-        return QColor(0x7e, 0x41, 0x48);
+        return QColor::fromRgba(Palette::slotError);
     case SurfaceState::Normal:
         break;
     }
-    return QColor(Qt::transparent);
+    return QColor::fromRgba(Palette::transparent);
 }
 
 QColor cardBody(SurfaceState state)
 {
-    return state == SurfaceState::Normal ? QColor(0x46, 0x48, 0x52) : tint(state);
+    return state == SurfaceState::Normal ? QColor::fromRgba(Palette::tile) : tint(state);
 }
 
 QColor captionBackground(Slot::CardType type, SurfaceState state)
 {
     switch (type) {
     case Slot::InputCard:
-        return QColor(0x22, 0x22, 0x22);
+        return QColor::fromRgba(Palette::cardDark);
     case Slot::OutputCard:
     case Slot::MultiviewerCard:
-        return QColor(0xcc, 0xcc, 0xcc);
+        return QColor::fromRgba(Palette::cardLight);
     case Slot::NoCardType:
         break;
     }
@@ -40,7 +42,7 @@ QColor captionBackground(Slot::CardType type, SurfaceState state)
 
 QColor captionText(Slot::CardType type)
 {
-    return type == Slot::InputCard ? QColor(0xcc, 0xcc, 0xcc) : QColor(0x22, 0x22, 0x22);
+    return QColor::fromRgba(type == Slot::InputCard ? Palette::cardLight : Palette::cardDark);
 }
 
 } // namespace StateColours

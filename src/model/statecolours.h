@@ -6,8 +6,9 @@
 #include <QColor>
 
 // The colours of the device view's card surfaces, by the state they show
-// (DeviceStatus::SurfaceState, named as the palette names its states). The one
-// place these colours are defined: the slot model's colour roles and the
+// (DeviceStatus::SurfaceState, named as the palette names its states). The
+// one place that chooses them, from the palette's constants (palette.h,
+// generated from artwork/palette.txt): the slot model's colour roles and the
 // screens' colour helpers read them here.
 namespace StateColours {
 

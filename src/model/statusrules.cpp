@@ -1,6 +1,5 @@
 #include "statusrules.h"
 
-#include "connectorpictures.h"
 #include "connectorplacement.h"
 #include "devicestatus.h"
 #include "statecolours.h"
@@ -119,16 +118,4 @@ QColor StatusRules::connectorAreaColor(const QVariant &slot) const
 QColor StatusRules::senderCardColor(const QVariant &slot) const
 {
     return StateColours::cardBody(DeviceStatus::cardBodyState(objectOf(slot)));
-}
-
-bool StatusRules::anyFanFailed(const QVariant &fanList) const
-{
-    return DeviceStatus::anyFanFailed(arrayOf(fanList));
-}
-
-QVariantMap StatusRules::linkPortPictures(int resolution, const QVariant &status, const QVariant &slaveStatus) const
-{
-    const ConnectorPictures::Pair pictures =
-        ConnectorPictures::linkPort(resolution, intOf(status, 0), intOf(slaveStatus, 0));
-    return {{QStringLiteral("main"), pictures.main}, {QStringLiteral("backup"), pictures.backup}};
 }

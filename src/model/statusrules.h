@@ -43,11 +43,6 @@ public:
     // Background of a slot's connector area, and of a sender card.
     Q_INVOKABLE QColor connectorAreaColor(const QVariant &slot) const;
     Q_INVOKABLE QColor senderCardColor(const QVariant &slot) const;
-    // The touch UI's fan judgement: any fan with a status set has failed.
-    Q_INVOKABLE bool anyFanFailed(const QVariant &fanList) const;
-    // Pictures of a network port behind a fiber converter ("main" and
-    // "backup", the halves of a blink pair) at a panel size.
-    Q_INVOKABLE QVariantMap linkPortPictures(int resolution, const QVariant &status, const QVariant &slaveStatus) const;
 };
 
 #endif

@@ -115,6 +115,7 @@ void StatusSlotModel::setChassis(DeviceStatus::Chassis::Size chassis)
     m_chassis = chassis;
     redrawAll();
     emit chassisChanged();
+    emit powerPresentChanged();
 }
 
 QString StatusSlotModel::family() const
@@ -149,6 +150,54 @@ int StatusSlotModel::listLength() const
 bool StatusSlotModel::anyWrongPosition() const
 {
     return m_anyWrongPosition;
+}
+
+bool StatusSlotModel::wrongPositionMovable() const
+{
+    return DeviceStatus::drivesMisplacedCardsInLowerSlots(controllerModelId());
+}
+
+bool StatusSlotModel::temperatureNormal() const
+{
+    return !DeviceStatus::temperatureAbnormal(m_header);
+}
+
+bool StatusSlotModel::voltageNormal() const
+{
+    return !DeviceStatus::voltageAbnormal(m_header);
+}
+
+bool StatusSlotModel::fansNormal() const
+{
+    return !DeviceStatus::anyFanFailed(m_header.value(QLatin1String("fanList")).toArray());
+}
+
+bool StatusSlotModel::genlockSignal() const
+{
+    return DeviceStatus::genlockSignalTouch(m_header);
+}
+
+bool StatusSlotModel::ethernetLink() const
+{
+    return DeviceStatus::ethernetLinkTouch(m_header);
+}
+
+QVariantList StatusSlotModel::usbPlugged() const
+{
+    return {DeviceStatus::usbPluggedTouch(m_header, 0), DeviceStatus::usbPluggedTouch(m_header, 1)};
+}
+
+int StatusSlotModel::powerSupplyCount() const
+{
+    return DeviceStatus::powerSupplyCount(m_chassis);
+}
+
+QVariantList StatusSlotModel::powerPresent() const
+{
+    QVariantList present;
+    for (int supply = 0; supply < powerSupplyCount(); ++supply)
+        present.append(DeviceStatus::powerPresentTouch(m_header, supply));
+    return present;
 }
 
 int StatusSlotModel::rowCount(const QModelIndex &parent) const
@@ -261,6 +310,7 @@ void StatusSlotModel::setDocument(const QJsonObject &document)
     if (header != m_header) {
         m_header = header;
         emit headerChanged();
+        emit powerPresentChanged();
     }
 
     const QJsonValue list = document.value(kSlotList);

@@ -18,8 +18,10 @@ class BaseModel;
 // colours, marks, connector and port pictures), the slot object itself
 // ("slot"), its label where the control card decides it ("label"), whether it
 // raises the wrong-position warning ("wrongPosition") and how the chassis lays
-// it out ("across", "columnSpan", "rowSpan"); and the top-level keys apart
-// from the slot list ("header").
+// it out ("across", "columnSpan", "rowSpan"); the top-level keys apart from
+// the slot list ("header"); and what the view shows of those keys, judged
+// here (DeviceStatus): the health row, the control card's connectors and the
+// wording of the wrong-position warning.
 //
 // The document arrives every few seconds and mostly unchanged, and the
 // largest chassis has 41 slots. So each new document is compared here, slot
@@ -58,6 +60,21 @@ class StatusSlotModel : public QAbstractListModel
     // The touch UI's wrong-position warning over every entry of the document,
     // rows or not.
     Q_PROPERTY(bool anyWrongPosition READ anyWrongPosition NOTIFY anyWrongPositionChanged)
+    // Whether the controller could drive the misplaced card in its lower
+    // slots, so that the warning asks to move it there.
+    Q_PROPERTY(bool wrongPositionMovable READ wrongPositionMovable NOTIFY headerChanged)
+    // The health row under the chassis: temperature, voltage and fans.
+    Q_PROPERTY(bool temperatureNormal READ temperatureNormal NOTIFY headerChanged)
+    Q_PROPERTY(bool voltageNormal READ voltageNormal NOTIFY headerChanged)
+    Q_PROPERTY(bool fansNormal READ fansNormal NOTIFY headerChanged)
+    // The control card's connectors: genlock input, Ethernet port, USB ports
+    // (index = "usbId" 0 and 1) and power supplies (index = "powerId", one
+    // entry per supply of the chassis, powerSupplyCount).
+    Q_PROPERTY(bool genlockSignal READ genlockSignal NOTIFY headerChanged)
+    Q_PROPERTY(bool ethernetLink READ ethernetLink NOTIFY headerChanged)
+    Q_PROPERTY(QVariantList usbPlugged READ usbPlugged NOTIFY headerChanged)
+    Q_PROPERTY(int powerSupplyCount READ powerSupplyCount NOTIFY chassisChanged)
+    Q_PROPERTY(QVariantList powerPresent READ powerPresent NOTIFY powerPresentChanged)
 
 public:
     enum Role {
@@ -102,6 +119,15 @@ public:
     QJsonObject header() const;
     int listLength() const;
     bool anyWrongPosition() const;
+    bool wrongPositionMovable() const;
+    bool temperatureNormal() const;
+    bool voltageNormal() const;
+    bool fansNormal() const;
+    bool genlockSignal() const;
+    bool ethernetLink() const;
+    QVariantList usbPlugged() const;
+    int powerSupplyCount() const;
+    QVariantList powerPresent() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -119,6 +145,7 @@ signals:
     void headerChanged();
     void listLengthChanged();
     void anyWrongPositionChanged();
+    void powerPresentChanged();
 
 private:
     struct Row

@@ -100,8 +100,8 @@ void DeviceWindow::onMainWindowChanged()
 
 void DeviceWindow::showHealth(const QJsonObject &status)
 {
-    showHealthWord(ui->tempSta, number(status, "temp") == 1);
-    showHealthWord(ui->voltSta, number(status, "volt") == 1);
+    showHealthWord(ui->tempSta, DeviceStatus::temperatureAbnormal(status));
+    showHealthWord(ui->voltSta, DeviceStatus::voltageAbnormal(status));
     showHealthWord(ui->fanSta, DeviceStatus::fanRowAbnormal(status.value(QStringLiteral("fanList")).toArray()));
 }
 

@@ -21,6 +21,8 @@ private slots:
     void faultyPaletteStopsTheBuildNamingTheLine_data();
     void faultyPaletteStopsTheBuildNamingTheLine();
     void themeGivesScreensEveryPaletteColour();
+    void headerGivesCodeEveryPaletteColour();
+    void fillColoursTemplatesOrStopsAtUnknownNames();
 
 private:
     void write(const QString &name, const QByteArray &content);
@@ -222,6 +224,39 @@ void TestArtworkRender::themeGivesScreensEveryPaletteColour()
     QCOMPARE(user->property("bg").value<QColor>(), QColor("#292952"));
     // Translucent colours keep their alpha, in Qt's #aarrggbb order.
     QCOMPARE(user->property("veil").value<QColor>(), QColor::fromRgb(0, 0, 0, 0x80));
+}
+
+void TestArtworkRender::headerGivesCodeEveryPaletteColour()
+{
+    QString errors;
+    QCOMPARE(run(&errors, {"--header", m_dir->filePath("art"), m_dir->filePath("out/palette.h")}), 0);
+    QFile header(m_dir->filePath("out/palette.h"));
+    QVERIFY(header.open(QIODevice::ReadOnly));
+    const QByteArray text = header.readAll();
+    // Opaque colours carry a full alpha, translucent ones their own.
+    for (const QByteArray &line : {QByteArray("constexpr QRgb live = 0xff27bc0du;"),
+                                   QByteArray("constexpr QRgb bg = 0xff292952u;"),
+                                   QByteArray("constexpr QRgb veil = 0x80000000u;")})
+        QVERIFY2(text.contains(line), text.constData());
+}
+
+void TestArtworkRender::fillColoursTemplatesOrStopsAtUnknownNames()
+{
+    write("art/form.ui", "<string>QLabel { color: @live@; background-color: @veil@; } a@b</string>\n");
+    QString errors;
+    QCOMPARE(run(&errors, {"--fill", m_dir->filePath("art"), m_dir->filePath("art/form.ui"),
+                           m_dir->filePath("out/form.ui")}),
+             0);
+    QFile filled(m_dir->filePath("out/form.ui"));
+    QVERIFY(filled.open(QIODevice::ReadOnly));
+    QCOMPARE(filled.readAll(), QByteArray("<string>QLabel { color: #27bc0d; background-color: #80000000; } a@b</string>\n"));
+
+    write("art/form.ui", "color: @glow@;\n");
+    QCOMPARE(run(&errors, {"--fill", m_dir->filePath("art"), m_dir->filePath("art/form.ui"),
+                           m_dir->filePath("out/other.ui")}),
+             1);
+    QVERIFY2(errors.contains("form.ui") && errors.contains("@glow@"), qPrintable(errors));
+    QVERIFY(!QFile::exists(m_dir->filePath("out/other.ui")));
 }
 
 QTEST_MAIN(TestArtworkRender)

@@ -17,6 +17,8 @@ private slots:
     void langListOffersOnlyEnabledEntries_data();
     void langListOffersOnlyEnabledEntries();
     void missingOrInvalidFile();
+    void modeAndAboutRows_data();
+    void modeAndAboutRows();
     void pictureUrlOnlyForAnExistingFile_data();
     void pictureUrlOnlyForAnExistingFile();
     void replacedByRenameAndLaterEdits();
@@ -110,6 +112,66 @@ void TestDeviceNoMarkModel::missingOrInvalidFile()
     model.getContent();
     QVERIFY(model.json().isEmpty());
     QCOMPARE(changed.count(), 0);
+}
+
+// What the about window and the logos read: the mode (standard unless the
+// file says otherwise) and the custom rows by their order, at most seven.
+void TestDeviceNoMarkModel::modeAndAboutRows_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("custom rows in order, gaps skipped")
+        << QByteArray(R"({"nomarkMode": 2, "customList": [
+               {"order": 3, "key": "Tel:", "value": "123"},
+               {"order": 0, "key": "Maker:", "value": "ACME"},
+               {"order": 0, "key": "Second:", "value": "ignored"}]})")
+        << int(DeviceNoMarkModel::Custom) << QStringList{"Maker:=ACME", "Tel:=123"};
+    QTest::newRow("orders past the seventh row and of another kind")
+        << QByteArray(R"({"nomarkMode": 2, "customList": [
+               {"order": 7, "key": "Eighth:", "value": "x"},
+               {"order": "1", "key": "Text order:", "value": "y"},
+               {"order": 6, "key": "Seventh:", "value": 7}]})")
+        << int(DeviceNoMarkModel::Custom) << QStringList{"Seventh:=7"};
+    QTest::newRow("entry without key or value")
+        << QByteArray(R"({"nomarkMode": 2, "customList": [{"order": 0}]})") << int(DeviceNoMarkModel::Custom)
+        << QStringList{"="};
+    QTest::newRow("list not an array") << QByteArray(R"({"nomarkMode": 2, "customList": {"order": 0}})")
+                                       << int(DeviceNoMarkModel::Custom) << QStringList();
+    QTest::newRow("neutral") << QByteArray(R"({"nomarkMode": 1})") << int(DeviceNoMarkModel::Neutral)
+                             << QStringList();
+    QTest::newRow("mode missing") << QByteArray(R"({"logo": "/data/logo.png"})") << int(DeviceNoMarkModel::Standard)
+                                  << QStringList();
+    QTest::newRow("mode as text") << QByteArray(R"({"nomarkMode": "2"})") << int(DeviceNoMarkModel::Standard)
+                                  << QStringList();
+}
+
+void TestDeviceNoMarkModel::modeAndAboutRows()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, mode);
+    QFETCH(QStringList, rows);
+
+    ScratchSysroot sysroot;
+    QVERIFY(sysroot.write(kBrandingFile, content));
+    DeviceNoMarkModel model;
+    QCOMPARE(model.nomarkMode(), mode);
+    QStringList shown;
+    for (const QVariant &row : model.customRows())
+        shown << row.toMap().value("key").toString() + "=" + row.toMap().value("value").toString();
+    QCOMPARE(shown, rows);
+
+    // Read again unchanged: nothing to announce. Read empty: both change.
+    QSignalSpy modeChanged(&model, &DeviceNoMarkModel::nomarkModeChanged);
+    QSignalSpy rowsChanged(&model, &DeviceNoMarkModel::customRowsChanged);
+    model.getContent();
+    QCOMPARE(modeChanged.count(), 0);
+    QCOMPARE(rowsChanged.count(), 0);
+    QVERIFY(sysroot.write(kBrandingFile, "{}"));
+    model.getContent();
+    QCOMPARE(modeChanged.count(), mode == DeviceNoMarkModel::Standard ? 0 : 1);
+    QCOMPARE(rowsChanged.count(), rows.isEmpty() ? 0 : 1);
 }
 
 void TestDeviceNoMarkModel::replacedByRenameAndLaterEdits()

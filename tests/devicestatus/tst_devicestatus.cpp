@@ -41,6 +41,12 @@ private slots:
     void wrongPositionOnCompactModel();
     void wrongPositionOnTouchModels_data();
     void wrongPositionOnTouchModels();
+    void healthWords_data();
+    void healthWords();
+    void controlCardConnectors_data();
+    void controlCardConnectors();
+    void misplacedCardsMovableOnFifteenU_data();
+    void misplacedCardsMovableOnFifteenU();
 };
 
 void TestDeviceStatus::seriesGroupOfController_data()
@@ -246,6 +252,122 @@ void TestDeviceStatus::wrongPositionOnTouchModels()
     QFETCH(bool, warning);
 
     QCOMPARE(wrongPositionTouch(modelId, slotList), warning);
+}
+
+
+void TestDeviceStatus::healthWords_data()
+{
+    // One value under both keys: temperature and voltage follow one rule,
+    // shared by both UIs.
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("abnormal");
+
+    QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << false;
+    QTest::newRow("0") << QJsonValue(0) << false;
+    QTest::newRow("1") << QJsonValue(1) << true;
+    QTest::newRow("1.0 from the parser") << QJsonValue(1.0) << true;
+    QTest::newRow("2") << QJsonValue(2) << false;
+    QTest::newRow("1.5") << QJsonValue(1.5) << false;
+    QTest::newRow("text 1") << QJsonValue("1") << false;
+    QTest::newRow("true") << QJsonValue(true) << false;
+    QTest::newRow("null") << QJsonValue(QJsonValue::Null) << false;
+    QTest::newRow("object") << QJsonValue(QJsonObject{{"value", 1}}) << false;
+}
+
+void TestDeviceStatus::healthWords()
+{
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, abnormal);
+
+    QJsonObject document;
+    if (!value.isUndefined()) {
+        document.insert("temp", value);
+        document.insert("volt", value);
+    }
+    QCOMPARE(temperatureAbnormal(document), abnormal);
+    QCOMPARE(voltageAbnormal(document), abnormal);
+    // Each reads its own key.
+    QCOMPARE(temperatureAbnormal(QJsonObject{{"volt", 1}}), false);
+    QCOMPARE(voltageAbnormal(QJsonObject{{"temp", 1}}), false);
+}
+
+void TestDeviceStatus::controlCardConnectors_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+    // genlock, Ethernet, USB 0, USB 1, power 0 to 3.
+    QTest::addColumn<QVector<bool>>("on");
+
+    const QVector<bool> allOff(8, false);
+    QTest::newRow("empty document") << QJsonObject() << allOff;
+    QTest::newRow("all present")
+        << QJsonObject{{"genlock", QJsonObject{{"extSignal", 1}}},
+                       {"status", 1},
+                       {"usbStatus", QJsonArray{QJsonObject{{"usbId", 0}, {"status", 1}},
+                                                QJsonObject{{"usbId", 1}, {"status", 1}}}},
+                       {"powerList", QJsonArray{QJsonObject{{"powerId", 0}, {"iSignal", 1}},
+                                                QJsonObject{{"powerId", 1}, {"iSignal", 1}},
+                                                QJsonObject{{"powerId", 2}, {"iSignal", 1}},
+                                                QJsonObject{{"powerId", 3}, {"iSignal", 1}}}}}
+        << QVector<bool>(8, true);
+    // Genlock counts exactly 1; the other states count any value a script
+    // reads as set.
+    QTest::newRow("genlock 2, Ethernet as text")
+        << QJsonObject{{"genlock", QJsonObject{{"extSignal", 2}}}, {"status", "up"}}
+        << QVector<bool>{false, true, false, false, false, false, false, false};
+    QTest::newRow("genlock not an object, Ethernet empty text")
+        << QJsonObject{{"genlock", QJsonArray{1}}, {"status", ""}} << allOff;
+    // Entries are found by their id, not their place; the first wins.
+    QTest::newRow("one USB entry, listed by id")
+        << QJsonObject{{"usbStatus", QJsonArray{QJsonObject{{"usbId", 1}, {"status", true}}}}}
+        << QVector<bool>{false, false, false, true, false, false, false, false};
+    QTest::newRow("first entry of an id wins")
+        << QJsonObject{{"powerList", QJsonArray{QJsonObject{{"powerId", 2}, {"iSignal", 0}},
+                                                QJsonObject{{"powerId", 2}, {"iSignal", 1}},
+                                                QJsonObject{{"powerId", 0}, {"iSignal", 1}}}}}
+        << QVector<bool>{false, false, false, false, true, false, false, false};
+    QTest::newRow("ids as text, entries not objects, lists not arrays")
+        << QJsonObject{{"usbStatus", QJsonArray{QJsonObject{{"usbId", "0"}, {"status", 1}}, 3, QJsonValue()}},
+                       {"powerList", QJsonObject{{"powerId", 0}, {"iSignal", 1}}}}
+        << allOff;
+    QTest::newRow("state missing or zero")
+        << QJsonObject{{"usbStatus", QJsonArray{QJsonObject{{"usbId", 0}}, QJsonObject{{"usbId", 1}, {"status", 0}}}}}
+        << allOff;
+}
+
+void TestDeviceStatus::controlCardConnectors()
+{
+    QFETCH(QJsonObject, document);
+    QFETCH(QVector<bool>, on);
+
+    QCOMPARE(genlockSignalTouch(document), on.at(0));
+    QCOMPARE(ethernetLinkTouch(document), on.at(1));
+    QCOMPARE(usbPluggedTouch(document, 0), on.at(2));
+    QCOMPARE(usbPluggedTouch(document, 1), on.at(3));
+    for (int supply = 0; supply < 4; ++supply)
+        QCOMPARE(powerPresentTouch(document, supply), on.at(4 + supply));
+}
+
+void TestDeviceStatus::misplacedCardsMovableOnFifteenU_data()
+{
+    QTest::addColumn<int>("modelId");
+    QTest::addColumn<bool>("movable");
+
+    QTest::newRow("T 15U") << int(Controller::T_15U) << true;
+    QTest::newRow("T 15U Pro") << int(Controller::T_15U_PRO) << true;
+    QTest::newRow("C 15U") << int(Controller::C_15U) << true;
+    QTest::newRow("V 15U") << int(Controller::V_15U) << true;
+    QTest::newRow("T 9U") << int(Controller::T_9U) << false;
+    QTest::newRow("T 5U") << int(Controller::T_5U) << false;
+    QTest::newRow("C 20U") << int(Controller::C_20U) << false;
+    QTest::newRow("no controller yet") << 0 << false;
+}
+
+void TestDeviceStatus::misplacedCardsMovableOnFifteenU()
+{
+    QFETCH(int, modelId);
+    QFETCH(bool, movable);
+
+    QCOMPARE(drivesMisplacedCardsInLowerSlots(modelId), movable);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceStatus)

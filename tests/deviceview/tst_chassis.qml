@@ -174,6 +174,32 @@ GuardedTestCase {
         compare(second.source, "qrc:/image/device_page/device_sdi_vertical_in.png")
     }
 
+    // The control-card strip shows what the slot model judged of the
+    // document's top level, with one supply per supply of the chassis.
+    function test_strip_follows_the_document() {
+        var view = chassis("1280x800/SubCardPanelIbis.qml", { modelId: 0x750E, genlock: { extSignal: 1 }, status: 1,
+                                                              usbStatus: [{ usbId: 1, status: 1 }],
+                                                              powerList: [{ powerId: 3, iSignal: 1 }] })
+        var strip = view.strip
+        function name(image) {
+            var path = image.source.toString()
+            return path.substring(path.lastIndexOf("/") + 1)
+        }
+        compare([name(strip.genlockIn), name(strip.genlockLoop), name(strip.ethernet), name(strip.usb1), name(strip.usb2)],
+                ["genlock_in.png", "genlock_in.png", "ethernet_in.png", "usb_normal.png", "usb_in.png"])
+        var powers = []
+        for (var i = 0; i < strip.powers.children.length; ++i) {
+            var row = strip.powers.children[i]
+            if (row.children.length > 0)
+                powers.push(name(row.children[0]))
+        }
+        compare(powers, ["power_normal.png", "power_normal.png", "power_normal.png", "power_in.png"])
+
+        view.slots.setDocument({ modelId: 0x750E })
+        compare([name(strip.genlockIn), name(strip.ethernet), name(strip.usb2)],
+                ["genlock_normal.png", "ethernet_normal.png", "usb_normal.png"])
+    }
+
     function dual4kAt(ctrl, slot) {
         var slots = []
         for (var i = 0; i <= slot; ++i)

@@ -53,13 +53,4 @@ GuardedTestCase {
         verify(Qt.colorEqual(ComMethods.getSlotWorkStatusColor({ workStatus: 1 }), "#613F20"))
         verify(Qt.colorEqual(ComMethods.getSlotWorkStatusColor("x"), "#464852"))
     }
-
-    function test_fans_and_link_ports() {
-        verify(StatusRules.anyFanFailed([{ status: 0 }, { status: 2 }]))
-        verify(!StatusRules.anyFanFailed(undefined))
-        var pair = StatusRules.linkPortPictures(1, 3, 0)
-        compare([pair.main, pair.backup], ["qrc:/image/1024x600/device_page/sender/link_port_in.png",
-                                           "qrc:/image/1024x600/device_page/sender/link_port_copy.png"])
-        compare(StatusRules.linkPortPictures(0, "x", 1).main, "qrc:/image/device_page/sender/link_port_gray.png")
-    }
 }

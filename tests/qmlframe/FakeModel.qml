@@ -11,7 +11,8 @@ QtObject {
     readonly property int deviceVariant: wholeNumber(json.deviceType)
     property int limitedStatus: 0
     property var deviceNetInfo: ({})
-    property int rate: 0
+    // The start-up progress; an upgrade's progress is assigned instead.
+    property int rate: typeof json.rate === "number" ? json.rate : -1
     // The typed reads of the settings models, following json as theirs do.
     readonly property bool loaded: typeof json.ip === "object" || typeof json.comIn === "object"
     readonly property bool dhcp: json.dhcp !== 0
@@ -19,9 +20,20 @@ QtObject {
     readonly property string mask: dotted(json.subnetMask, "subnetMask")
     readonly property string gateway: dotted(json.gateway, "gateway")
     readonly property bool webLocked: json.webLockEnable === 1
+    readonly property int webLockEnable: typeof json.webLockEnable === "number" ? json.webLockEnable : -1
+    readonly property bool linkStatus: json.linkStatus === true || json.linkStatus === 1
     readonly property int lcdOffSeconds: typeof json.lcdOffTimeOut === "number" ? json.lcdOffTimeOut : -1
     readonly property bool screenPaneShown: typeof json.lcdScreenDisplay === "number" && json.lcdScreenDisplay !== 0
     readonly property string storedLang: typeof json.lang === "string" ? json.lang : ""
+    readonly property bool languageChosen: json.lang !== "null"
+    // The firmware versions, read as the version model reads them.
+    readonly property bool hasMainControl: typeof json.mainControl === "object" && json.mainControl !== null
+    readonly property string mainControlVersion: hasMainControl ? text(json.mainControl.version) : ""
+    readonly property string serialNumber: hasMainControl ? text(json.mainControl.sn) : ""
+    readonly property bool hasMvrCard: typeof json.mvrCard === "object" && json.mvrCard !== null
+    readonly property string mvrCardVersion: hasMvrCard ? text(json.mvrCard.version) : ""
+    readonly property var inputCards: cards(json.inputCard)
+    readonly property var outputCards: cards(json.outputCard)
     readonly property int processStatus: typeof json.processStatus === "number" ? json.processStatus : 0
     property int ack: 0
     property int flushes: 0
@@ -57,6 +69,17 @@ QtObject {
     function port(which) {
         var settings = json[which === 0 ? "comIn" : "comOut"]
         return settings !== undefined ? settings : ({})
+    }
+
+    function text(value) {
+        return typeof value === "string" || typeof value === "number" ? String(value) : ""
+    }
+
+    function cards(list) {
+        var result = []
+        for (var i = 0; Array.isArray(list) && i < list.length; ++i)
+            result.push({"slotId": wholeNumber(list[i].slotId), "version": text(list[i].version)})
+        return result
     }
 
     function wholeNumber(value) {

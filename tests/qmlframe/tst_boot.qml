@@ -44,9 +44,10 @@ GuardedTestCase {
         Locator.resolution = 0
         Locator.rootUI = windowRoot
         Locator.floatingContainer = floating
-        ModelSet.models["DeviceInitStatusModel"] = initStatus
-        ModelSet.models["DeviceDetailModel"] = detail
-        ModelSet.models["LanguageModel"] = language
+        // Assigned as a whole, so that ModelSet's model properties follow.
+        ModelSet.models = Object.assign({}, ModelSet.models, {
+            "DeviceInitStatusModel": initStatus, "DeviceDetailModel": detail, "LanguageModel": language
+        })
         ComMethods.deviceDetailModel = detail
     }
 

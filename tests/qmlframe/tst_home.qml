@@ -54,10 +54,10 @@ GuardedTestCase {
         Locator.resolution = 0
         Locator.rootUI = windowRoot
         Locator.floatingContainer = floating
-        ModelSet.models["DeviceDetailModel"] = detail
-        ModelSet.models["LcdConfigModel"] = lcdConfig
-        ModelSet.models["LanguageModel"] = language
-        ModelSet.models["DeviceIpModel"] = ip
+        // Assigned as a whole, so that ModelSet's model properties follow.
+        ModelSet.models = Object.assign({}, ModelSet.models, {
+            "DeviceDetailModel": detail, "LcdConfigModel": lcdConfig, "LanguageModel": language, "DeviceIpModel": ip
+        })
         ComMethods.deviceDetailModel = detail
         home = Locator.getWin("MainWinTop")
     }

@@ -32,6 +32,14 @@ GuardedTestCase {
             property int confirms: 0
             confirm: function() { confirms += 1 }
         }
+
+        CustomizingComboBox {
+            id: otherCombo
+            models: ["8", "7"]
+            name: "数据位："
+            property int confirms: 0
+            confirm: function() { confirms += 1 }
+        }
     }
 
     Item {
@@ -228,6 +236,27 @@ GuardedTestCase {
         compare(combo.currentIndex, 2)
         compare(combo.display.text, "38400")
         compare(comboPanel.state, "hide")
+        compare(combo.confirms, 1)
+    }
+
+    // One panel serves every drop-down: a drop-down opened earlier must not
+    // take the answer meant for the one opened now.
+    function test_onlyTheOpenedComboTakesTheChoice() {
+        combo.currentIndex = 0
+        otherCombo.currentIndex = 1
+        combo.confirms = 0
+        otherCombo.confirms = 0
+        mouseClick(combo)
+        comboPanel.choose(1)
+        // Gone at once rather than after its slide, which takes touches.
+        comboPanel.visible = false
+
+        mouseClick(otherCombo)
+        compare(comboPanel.heading.text, "数据位：")
+        comboPanel.choose(0)
+        compare(otherCombo.currentIndex, 0)
+        compare(otherCombo.confirms, 1)
+        compare(combo.currentIndex, 1, "the first drop-down keeps its own choice")
         compare(combo.confirms, 1)
     }
 }

@@ -46,11 +46,13 @@ GuardedTestCase {
         ModelManager.setInitStated(false)
         Locator.resolution = 0
         var fakes = [detail, firmware, com, ip, slot]
+        // Assigned as a whole, so that ModelSet's model properties follow.
+        var models = Object.assign({}, ModelSet.models, {"DeviceUpgradeSta": upgradeSta})
         for (var i = 0; i < fakes.length; ++i) {
             fakes[i].syncLog = syncLog
-            ModelSet.models[fakes[i].modelName] = fakes[i]
+            models[fakes[i].modelName] = fakes[i]
         }
-        ModelSet.models["DeviceUpgradeSta"] = upgradeSta
+        ModelSet.models = models
         ComMethods.deviceDetailModel = detail
         var component = Qt.createComponent("qrc:/main.qml")
         compare(component.status, Component.Ready, component.errorString())

@@ -38,6 +38,7 @@ private slots:
     void webLockAndLcdOffTexts_data();
     void webLockAndLcdOffTexts();
     void lcdDataIsSentUnaltered();
+    void resendSendsTheWorkingCopy();
     void languageFallsBackToEnglish_data();
     void languageFallsBackToEnglish();
 
@@ -267,6 +268,21 @@ void TestSettingsModels::lcdDataIsSentUnaltered()
     QTRY_COMPARE(model->property("lcdoff").toString(), QStringLiteral("120"));
     QVERIFY(webLock.count() >= 1);
     QVERIFY(lcdOff.count() >= 1);
+}
+
+// The advanced pane hands the device's own LCD settings back to it, as they are.
+void TestSettingsModels::resendSendsTheWorkingCopy()
+{
+    LcdConfigModel *model = LcdConfigModel::getInstance();
+    const QJsonObject shown{{"deviceId", 0}, {"webLockEnable", 0}, {"lcdOffTimeOut", 45}, {"lcdScreenDisplay", 1}};
+    model->setJson(shown);
+    m_registry.middleware().clearRequests();
+
+    model->resend();
+
+    const FakeMiddleware::Request request = m_registry.waitForWrite(0x0143);
+    QCOMPARE(request.argumentBytes, bytes({0, 0, 0, 0}));
+    QCOMPARE(request.json, shown);
 }
 
 void TestSettingsModels::languageFallsBackToEnglish_data()

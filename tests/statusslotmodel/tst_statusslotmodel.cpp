@@ -78,6 +78,7 @@ private slots:
     void onlyChangedRolesReport();
     void labelsFollowTheHeader();
     void chassisAndSizeRedrawEveryRow();
+    void headerJudgementsFollowTheDocument();
 
 private:
     // The panel's log at debug level, for the whole run: the logger is opened
@@ -329,6 +330,53 @@ void TestStatusSlotModel::chassisAndSizeRedrawEveryRow()
     QVERIFY(model.data(model.index(1), StatusSlotModel::AcrossRole).toBool());
     QCOMPARE(model.data(model.index(1), StatusSlotModel::ColumnSpanRole).toInt(), 1);
     QCOMPARE(model.data(model.index(1), StatusSlotModel::RowSpanRole).toInt(), 2);
+}
+
+// The health row, the control card's connectors and the warning's wording, as
+// the device view binds them: safe values before any document, the document's
+// values once it arrives, one supply per supply of the chassis.
+void TestStatusSlotModel::headerJudgementsFollowTheDocument()
+{
+    StatusSlotModel model;
+    const auto state = [&model] {
+        return QVariantList{model.temperatureNormal(), model.voltageNormal(), model.fansNormal(),
+                            model.genlockSignal(), model.ethernetLink(), model.usbPlugged(),
+                            model.powerPresent(), model.wrongPositionMovable()};
+    };
+    const QVariantList twoOff{false, false};
+    QCOMPARE(state(), (QVariantList{true, true, true, false, false, twoOff, twoOff, false}));
+
+    QSignalSpy header(&model, &StatusSlotModel::headerChanged);
+    QSignalSpy power(&model, &StatusSlotModel::powerPresentChanged);
+    const QJsonObject faulty{{"modelId", 0x750E},
+                             {"temp", 1},
+                             {"volt", 1},
+                             {"fanList", QJsonArray{QJsonObject{{"status", 2}}}},
+                             {"genlock", QJsonObject{{"extSignal", 1}}},
+                             {"status", 1},
+                             {"usbStatus", QJsonArray{QJsonObject{{"usbId", 1}, {"status", 1}}}},
+                             {"powerList", QJsonArray{QJsonObject{{"powerId", 3}, {"iSignal", 1}},
+                                                      QJsonObject{{"powerId", 1}, {"iSignal", 1}}}}};
+    model.setDocument(faulty);
+    QCOMPARE(header.count(), 1);
+    QCOMPARE(power.count(), 1);
+    QCOMPARE(state(), (QVariantList{false, false, false, true, true, QVariantList{false, true},
+                                    QVariantList{false, true}, true}));
+
+    // The 15U chassis has four supplies.
+    model.setChassis(DeviceStatus::Chassis::U15);
+    QCOMPARE(power.count(), 2);
+    QCOMPARE(model.powerSupplyCount(), 4);
+    QCOMPARE(model.powerPresent(), (QVariantList{false, true, false, true}));
+
+    // The same document again notifies nothing; a partial one falls back to
+    // the safe values.
+    model.setDocument(faulty);
+    QCOMPARE(header.count(), 1);
+    model.setDocument({{"modelId", 0x750A}, {"temp", "1"}});
+    QCOMPARE(header.count(), 2);
+    QCOMPARE(state(), (QVariantList{true, true, true, false, false, twoOff,
+                                    QVariantList{false, false, false, false}, false}));
 }
 
 QTEST_GUILESS_MAIN(TestStatusSlotModel)

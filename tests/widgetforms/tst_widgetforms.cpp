@@ -4,9 +4,11 @@
 #include "singleslotform.h"
 #include "slotform.h"
 
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMovie>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -104,6 +106,7 @@ private slots:
     void senderPortsBlink();
     void clockRunsOnlyWhileSomethingBlinks();
     void loadingMarkPlaysOnlyWhileShown();
+    void sourcesNameEveryColourFromThePalette();
 };
 
 void TestWidgetForms::init()
@@ -571,6 +574,33 @@ void TestWidgetForms::loadingMarkPlaysOnlyWhileShown()
     loading["loadStatus"] = 1;
     placed.draw(loading);
     QCOMPARE(movie->state(), QMovie::NotRunning);
+}
+
+// A colour written into the program's code or into a form's style sheet
+// would be a second home beside artwork/palette.txt: code reads the generated
+// Palette constants, and forms write @name@.
+void TestWidgetForms::sourcesNameEveryColourFromThePalette()
+{
+    static const QRegularExpression literal(QStringLiteral(
+        "#[0-9a-fA-F]{6}([0-9a-fA-F]{2})?\\b|\\brgba?\\(|QColor\\(\\s*(0x|\\d|\")|"
+        "Qt::(black|white|transparent|red|green|blue|gray|darkGray|lightGray)\\b|solid (black|white)"));
+    QStringList found;
+    QDirIterator it(QStringLiteral(PANEL_SOURCE_DIR "/src"),
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        int lineNumber = 0;
+        while (!file.atEnd()) {
+            ++lineNumber;
+            const QString line = QString::fromUtf8(file.readLine());
+            const QRegularExpressionMatch match = literal.match(line);
+            if (match.hasMatch())
+                found.append(QStringLiteral("%1:%2: %3").arg(file.fileName()).arg(lineNumber).arg(match.captured()));
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestWidgetForms)

@@ -3,9 +3,12 @@ import "qrc:/"
 import "impl"
 
 // The entries of a drop-down; the current one is brighter and checked. A tap
-// makes an entry current here and in the drop-down, then closes the panel.
+// makes an entry current here, closes the panel and answers accepted(the
+// entry's index); the drop-down takes it.
 CustomizingComboBoxPanelForm {
     id: panel
+
+    signal accepted(int index)
 
     property int currentIndex: -1
 
@@ -17,12 +20,8 @@ CustomizingComboBoxPanelForm {
 
     function choose(index) {
         currentIndex = index
-        var combo = context
-        if (combo)
-            combo.currentIndex = index
         Locator.hideFloating(panel)
-        if (combo && typeof combo.confirm === "function")
-            combo.confirm()
+        accepted(index)
     }
 
     name: "CustomizingComboBoxPanel"

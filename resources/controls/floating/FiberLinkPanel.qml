@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import DeviceStatus 1.0
 import "qrc:/"
 import "qrc:/controls"
 import "impl"
@@ -10,22 +11,13 @@ FiberLinkPanelForm {
     id: panel
 
     // A slot object of the device status document.
-    property var slotJsonModel: ({})
-    readonly property var entries: slotJsonModel && Array.isArray(slotJsonModel.senderInterfaceStatus)
-                                   ? slotJsonModel.senderInterfaceStatus : []
-    readonly property var fibres: entries.filter(function(entry) { return entry && entry.type === 1 })
-    readonly property bool converterOutdated: entries.some(function(entry) { return entry && entry.slaveStatus === 1 })
-    readonly property QtObject detailModel: ModelSet.getModel("DeviceDetailModel")
+    property alias slotJsonModel: fibres.slot
 
-    // The same slot from the latest document, while the panel is up; the
-    // last one stays while the document has no such slot.
-    function followDocument() {
-        var slotId = ComMethods.objectOf(slotJsonModel).slotId
-        if (!visible || detailModel === null || typeof slotId !== "number")
-            return
-        var slot = detailModel.slotWithId(slotId)
-        if (slot.slotId !== undefined)
-            slotJsonModel = slot
+    FiberLinkModel {
+        id: fibres
+        source: ModelSet.deviceDetail
+        following: panel.visible
+        resolution: Locator.resolution
     }
 
     name: "FiberLinkPanel"
@@ -33,9 +25,9 @@ FiberLinkPanelForm {
     // 20 px between the list and the button: room for no text. The converter
     // notice (two lines, three in English) would cover the last row or the
     // button, so the box grows by the notice's height while it shows.
-    boxHeight: 70 * fibres.length + 150 + (notice.visible ? notice.height + 8 : 0)
+    boxHeight: 70 * fibres.count + 150 + (notice.visible ? notice.height + 8 : 0)
     list.model: fibres
-    notice.visible: converterOutdated
+    notice.visible: fibres.converterOutdated
     notice.text: TranslatorHelper.translator.tr(qsTr("升级光电转换器设备至最新版本增加抗扰能力，\n    否则需要关闭光口增强模式后继续使用"))
     closeButton.text: TranslatorHelper.translator.tr(qsTr("关闭"))
     closeButton.onClicked: Locator.hideFloating(panel)
@@ -43,7 +35,8 @@ FiberLinkPanelForm {
     list.delegate: FiberLinkRow {
         width: panel.list.width
         height: panel.res.rowHeight
-        entry: modelData
+        number: model.number
+        ports: model.ports
         blinkClock: blinkClock
         fontSize: panel.res.rowSize
         labelWidth: panel.res.labelWidth
@@ -52,10 +45,5 @@ FiberLinkPanelForm {
     BlinkClock {
         id: blinkClock
         running: panel.visible
-    }
-
-    Connections {
-        target: panel.detailModel
-        function onDataChanged() { panel.followDocument() }
     }
 }

@@ -14,7 +14,7 @@ NetAddrPanelForm {
 
     property alias tipTimer: tipTimer
     // Its address rules (testIp, checkMask).
-    readonly property QtObject ipModel: ModelSet.getModel("DeviceIpModel")
+    readonly property QtObject ipModel: ModelSet.deviceIp
     property var bytes: [0, 0, 0, 0]
     property int editIndex: 0
     // The next digit replaces the edited number instead of extending it.

@@ -12,7 +12,7 @@ ShutdownQueryPanelForm {
     property string l_tips: TranslatorHelper.translator.tr(qsTr("取消"))
     property string r_tips: TranslatorHelper.translator.tr(qsTr("确定"))
     property var onOK: function() {
-        var detail = ModelSet.getModel("DeviceDetailModel")
+        var detail = ModelSet.deviceDetail
         if (detail !== null)
             detail.shutDown(1)
         return true

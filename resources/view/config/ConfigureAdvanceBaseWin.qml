@@ -8,8 +8,8 @@ import "impl"
 ConfigureAdvanceBaseWinForm {
     id: pane
 
-    readonly property QtObject configModel: ModelSet.getModel("ConfigModel")
-    readonly property QtObject lcdConfig: ModelSet.getModel("LcdConfigModel")
+    readonly property QtObject configModel: ModelSet.config
+    readonly property QtObject lcdConfig: ModelSet.lcdConfig
 
     // Above this the slider means "never"; it is stored as twenty days.
     readonly property int longestReturnSeconds: 3600
@@ -118,7 +118,7 @@ ConfigureAdvanceBaseWinForm {
             var value = pane.lcdConfig.lcdOffSeconds
             if (pane.configModel && value >= 0)
                 pane.configModel.lcdOffTimeOut = value
-            pane.lcdConfig.setlcdData(pane.lcdConfig.json)
+            pane.lcdConfig.resend()
         }
     }
 }

@@ -9,10 +9,10 @@ ConfigureFactoryResetPageForm {
     id: page
 
     property bool keepUserData: false
-    readonly property QtObject restoreModel: ModelSet.getModel("DeviceRestoreFactoryModel")
+    readonly property QtObject restoreModel: ModelSet.restoreFactory
 
     function confirmReset() {
-        var detail = ModelSet.getModel("DeviceDetailModel")
+        var detail = ModelSet.deviceDetail
         if (restoreModel)
             restoreModel.restoreFactory(keepUserData ? 1 : 0)
         if (detail)

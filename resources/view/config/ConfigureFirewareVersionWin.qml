@@ -7,28 +7,28 @@ import "impl"
 ConfigureFirewareVersionWinForm {
     id: pane
 
-    readonly property QtObject versionModel: ModelSet.getModel("DeviceFirwareVersionModel")
-    readonly property var versions: versionModel ? versionModel.json : ({})
+    readonly property QtObject versionModel: ModelSet.firmwareVersions
 
     WebLockWatcher {
         watched: pane
     }
 
-    function generalLines(doc) {
+    function generalLines() {
         var result = []
-        if (doc.mainControl)
+        if (!versionModel)
+            return result
+        if (versionModel.hasMainControl)
             result.push({"name": TranslatorHelper.translator.tr(qsTr("主控卡：")),
-                         "version": String(doc.mainControl.version)})
-        if (doc.mvrCard)
+                         "version": versionModel.mainControlVersion})
+        if (versionModel.hasMvrCard)
             result.push({"name": TranslatorHelper.translator.tr(qsTr("预监卡：")),
-                         "version": "V" + doc.mvrCard.version})
+                         "version": "V" + versionModel.mvrCardVersion})
         return result
     }
 
+    // cards: the model's inputCards or outputCards.
     function cardLines(cards, caption) {
         var result = []
-        if (!Array.isArray(cards))
-            return result
         for (var i = 0; i < cards.length; ++i) {
             var card = cards[i]
             result.push({"name": caption + " " + (card.slotId + 1) + TranslatorHelper.translator.tr(qsTr("： ")),
@@ -39,7 +39,9 @@ ConfigureFirewareVersionWinForm {
 
     tabBox.model: [TranslatorHelper.translator.tr(qsTr("常规")), TranslatorHelper.translator.tr(qsTr("输入子卡")),
                    TranslatorHelper.translator.tr(qsTr("输出子卡"))]
-    lines.model: tabBox.currentIndex === 0 ? generalLines(versions)
-               : tabBox.currentIndex === 1 ? cardLines(versions.inputCard, TranslatorHelper.translator.tr(qsTr("输入卡槽")))
-               : cardLines(versions.outputCard, TranslatorHelper.translator.tr(qsTr("输出卡槽")))
+    lines.model: tabBox.currentIndex === 0 ? generalLines()
+               : tabBox.currentIndex === 1 ? cardLines(versionModel ? versionModel.inputCards : [],
+                                                       TranslatorHelper.translator.tr(qsTr("输入卡槽")))
+               : cardLines(versionModel ? versionModel.outputCards : [],
+                           TranslatorHelper.translator.tr(qsTr("输出卡槽")))
 }

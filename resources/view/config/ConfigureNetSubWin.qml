@@ -9,8 +9,8 @@ import "impl"
 ConfigureNetSubWinForm {
     id: pane
 
-    readonly property QtObject ipModel: ModelSet.getModel("DeviceIpModel")
-    readonly property QtObject comModel: ModelSet.getModel("DeviceComModel")
+    readonly property QtObject ipModel: ModelSet.deviceIp
+    readonly property QtObject comModel: ModelSet.deviceCom
 
     readonly property var baudRates: ["115200", "57600", "38400", "19200", "9600", "4800", "2400"]
     readonly property var dataBitsList: ["8", "7", "6", "5"]

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "qrc:/controls"
 import "impl"
@@ -9,24 +10,24 @@ import "impl"
 ConfigureScreenPanelForm {
     id: pane
 
-    readonly property QtObject screenListModel: ModelSet.getModel("ScreenListModel")
-    readonly property QtObject screenDetailModel: ModelSet.getModel("ScreenDetailModel")
-    readonly property QtObject presetModel: ModelSet.getModel("PresetListModel")
-    readonly property QtObject osdModel: ModelSet.getModel("ScreenOsdModel")
-    readonly property QtObject stereoModel: ModelSet.getModel("Screen3DModel")
-    readonly property QtObject brightnessModel: ModelSet.getModel("ScreenBrightnessModel")
-    readonly property QtObject cmdListModel: ModelSet.getModel("CmdListModel")
-    readonly property QtObject cmdPlayModel: ModelSet.getModel("CmdPlayModel")
+    readonly property QtObject screenListModel: ModelSet.screenList
+    readonly property QtObject screenDetailModel: ModelSet.screenDetail
+    readonly property QtObject presetModel: ModelSet.presetList
+    readonly property QtObject osdModel: ModelSet.screenOsd
+    readonly property QtObject stereoModel: ModelSet.screen3D
+    readonly property QtObject brightnessModel: ModelSet.screenBrightness
+    readonly property QtObject cmdListModel: ModelSet.cmdList
+    readonly property QtObject cmdPlayModel: ModelSet.cmdPlay
     // Selecting a screen addresses these, in this order.
     readonly property var screenModels: [screenDetailModel, presetModel, osdModel, stereoModel, brightnessModel]
 
     readonly property var screens: sortedByCreation(screenListModel ? screenListModel.screenList : [])
     readonly property var presetList: presetModel ? presetModel.presetList : []
     readonly property var cmdList: cmdListModel ? cmdListModel.cmdList : []
-    readonly property var details: screenDetailModel ? screenDetailModel.json : ({})
-    readonly property bool tourRunning: details.presetPoll !== undefined && details.presetPoll.enable === 1
-    readonly property bool offersStereo: details.screenType === 0
-    readonly property var stereo: details.screen3D !== undefined ? details.screen3D : ({})
+    readonly property bool tourRunning: screenDetailModel !== null && screenDetailModel.tourRunning
+    readonly property bool offersStereo: screenDetailModel !== null && screenDetailModel.screenType === 0
+    readonly property bool stereoOn: screenDetailModel !== null && screenDetailModel.stereoOn
+    readonly property int eyeOrder: screenDetailModel !== null ? screenDetailModel.eyeOrder : ScreenDetailModel.NoEyeOrder
 
     property int currentScreen: -1
     property int currentPresetId: -1
@@ -91,8 +92,8 @@ ConfigureScreenPanelForm {
     }
 
     function readOsd() {
-        textOsdOn = details.Osd !== undefined && details.Osd.enable === 1
-        imageOsdOn = details.OsdImage !== undefined && details.OsdImage.enable === 1
+        textOsdOn = screenDetailModel !== null && screenDetailModel.textOsdOn
+        imageOsdOn = screenDetailModel !== null && screenDetailModel.imageOsdOn
     }
 
     function toggleOsd(type) {
@@ -205,10 +206,10 @@ ConfigureScreenPanelForm {
     stereoLabel.text: TranslatorHelper.translator.tr(qsTr("3D切换:"))
     leftEyeRadio.text: TranslatorHelper.translator.tr(qsTr("左眼优先"))
     rightEyeRadio.text: TranslatorHelper.translator.tr(qsTr("右眼优先"))
-    leftEyeRadio.checked: stereo.enable === 1 && stereo.LeftFirstThenRight === 1
-    rightEyeRadio.checked: stereo.enable === 1 && stereo.LeftFirstThenRight === 0
-    leftEyeRadio.enabled: stereo.enable === 1 && !tourRunning
-    rightEyeRadio.enabled: stereo.enable === 1 && !tourRunning
+    leftEyeRadio.checked: eyeOrder === ScreenDetailModel.LeftEyeFirst
+    rightEyeRadio.checked: eyeOrder === ScreenDetailModel.RightEyeFirst
+    leftEyeRadio.enabled: stereoOn && !tourRunning
+    rightEyeRadio.enabled: stereoOn && !tourRunning
     leftEyeRadio.onClicked: chooseEyeOrder(true)
     rightEyeRadio.onClicked: chooseEyeOrder(false)
 

@@ -11,9 +11,9 @@ ConfigureUpgradePageForm {
     property int pageState: 0
     property int secondsToRestart: 10
 
-    readonly property QtObject uDisk: ModelSet.getModel("DeviceUDiskModel")
-    readonly property QtObject upgrader: ModelSet.getModel("DeviceUpgrade")
-    readonly property QtObject progress: ModelSet.getModel("DeviceUpgradeSta")
+    readonly property QtObject uDisk: ModelSet.uDisk
+    readonly property QtObject upgrader: ModelSet.upgrade
+    readonly property QtObject progress: ModelSet.upgradeStatus
 
     PanelNotices {
         id: notices
@@ -78,7 +78,7 @@ ConfigureUpgradePageForm {
     function restartNow() {
         countdown.stop()
         notices.restoreReturnHome()
-        var detail = ModelSet.getModel("DeviceDetailModel")
+        var detail = ModelSet.deviceDetail
         if (detail)
             detail.shutDown(0)
     }

@@ -9,8 +9,8 @@ ConfigureUsbTransferPageForm {
 
     property int pageState: 0
 
-    readonly property QtObject uDisk: ModelSet.getModel("DeviceUDiskModel")
-    readonly property QtObject transfer: ModelSet.getModel("DeviceGuideData")
+    readonly property QtObject uDisk: ModelSet.uDisk
+    readonly property QtObject transfer: ModelSet.settingsTransfer
 
     PanelNotices {
         id: notices
@@ -82,7 +82,7 @@ ConfigureUsbTransferPageForm {
         // only tells the operator why.
         function onSigDeviceImportSuccess() {
             page.pageState = 0
-            var detail = ModelSet.getModel("DeviceDetailModel")
+            var detail = ModelSet.deviceDetail
             if (detail)
                 detail.shutDown(0)
             notices.show(qsTr("载入成功"), "", qsTr("确定"), function () {

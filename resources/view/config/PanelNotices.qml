@@ -13,7 +13,7 @@ import "qrc:/"
 QtObject {
     id: notices
 
-    readonly property QtObject configModel: ModelSet.getModel("ConfigModel")
+    readonly property QtObject configModel: ModelSet.config
 
     // handler: called by the button; the notice closes when it returns true.
     function show(firstLine, secondLine, buttonText, handler) {

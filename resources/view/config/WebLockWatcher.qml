@@ -6,7 +6,7 @@ import "qrc:/"
 // close whatever window is in front.
 Connections {
     required property Item watched
-    readonly property QtObject lcdConfig: ModelSet.getModel("LcdConfigModel")
+    readonly property QtObject lcdConfig: ModelSet.lcdConfig
 
     target: lcdConfig
     enabled: watched.visible
