@@ -2,6 +2,7 @@
 screenshot path), or raises LinkError/AssertionError with what it saw."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import time
@@ -94,12 +95,12 @@ class Context:
             time.sleep(1)
         raise LinkError("no new %s* file in %s after %d s" % (prefix, folder, timeout))
 
-    def wait_screen_change(self, before, timeout, what):
+    def wait_screen_change(self, before, timeout, what, percent=2.0):
         """Waits until the screen differs from the shot `before`."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             path = self.shot("wait")
-            if self.differs(before, path):
+            if self.differs(before, path, percent):
                 return path
             time.sleep(2)
         raise LinkError("the screen did not change in %d s: %s" % (timeout, what))
@@ -109,10 +110,11 @@ class Context:
         assert len(pids) == 1, "expected one panel process, found %r" % pids
         return pids[0]
 
-    def wait_panel_screen(self, timeout=240):
+    def wait_panel_screen(self, timeout=240, started=True):
         """Waits until the panel runs and has drawn: the log's start-up records
-        are there and the screen is not the bare framebuffer."""
-        self.board.wait_log("deviceType is", timeout)
+        are there (when `started`) and the screen is not the bare framebuffer."""
+        if started:
+            self.board.wait_log("deviceType is", timeout)
         deadline = time.monotonic() + timeout
         blank = None
         while time.monotonic() < deadline:
@@ -163,8 +165,11 @@ def first_run_language(ctx):
     board.sim('set 1/21 lang "null"')
     restart_panel(ctx)
     ctx.wait_panel_screen()
-    # The boot window stays at 100 % for a while after the simulated start-up.
-    time.sleep(30)
+    boot_window = ctx.shot("first-run-boot")
+    # The boot window's progress changes a few pixels; the language window
+    # replaces all of it.
+    ctx.wait_screen_change(boot_window, 180, "the language window after the boot window", percent=5.0)
+    time.sleep(3)
     window = ctx.shot("first-run-language")
     ctx.tap("init-en", settle=3)
     ctx.tap("init-ok", settle=10)
@@ -310,15 +315,30 @@ def usb_export(ctx):
 
 
 def compact_boot(ctx):
-    """The compact model's widget shell: its boot window, then the device
-    window once the device has started."""
+    """The compact model's widget shell on the framebuffer: the device window
+    after the boot; started again before the device, the boot window, then
+    the device window once the device is up."""
     seconds = ctx.board.boot()
-    first = ctx.wait_panel_screen()
-    boot_shot = ctx.shot("compact-boot")
-    device = ctx.wait_screen_change(first, 120, "the device window after the boot window")
-    time.sleep(5)
+    ctx.wait_panel_screen()
+    time.sleep(10)
     device = ctx.shot("compact-device")
-    outcome = "booted in %.0f s; boot window, then the device window" % seconds
+    # The simulated device has finished starting before the panel draws. As
+    # on a device whose Middleware comes up after the panel, the panel is
+    # started first: its boot window waits for the device.
+    board = ctx.board
+    board.run("systemctl stop brisk-panel.service middleware-sim.service")
+    board.run("systemctl start brisk-panel.service")
+    board.wait_for("pidof Brisk_Plus_GUI", 60, "the panel to start")
+    time.sleep(20)
+    boot_shot = ctx.shot("compact-boot")
+    assert ctx.differs(device, boot_shot, 5.0), "no boot window while the device is away"
+    board.run("systemctl start middleware-sim.service")
+    ctx.wait_screen_change(boot_shot, 120, "the device window once the device has started", percent=5.0)
+    time.sleep(5)
+    again = ctx.shot("compact-device-again")
+    assert not ctx.differs(device, again, 5.0), "the device window did not come back after the restart"
+    outcome = ("booted in %.0f s; device window; panel started before the device: boot window, then the "
+               "device window" % seconds)
     if ctx.reference:
         outcome += "; %.2f %% of the pixels differ from the gallery's %s" % (
             ctx.difference(device, ctx.reference), os.path.basename(ctx.reference))
