@@ -7,6 +7,8 @@ sides of a ratio alike."""
 import statistics
 import time
 
+from boardlink import LinkError
+
 PANEL_DIR = "/usr/brisk/bin/Brisk_Plus_GUI"
 MINIMAL = "/usr/local/lib/board/bench_uistartup"
 CONFIG = PANEL_DIR + "/Config.json"
@@ -31,7 +33,7 @@ for i in $(seq 1200); do
     sleep 0.1
 done
 kill $pid 2>/dev/null; wait $pid 2>/dev/null
-echo "$(cat /tmp/first-frame.t0) $(grep -m1 'Frame rendered' /tmp/first-frame.err | cut -d' ' -f1)"
+echo "$(cat /tmp/first-frame.t0) $(grep -m1 'Frame rendered' /tmp/first-frame.err | awk '{print $1}')"
 """
 
 COLD = "sync; echo 3 > /proc/sys/vm/drop_caches; rm -rf /root/.cache"
@@ -46,8 +48,10 @@ done
 
 
 def first_frame_seconds(board, directory, program):
-    started, drawn = board.run(FIRST_FRAME % {"dir": directory, "program": program}, timeout=300).split()
-    return float(drawn) - float(started)
+    times = board.run(FIRST_FRAME % {"dir": directory, "program": program}, timeout=300).split()
+    if len(times) != 2:
+        raise LinkError("%s drew no frame: %s" % (program, board.run("tail -n 5 /tmp/first-frame.err")))
+    return float(times[1]) - float(times[0])
 
 
 def startup(ctx):

@@ -153,7 +153,10 @@ def boot(ctx):
 
 
 def restart_panel(ctx):
-    ctx.board.run("systemctl restart brisk-panel.service")
+    # The framebuffer keeps the last frame of the stopped program; cleared,
+    # the first frame of the new one can be told from it.
+    ctx.board.run("systemctl stop brisk-panel.service; dd if=/dev/zero of=/dev/fb0 bs=64k 2>/dev/null; "
+                  "systemctl start brisk-panel.service")
     ctx.board.wait_for("pidof Brisk_Plus_GUI", 60, "the panel to start")
 
 
@@ -176,6 +179,7 @@ def first_run_language(ctx):
     home = ctx.shot("first-run-home")
     lang = board.sim("get 1/21 lang").splitlines()
     assert ctx.differs(window, home), "the taps changed nothing on the screen"
+    assert any('"en"' in line for line in lang), "the simulator's language is %r" % lang
     return "language window shown (%s); English + OK: simulator lang %s" % (
         os.path.basename(window), " ".join(lang)), home
 
