@@ -42,7 +42,7 @@ COLD = "sync; echo 3 > /proc/sys/vm/drop_caches; rm -rf /root/.cache"
 THREADS = r"""
 for t in /proc/%(pid)s/task/*; do
     ticks=$(sed 's/.*) //' $t/stat | cut -d' ' -f12,13 | tr ' ' '+')
-    echo "${t##*/} $(tr ' ' _ < $t/comm) $((ticks)) $(sed -n 's/voluntary_ctxt_switches:\s*//p' $t/status)"
+    echo "${t##*/} $(tr ' ' _ < $t/comm) $((ticks)) $(sed -n 's/^voluntary_ctxt_switches:\s*//p' $t/status)"
 done
 """
 

@@ -26,7 +26,7 @@ TARGETS = {
         "export": (890, 512), "list-ok": (1131, 697), "notice-ok": (640, 490),
     },
     "1024x600": {
-        "device": (190, 351), "settings": (834, 199), "init-en": (743, 300), "init-ok": (512, 520),
+        "device": (190, 351), "settings": (834, 199), "init-en": (604, 294), "init-ok": (512, 525),
         "return": (87, 40),
         "wait-time": (498, 413), "key-back": (934, 456), "key-0": (670, 456), "key-2": (802, 377),
         "key-5": (802, 297), "key-ok": (892, 540), "apply": (897, 526),
@@ -119,9 +119,10 @@ class Context:
         blank = None
         while time.monotonic() < deadline:
             path = self.shot("wait")
-            size = os.path.getsize(path)
-            # A uniform frame compresses to a few hundred bytes.
-            if size > 20000:
+            # The bare framebuffer is one colour; a screen of the panel, even
+            # the plainest, has more.
+            colours = subprocess.run(["identify", "-format", "%k", path], capture_output=True, text=True)
+            if colours.returncode == 0 and int(colours.stdout.strip() or "0") > 1:
                 return path
             blank = path
             time.sleep(2)
@@ -169,9 +170,9 @@ def first_run_language(ctx):
     restart_panel(ctx)
     ctx.wait_panel_screen()
     boot_window = ctx.shot("first-run-boot")
-    # The boot window's progress changes a few pixels; the language window
-    # replaces all of it.
-    ctx.wait_screen_change(boot_window, 180, "the language window after the boot window", percent=5.0)
+    # The boot window's progress bar and figure change 0.4 % of the pixels at
+    # most; the language window replaces its logo and text.
+    ctx.wait_screen_change(boot_window, 180, "the language window after the boot window", percent=1.0)
     time.sleep(3)
     window = ctx.shot("first-run-language")
     ctx.tap("init-en", settle=3)
