@@ -142,6 +142,8 @@ board_make_image() {
     install -m 0644 "$guest"/*.service "$root/etc/systemd/system/"
     install -m 0644 "$guest/90-board-usb.rules" "$root/etc/udev/rules.d/"
     install -m 0755 "$build/tools/middleware-sim/middleware-sim" "$root/usr/Tarnis/bin/Middleware/"
+    # The minimal Qt Quick window the panel's start-up is held against.
+    install -m 0755 "$build/bench/bench_uistartup" "$root/usr/local/lib/board/"
     printf '[rules]\ngui_cat.INFO "/var/log/panel.log"\n' > "$root/usr/Tarnis/bin/Middleware/conf/zlog.conf"
     printf '%s\n' '{' '    "nomarkMode": 0,' '    "langList": [' \
         '        {"langName": "zh", "displayName": "中文", "enable": 1},' \

@@ -107,7 +107,7 @@ class Board:
             "exec 3<>/dev/tcp/127.0.0.1/8201\n"
             "printf '%%s\\n' %s >&3\n"
             "while read -r -t 30 line <&3; do echo \"$line\"; case $line in ok*|error*) break;; esac; done\n"
-        ) % _quote(command)
+        ) % shell_quote(command)
         return self.run(script)
 
     # --- input ---------------------------------------------------------------
@@ -189,5 +189,5 @@ class Board:
         self._qemu_log.close()
 
 
-def _quote(text):
+def shell_quote(text):
     return "'" + text.replace("'", "'\\''") + "'"
