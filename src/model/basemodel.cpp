@@ -55,7 +55,7 @@ BaseModel::BaseModel(QObject *parent)
     , _readAnswered(false)
     , _readStatus(0)
     , _rawAck(0)
-    , _storeStateTaken(false)
+    , _statesTakenPending(0)
     , _reportedStatus(0)
     , _reportedUnreadableBody(false)
     , _reportedUnreadableFile(false)
@@ -291,8 +291,10 @@ int BaseModel::load()
             _buffJson = state;
         // A store change after the working copy took a state is adopted by
         // the queued revert as usual.
-        if (taken || changed)
-            _storeStateTaken = taken;
+        if (taken)
+            ++_statesTakenPending;
+        else if (changed)
+            _statesTakenPending = 0;
     }
     if ((changed || taken) && sync)
         emit revertSignal();
@@ -501,9 +503,9 @@ void BaseModel::onStoreStateChanged()
     QJsonObject working;
     {
         QMutexLocker locker(&_copyLock);
-        taken = _storeStateTaken;
-        _storeStateTaken = false;
+        taken = _statesTakenPending > 0;
         if (taken) {
+            --_statesTakenPending;
             ack = _rawAck;
             working = _buffJson;
         }

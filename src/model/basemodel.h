@@ -191,10 +191,11 @@ private:
     // Status that came with _rawJson; becomes ack when the working copy takes
     // _rawJson. Guarded by _copyLock.
     int _rawAck;
-    // Set when a load handed its state to the working copy at once, until the
-    // revert queued for it arrives or a later load changes the store state.
-    // Guarded by _copyLock.
-    bool _storeStateTaken;
+    // The queued reverts still to come for loads that handed their state to
+    // the working copy at once; each only notifies. Back to 0 when a later
+    // load changes the store state without handing it over, so that the
+    // reverts still queued adopt that state. Guarded by _copyLock.
+    int _statesTakenPending;
     // What has been logged about this model's replies and file, so that a
     // lasting problem is recorded once, not at every reload.
     int _reportedStatus;

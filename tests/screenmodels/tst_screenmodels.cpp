@@ -136,6 +136,7 @@ private slots:
     void flushRightAfterSelectingWritesNothingToTheNewScreen();
     void editsPendingWhenSelectingGoToTheirOwnScreen();
     void editsOfAScreenWithAnEmptyStateGoToThatScreen();
+    void editMadeBeforeTwoSelectionsAreTakenUpIsKept();
 
 private:
     ConnectedRegistry m_registry;
@@ -352,6 +353,32 @@ void TestScreenModels::editsOfAScreenWithAnEmptyStateGoToThatScreen()
         5000));
     QCOMPARE(writes.size(), 1);
     QCOMPARE(writes.first().argumentBytes, bytes({0, 9, 0, 0}));
+}
+
+void TestScreenModels::editMadeBeforeTwoSelectionsAreTakenUpIsKept()
+{
+    ScreenBrightnessModel *model = ScreenBrightnessModel::getInstance();
+    PeriodicReloadsPaused paused(model);
+    const QJsonObject screen10{{"screenId", 10}, {"brightness", 10}};
+    const QJsonObject screen11{{"screenId", 11}, {"brightness", 11}};
+    m_registry.middleware().setReply(0x0410, screen10);
+    QVERIFY(selectLeavingRevertQueued(model, 10));
+    m_registry.middleware().setReply(0x0410, screen11);
+    QVERIFY(selectLeavingRevertQueued(model, 11));
+
+    // The operator edits screen 11 before the main thread has taken up
+    // either selection; both reverts then arrive.
+    QJsonObject edited = screen11;
+    edited["brightness"] = 35;
+    model->setJson(edited);
+    QCoreApplication::sendPostedEvents(model, QEvent::MetaCall);
+    QCOMPARE(model->json(), edited);
+
+    m_registry.middleware().clearRequests();
+    model->flush();
+    const FakeMiddleware::Request write = m_registry.waitForWrite(0x0410);
+    QCOMPARE(write.argumentBytes, bytes({0, 11, 0, 0}));
+    QCOMPARE(write.json, edited);
 }
 
 QTEST_GUILESS_MAIN(TestScreenModels)
