@@ -415,9 +415,9 @@ void TestDeviceModels::addressSettersRefuseMalformedText()
 {
     DeviceIpModel *model = DeviceIpModel::getInstance();
     model->setJson(addressSettings(0, {192, 168, 0, 10}));
-    for (const QString &text : {"192.168.0", "192.168.0.256", "192.168.0.-1", "192.168.a.1", "1.2.3.4.5", ""}) {
-        QVERIFY2(!model->setAddress(text), qPrintable(text));
-        QVERIFY2(!model->setGateway(text), qPrintable(text));
+    for (const char *text : {"192.168.0", "192.168.0.256", "192.168.0.-1", "192.168.a.1", "1.2.3.4.5", ""}) {
+        QVERIFY2(!model->setAddress(text), text);
+        QVERIFY2(!model->setGateway(text), text);
     }
     QCOMPARE(model->json(), addressSettings(0, {192, 168, 0, 10}));
     QSignalSpy changed(model, &BaseModel::dataChanged);

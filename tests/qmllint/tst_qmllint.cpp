@@ -1,5 +1,6 @@
+#include "sourcescan.h"
+
 #include <QDirIterator>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -46,21 +47,8 @@ void TestQmlLint::screensNameEveryColourFromThePalette()
 {
     static const QRegularExpression literal(
         QStringLiteral("\"#[0-9a-fA-F]{3,8}\"|[cC]olor\\s*:\\s*\"[a-z]+\"|return\\s+\"transparent\""));
-    QStringList found;
-    QDirIterator it(QStringLiteral(PANEL_SOURCE_DIR "/resources"), {QStringLiteral("*.qml"), QStringLiteral("*.js")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        int lineNumber = 0;
-        while (!file.atEnd()) {
-            ++lineNumber;
-            const QString line = QString::fromUtf8(file.readLine());
-            const QRegularExpressionMatch match = literal.match(line);
-            if (match.hasMatch())
-                found.append(QStringLiteral("%1:%2: %3").arg(file.fileName()).arg(lineNumber).arg(match.captured()));
-        }
-    }
+    const QStringList found = linesMatching(QStringLiteral(PANEL_SOURCE_DIR "/resources"),
+                                            {QStringLiteral("*.qml"), QStringLiteral("*.js")}, literal);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 

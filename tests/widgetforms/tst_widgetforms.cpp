@@ -3,8 +3,8 @@
 #include "repaintguard.h"
 #include "singleslotform.h"
 #include "slotform.h"
+#include "sourcescan.h"
 
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMovie>
@@ -584,22 +584,9 @@ void TestWidgetForms::sourcesNameEveryColourFromThePalette()
     static const QRegularExpression literal(QStringLiteral(
         "#[0-9a-fA-F]{6}([0-9a-fA-F]{2})?\\b|\\brgba?\\(|QColor\\(\\s*(0x|\\d|\")|"
         "Qt::(black|white|transparent|red|green|blue|gray|darkGray|lightGray)\\b|solid (black|white)"));
-    QStringList found;
-    QDirIterator it(QStringLiteral(PANEL_SOURCE_DIR "/src"),
-                    {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        int lineNumber = 0;
-        while (!file.atEnd()) {
-            ++lineNumber;
-            const QString line = QString::fromUtf8(file.readLine());
-            const QRegularExpressionMatch match = literal.match(line);
-            if (match.hasMatch())
-                found.append(QStringLiteral("%1:%2: %3").arg(file.fileName()).arg(lineNumber).arg(match.captured()));
-        }
-    }
+    const QStringList found =
+        linesMatching(QStringLiteral(PANEL_SOURCE_DIR "/src"),
+                      {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")}, literal);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
