@@ -332,8 +332,10 @@ void TestScreenModels::editsOfAScreenWithAnEmptyStateGoToThatScreen()
     m_registry.middleware().clearRequests();
     model->setScreenId(9);
     model->flush();
-    // The next reload tick.
+    // The next reload tick. The operator edits once it has been served; the
+    // flush queued behind the selection has then run, with nothing to write.
     emit model->requestLoad();
+    QVERIFY(QTest::qWaitFor([&] { return m_registry.middleware().requestsFor(0x0410).size() >= 2; }, 5000));
     QTRY_COMPARE(model->json(), QJsonObject());
 
     const QJsonObject edited{{"brightness", 50}};
