@@ -283,6 +283,7 @@ void TestProtocolConnection::connectionLostMidReplyEndsTheWaitAndReconnects()
         ScriptedReplyServer::immediate(ScriptedReplyServer::replyImage(QJsonObject{{"cut", true}}, 0).left(40));
     cut.closeAfter = true;
     m_server.queueReply(cut);
+    const int connectionsBefore = m_server.connectionsAccepted();
 
     const Exchange result = exchange(3000);
     QVERIFY(!result.valid);
@@ -293,6 +294,9 @@ void TestProtocolConnection::connectionLostMidReplyEndsTheWaitAndReconnects()
 
     driveRetry();
     QTRY_COMPARE(m_connectedSignals, 3);
+    // The panel may see the connection up before the server has taken it in;
+    // the next case counts the server's connections from here.
+    QTRY_COMPARE(m_server.connectionsAccepted(), connectionsBefore + 1);
 }
 
 // A Middleware behind a relay that serves one request per connection.
