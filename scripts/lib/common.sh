@@ -6,7 +6,7 @@ PANEL_PACKAGES=(
     build-essential cmake pkg-config
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qttools5-dev qttools5-dev-tools
     qtdeclarative5-dev-tools
-    libqt5svg5-dev fonts-noto-cjk
+    libqt5svg5-dev fonts-noto-cjk fonts-liberation2
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls
     qml-module-qtquick-controls2 qml-module-qtquick-layouts qml-module-qtgraphicaleffects
     qml-module-qttest
@@ -16,7 +16,9 @@ PANEL_PACKAGES=(
 )
 
 # The panel asks for the device's font family; this maps it to the packaged
-# CJK font so Chinese renders in the demo, the gallery and the tests.
+# CJK font so Chinese renders in the demo, the gallery and the tests. Its
+# screens also name "Arial", which the device has; Liberation Sans has its
+# widths (fontconfig answers the one with the other), so text lays out as there.
 export FONTCONFIG_FILE="$PANEL_ROOT/scripts/lib/fonts.conf"
 
 panel_package_installed() {
