@@ -272,6 +272,10 @@ user information, language</translation>
         <translation>IP address conflict, please try again</translation>
     </message>
     <message>
+        <source> IP设置失败。</source>
+        <translation>IP Settings failed</translation>
+    </message>
+    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -456,6 +460,10 @@ try to update again.</translation>
     <message>
         <source>失败原因：空间不足</source>
         <translation>Reason for failure: insufficient space</translation>
+    </message>
+    <message>
+        <source>失败原因：文件已存在</source>
+        <translation>Reason for failure: the file already exists</translation>
     </message>
 </context>
 <context>

@@ -201,8 +201,10 @@ int BaseModel::_flush()
 {
     bool written = false;
     int result = 0;
+    int replyStatus = 0;
     {
         QMutexLocker flushLocker(&_flushLock);
+        _writeStatus = 0;
         QJsonObject working;
         bool differs = false;
         {
@@ -219,16 +221,17 @@ int BaseModel::_flush()
                 _rawJson = working;
                 written = true;
             }
+            replyStatus = _writeStatus;
         }
     }
     // Unlocked: a handler of dataChanged may flush this model again.
     if (written)
         notifyDataChanged();
-    flushEnded(result);
+    flushEnded(result, replyStatus);
     return result;
 }
 
-void BaseModel::flushEnded(int)
+void BaseModel::flushEnded(int, int)
 {
 }
 
@@ -488,6 +491,7 @@ int BaseModel::writeToMiddleWare(const QJsonObject &json)
     }
     if (reply.status != 0)
         LOG_WARN("%s: write answered with status %d", qUtf8Printable(_className), reply.status);
+    _writeStatus = reply.status;
     return 0;
 }
 

@@ -128,11 +128,14 @@ protected:
     // for it then keeps the working copy (and an edit made on it meanwhile)
     // and only notifies. Must not touch the copies itself.
     virtual bool takesStoreStateAtOnce();
-    // Called on the flushing thread, with no lock held, when a flush ends: 0
-    // when the working copy was written or there was nothing to write,
-    // otherwise writeLowLevel's error. For a model whose screen waits for the
-    // outcome of a plain flush.
-    virtual void flushEnded(int result);
+    // Called on the flushing thread, with no lock held, when a flush ends.
+    // result: 0 when the working copy was written or there was nothing to
+    // write, otherwise writeLowLevel's error. replyStatus: the status the
+    // Middleware answered the write with (0 also when nothing went to the
+    // Middleware). A written copy becomes the store state whatever the
+    // status, so a refusal shows only here. For a model whose screen waits
+    // for the outcome of a plain flush.
+    virtual void flushEnded(int result, int replyStatus);
 
     QString _className;
     QTimer _monitorTimer;
@@ -182,6 +185,8 @@ private:
     // and update the store state in the other: the file one edit behind while
     // both copies agree, so no later flush would write it again.
     QMutex _flushLock;
+    // Status of the last write reply of the flush in progress; guarded by _flushLock.
+    int _writeStatus = 0;
     std::atomic_bool _reloadQueued;
     // True when the read of the current load got a reply from the Middleware, so
     // that status 16 counts only for an answer, not for an unreachable store.

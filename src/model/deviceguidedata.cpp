@@ -7,6 +7,7 @@
 #include "screensaverhold.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QJsonObject>
 
 REGISTER_MODEL(DeviceGuideData)
@@ -34,6 +35,11 @@ int DeviceGuideData::ack() const
 int DeviceGuideData::deviceImportData(QString path)
 {
     const QString filePath = DeviceUDiskModel::getInstance()->filePathForName(path);
+    if (QFileInfo(filePath).isSymLink()) {
+        LOG_ERROR("Device ImportData refused, %s is a link", qUtf8Printable(filePath));
+        QMetaObject::invokeMethod(this, &DeviceGuideData::sigDeviceImportFailure, Qt::QueuedConnection);
+        return -1;
+    }
     const QJsonObject request{{"deviceId", 0}, {"type", kImport}, {"filePath", filePath}};
     LOG_INFO("Device ImportData filePath is: %s", qUtf8Printable(filePath));
     ScreenSaverHold::keepAwake();
@@ -53,6 +59,12 @@ int DeviceGuideData::deviceExportData(QString path)
         return -1;
     }
     const QString filePath = diskPath + QStringLiteral("/device_settings_") + timestamp + QStringLiteral(".zip");
+    const QFileInfo target(filePath);
+    if (target.exists() || target.isSymLink()) {
+        LOG_ERROR("Device ExportData refused, %s exists", qUtf8Printable(filePath));
+        QMetaObject::invokeMethod(this, &DeviceGuideData::sigDeviceExportTargetExists, Qt::QueuedConnection);
+        return -1;
+    }
     const QJsonObject request{{"deviceId", 0}, {"type", kExport}, {"filePath", filePath}};
     LOG_INFO("Device ExportData filePath is: %s", qUtf8Printable(filePath));
     ScreenSaverHold::keepAwake();

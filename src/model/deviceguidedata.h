@@ -19,14 +19,18 @@ public:
     static DeviceGuideData *getInstance();
     explicit DeviceGuideData(QObject *parent = nullptr);
 
-    // path: a file "name" of DeviceUDiskModel's zipFileList. Always 0; the
-    // outcome comes as sigDeviceImportSuccess or sigDeviceImportFailure.
+    // path: a file "name" of DeviceUDiskModel's zipFileList. 0 when the
+    // request was sent; the outcome comes as sigDeviceImportSuccess or
+    // sigDeviceImportFailure. -1, with sigDeviceImportFailure, when the name
+    // leads to a link: the Middleware would read whatever it points to.
     Q_INVOKABLE int deviceImportData(QString path);
     // path: a disk "name" of DeviceUDiskModel's uDiskList; the archive
     // "device_settings_yyyyMMddhhmmss.zip" goes into that disk's top folder.
     // 0 when the request was sent (the outcome comes as sigDeviceExportSuccess
     // or sigDeviceExportFailure); -1, with sigDeviceExportFailure, when no
-    // disk has that name.
+    // disk has that name; -1, with sigDeviceExportTargetExists, when the
+    // disk already holds something (a file, a folder, a link) under the
+    // archive's name, which the export must neither replace nor follow.
     Q_INVOKABLE int deviceExportData(QString path);
 
     // The Middleware's status of the last failed export (20: disk full).
@@ -44,6 +48,7 @@ signals:
     void sigDeviceImportFailure();
     void sigDeviceExportSuccess();
     void sigDeviceExportFailure();
+    void sigDeviceExportTargetExists();
     void ackChanged();
 
 private:

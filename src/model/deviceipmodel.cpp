@@ -162,7 +162,7 @@ void DeviceIpModel::apply()
     flush();
 }
 
-void DeviceIpModel::flushEnded(int result)
+void DeviceIpModel::flushEnded(int result, int replyStatus)
 {
     // Only this model's apply() flushes it, each flush in the order asked.
     int wanted = m_flushOutcomesWanted.load();
@@ -171,7 +171,9 @@ void DeviceIpModel::flushEnded(int result)
             return;
     } while (!m_flushOutcomesWanted.compare_exchange_weak(wanted, wanted - 1));
     // Nothing to write counts as applied: the device holds these settings.
-    const Outcome outcome = result == 0 ? Applied : NoAnswer;
+    // A write the device answered with a status of its own was refused,
+    // as on the manual path.
+    const Outcome outcome = result != 0 ? NoAnswer : replyStatus != 0 ? outcomeOfRefusal(replyStatus) : Applied;
     QMetaObject::invokeMethod(this, [this, outcome] { emit applied(outcome); }, Qt::QueuedConnection);
 }
 

@@ -93,7 +93,7 @@ signals:
     void linkStatusChanged();
 
 protected:
-    void flushEnded(int result) override;
+    void flushEnded(int result, int replyStatus) override;
 
 private:
     // Completion functions of ipgetack; the registry runs them on the GUI thread.

@@ -5,6 +5,7 @@
 #include "usbmountlisting.h"
 
 #include <QJsonObject>
+#include <QThreadPool>
 
 REGISTER_MODEL(DeviceUDiskModel)
 
@@ -17,25 +18,57 @@ DeviceUDiskModel::DeviceUDiskModel(QObject *parent)
 
 int DeviceUDiskModel::uDiskSearch()
 {
-    QByteArray listing;
-    setDiskList(UsbMountListing::read(&listing) ? UsbMountListing::disksFromListing(listing) : QJsonArray());
+    setDiskList(searchDisks(false));
     return m_uDisk.size();
 }
 
 int DeviceUDiskModel::deviceSearchFile()
 {
     int total = 0;
-    QJsonArray disks = m_uDisk;
+    setDiskList(withFileLists(m_uDisk, &total));
+    return total;
+}
+
+bool DeviceUDiskModel::startSearch(bool withFiles)
+{
+    if (m_searching)
+        return false;
+    m_searching = true;
+    QThreadPool::globalInstance()->start([this, withFiles] {
+        const QJsonArray disks = searchDisks(withFiles);
+        // The model is a singleton that outlives every search.
+        QMetaObject::invokeMethod(
+            this,
+            [this, disks, withFiles] {
+                m_searching = false;
+                setDiskList(disks);
+                emit searchFinished(m_uDisk.size(), withFiles ? zipFileList().size() : 0);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+QJsonArray DeviceUDiskModel::searchDisks(bool withFiles)
+{
+    QByteArray listing;
+    const QJsonArray disks =
+        UsbMountListing::read(&listing) ? UsbMountListing::disksFromListing(listing) : QJsonArray();
+    int total = 0;
+    return withFiles ? withFileLists(disks, &total) : disks;
+}
+
+QJsonArray DeviceUDiskModel::withFileLists(QJsonArray disks, int *total)
+{
     for (int i = 0; i < disks.size(); ++i) {
         QJsonObject disk = disks.at(i).toObject();
         const QJsonArray files =
             UsbDiskArchives::zipFiles(disk.value("name").toString(), disk.value("path").toString());
         disk.insert("fileList", files);
         disks.replace(i, disk);
-        total += files.size();
+        *total += files.size();
     }
-    setDiskList(disks);
-    return total;
+    return disks;
 }
 
 void DeviceUDiskModel::setDiskList(const QJsonArray &disks)

@@ -10,7 +10,7 @@ QJsonArray UsbDiskArchives::zipFiles(const QString &diskName, const QString &mou
     if (mountPoint.isEmpty())
         return files;
     const QDir disk(mountPoint, QStringLiteral("*.zip"), QDir::Name,
-                    QDir::Files | QDir::Hidden | QDir::CaseSensitive);
+                    QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::CaseSensitive);
     for (const QString &fileName : disk.entryList()) {
         const QString suffix = QLatin1Char('/') + fileName;
         files.append(QJsonObject{{"name", diskName + suffix}, {"path", mountPoint + suffix}});

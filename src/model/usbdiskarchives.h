@@ -10,6 +10,8 @@ namespace UsbDiskArchives {
 // One file entry per archive, sorted by file name: {"name": diskName + "/" +
 // file name, "path": mountPoint + "/" + file name}. The match on ".zip" is
 // case-sensitive and includes hidden files; sub-folders are not searched.
+// Links are neither listed nor followed: the disk is outside input, and a
+// link would make the panel hand on a file elsewhere on the board.
 QJsonArray zipFiles(const QString &diskName, const QString &mountPoint);
 
 } // namespace UsbDiskArchives

@@ -4,6 +4,8 @@
 #include "devicepath.h"
 #include "qtlog2.h"
 
+#include <QFileInfo>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QTextCodec>
@@ -62,6 +64,44 @@ QString labelText(const QString &labelField)
     return labelField.left(close < 0 ? labelField.size() : close).mid(1);
 }
 
+QHash<QString, int> nameCounts(const QJsonArray &disks)
+{
+    QHash<QString, int> counts;
+    for (const QJsonValue &disk : disks)
+        ++counts[disk.toObject().value("name").toString()];
+    return counts;
+}
+
+QString nameWithPlace(const QString &label, const QString &place)
+{
+    return label + QStringLiteral(" (") + place + QLatin1Char(')');
+}
+
+void distinguishSharedNames(QJsonArray &disks)
+{
+    const QHash<QString, int> labels = nameCounts(disks);
+    QJsonArray named = disks;
+    for (int i = 0; i < named.size(); ++i) {
+        QJsonObject disk = named.at(i).toObject();
+        const QString label = disk.value("name").toString();
+        if (labels.value(label) > 1) {
+            disk.insert("name", nameWithPlace(label, QFileInfo(disk.value("path").toString()).fileName()));
+            named.replace(i, disk);
+        }
+    }
+    // Mount points in different folders may still end alike.
+    const QHash<QString, int> names = nameCounts(named);
+    for (int i = 0; i < named.size(); ++i) {
+        QJsonObject disk = named.at(i).toObject();
+        const QString label = disks.at(i).toObject().value("name").toString();
+        if (labels.value(label) > 1 && names.value(disk.value("name").toString()) > 1) {
+            disk.insert("name", nameWithPlace(label, disk.value("path").toString()));
+            named.replace(i, disk);
+        }
+    }
+    disks = named;
+}
+
 } // namespace
 
 bool UsbMountListing::read(QByteArray *listing)
@@ -93,5 +133,6 @@ QJsonArray UsbMountListing::disksFromListing(const QByteArray &listing)
         }
         disks.append(QJsonObject{{"path", mountPoint}, {"name", name}});
     }
+    distinguishSharedNames(disks);
     return disks;
 }

@@ -20,6 +20,13 @@ bool read(QByteArray *listing);
 // decoded. The name is the volume label up to its first blank or "]", or the
 // mount point for a volume without a label. Labels of "vfat" volumes are
 // GB2312 text; others are taken in the local 8-bit encoding.
+//
+// A label is the disk's own text, so two disks may carry the same one. The
+// screens hand a disk back by its name, so names are made unique: every
+// disk whose label another disk shares is named "LABEL (FOLDER)", FOLDER
+// being the last folder of its mount point (the whole mount point should
+// even that repeat). The operator tells them apart, and an action goes to
+// the disk chosen.
 QJsonArray disksFromListing(const QByteArray &listing);
 
 } // namespace UsbMountListing

@@ -8,6 +8,7 @@
 #include "simulatedmiddleware.h"
 #include "touchpaneldriver.h"
 
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -31,6 +32,7 @@ private slots:
     void ipApply_data();
     void ipApply();
     void ipResetWritesNothingUntilApply();
+    void ipAutomaticAppliedWithoutNotice_data();
     void ipAutomaticAppliedWithoutNotice();
     void silentDeviceLeavesThePanelUsable();
     void serialApply();
@@ -50,6 +52,7 @@ private slots:
     void maintenanceWithoutUsableDisk();
     void settingsExport_data();
     void settingsExport();
+    void disksOfOneLabelAndNamesWithMarkup();
     void upgradeFromDemoDisk_data();
     void upgradeFromDemoDisk();
     void settingsImport();
@@ -286,10 +289,28 @@ void TestConfigScreens::ipResetWritesNothingUntilApply()
     QTRY_COMPARE(noticeLine(1), QString("IP Settings successful"));
 }
 
+void TestConfigScreens::ipAutomaticAppliedWithoutNotice_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("accepted: no notice") << 0 << int(DeviceIpModel::Applied) << QString();
+    QTest::newRow("refused: the failure notice") << 3 << int(DeviceIpModel::Refused) << "IP Settings failed";
+}
+
 // Automatic addressing goes out as a plain write of the whole object; its
-// outcome reaches the pane, which shows no notice for it.
+// outcome reaches the pane, which shows a notice only when it failed.
 void TestConfigScreens::ipAutomaticAppliedWithoutNotice()
 {
+    QFETCH(int, status);
+    QFETCH(int, outcome);
+    QFETCH(QString, notice);
+    qRegisterMetaType<DeviceIpModel::Outcome>();
+    // The device holds a manual address, so that choosing automatic addressing changes something.
+    QVERIFY(m_sim.sendControl("set 1/7 dhcp 0").contains("ok"));
+    QVERIFY(reloadUntil("DeviceIpModel", [&] { return !qobject_cast<DeviceIpModel *>(model("DeviceIpModel"))->dhcp(); }));
+    if (status != 0)
+        QVERIFY(m_sim.sendControl(QString("status 1/7 %1").arg(status)).contains("ok"));
     QSignalSpy applied(qobject_cast<DeviceIpModel *>(model("DeviceIpModel")), &DeviceIpModel::applied);
     openSettings("netTab");
     m_panel->find("netTabBox")->setProperty("currentIndex", 0);
@@ -301,17 +322,23 @@ void TestConfigScreens::ipAutomaticAppliedWithoutNotice()
     QCOMPARE(sent.body.value("dhcp").toInt(), 1);
     QVERIFY(sent.body.value("ip").isObject());
     QTRY_COMPARE(applied.count(), 1);
-    QCOMPARE(applied.first().first().value<DeviceIpModel::Outcome>(), DeviceIpModel::Applied);
+    m_sim.sendControl("status 1/7 off");
+    QCOMPARE(int(applied.first().first().value<DeviceIpModel::Outcome>()), outcome);
     QCoreApplication::processEvents();
-    QVERIFY(!m_panel->floatingVisible("NotificationPanel"));
+    QCOMPARE(m_panel->floatingVisible("NotificationPanel"), !notice.isEmpty());
+    if (!notice.isEmpty()) {
+        QCOMPARE(noticeLine(1), notice);
+        QVERIFY(m_panel->tap(noticeButton()));
+        QTRY_VERIFY(!m_panel->anyFloatingVisible());
+    }
 }
 
 void TestConfigScreens::silentDeviceLeavesThePanelUsable()
 {
     // The device drops the link and refuses it for a while. Nothing reaches it
-    // and no outcome is claimed meanwhile; once it is back the apply has been
-    // carried out at most once, a notice shows only for a write the device
-    // took, and the operator still leaves through Return.
+    // meanwhile; once it is back the apply has been carried out at most once,
+    // the notice says whether the device took the write, and the operator
+    // still leaves through Return.
     openSettings("netTab");
     m_panel->find("netTabBox")->setProperty("currentIndex", 0);
     QVERIFY(m_panel->tap("manualRadio"));
@@ -320,22 +347,19 @@ void TestConfigScreens::silentDeviceLeavesThePanelUsable()
     m_sim.clearRequestLog();
     QVERIFY(m_panel->tap("applyButton"));
     QVERIFY(!m_sim.waitForRequest("write 1/7", 1500));
-    QVERIFY(!m_panel->floatingVisible("NotificationPanel"));
     QCOMPARE(m_panel->currentWin()->property("name").toString(), QString("ConfigurationWin"));
 
     QVERIFY(m_sim.waitForRequest("read", 20000));
     // Requests are carried out in order: once this read is back, the apply has been dealt with.
     reload("DeviceIpModel");
-    QCoreApplication::processEvents();
+    QTRY_VERIFY(m_panel->floatingVisible("NotificationPanel"));
     const QList<SimulatedMiddleware::Request> sent = writes(1, 7);
     QVERIFY(sent.size() <= 1);
-    QCOMPARE(m_panel->floatingVisible("NotificationPanel"), sent.size() == 1);
-    if (!sent.isEmpty()) {
+    if (!sent.isEmpty())
         QCOMPARE(sent.first().body.value("ip").toObject().value("ip3").toInt(), 78);
-        QCOMPARE(noticeLine(1), QString("IP Settings successful"));
-        QVERIFY(m_panel->tap(noticeButton()));
-        QTRY_VERIFY(!m_panel->anyFloatingVisible());
-    }
+    QCOMPARE(noticeLine(1), QString(sent.isEmpty() ? "IP Settings failed" : "IP Settings successful"));
+    QVERIFY(m_panel->tap(noticeButton()));
+    QTRY_VERIFY(!m_panel->anyFloatingVisible());
     QVERIFY(m_panel->tap(m_panel->currentWin()->property("returnButton").value<QQuickItem *>()));
     QCOMPARE(m_panel->currentWin()->property("name").toString(), QString("MainWinTop"));
 }
@@ -709,6 +733,52 @@ void TestConfigScreens::settingsExport()
     QCOMPARE(noticeLine(2), reason);
     QTRY_VERIFY(!m_panel->floatingVisible("ProcessingPanel"));
     m_sim.sendControl("disk-full off");
+}
+
+// Labels and file names are the disk's own text: two disks with one label
+// are told apart and the export goes to the one chosen; a name that looks
+// like markup is drawn as it is.
+void TestConfigScreens::disksOfOneLabelAndNamesWithMarkup()
+{
+    FakeUsbDisks disks(m_sysroot);
+    QStringList mountPoints;
+    for (const char *folder : {"usb3", "usb4"}) {
+        QDir(m_sysroot.path(QString("/mnt/") + folder)).removeRecursively();
+        mountPoints << disks.addDisk(folder, "SAME");
+    }
+    QFile file(mountPoints.at(1) + "/<b>fw.zip");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+
+    openAdvancedTab(3);
+    QVERIFY(m_panel->tap("exportButton"));
+    QObject *page = m_panel->find("usbPage");
+    QTRY_VERIFY(TouchPanelDriver::shown(m_panel->item("choice1", page)));
+    QCOMPARE(m_panel->find("choice0", page)->property("text").toString(), QString("SAME (usb3)"));
+    QCOMPARE(m_panel->find("choice1", page)->property("text").toString(), QString("SAME (usb4)"));
+    QVERIFY(m_panel->tap("choiceOk", page));
+    QVERIFY(waitForWrite(1, 49).body.value("filePath").toString().startsWith(mountPoints.at(0) + "/device_settings_"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->floatingVisible("NotificationPanel"), 10000);
+    QTRY_VERIFY(!m_panel->floatingVisible("ProcessingPanel"));
+    QVERIFY(m_panel->tap(noticeButton()));
+    QTRY_VERIFY(!m_panel->anyFloatingVisible());
+
+    QVERIFY(m_panel->tap("importButton"));
+    // The export's archive on the first disk, then the second disk's file.
+    QTRY_VERIFY(TouchPanelDriver::shown(m_panel->item("choice1", page)));
+    const QString shown = "SAME (usb4)/<b>fw.zip";
+    QCOMPARE(m_panel->find("choice1", page)->property("text").toString(), shown);
+    // Drawn as rich text, the tag would vanish and the rest turn bold.
+    const QList<QQuickItem *> labels = m_panel->item("choice1", page)->findChildren<QQuickItem *>();
+    QQuickItem *label = nullptr;
+    for (QQuickItem *item : labels) {
+        if (item->property("text").toString() == shown)
+            label = item;
+    }
+    QVERIFY(label);
+    const QFontMetricsF metrics(label->property("font").value<QFont>());
+    QVERIFY2(qAbs(label->property("contentWidth").toReal() - metrics.horizontalAdvance(shown)) < 2,
+             qPrintable(QString::number(label->property("contentWidth").toReal())));
+    QVERIFY(m_panel->tap("choiceCancel", page));
 }
 
 void TestConfigScreens::upgradeFromDemoDisk_data()

@@ -367,6 +367,8 @@ void TestDeviceModels::addressSettingsApply_data()
     QTest::newRow("manual, refused") << 0 << false << 3 << true << int(DeviceIpModel::Refused);
     QTest::newRow("automatic, was manual") << 0 << true << 0 << true << int(DeviceIpModel::Applied);
     QTest::newRow("automatic, already") << 1 << true << 0 << false << int(DeviceIpModel::Applied);
+    QTest::newRow("automatic, refused") << 0 << true << 3 << true << int(DeviceIpModel::Refused);
+    QTest::newRow("automatic, address in use") << 0 << true << 22 << true << int(DeviceIpModel::AddressConflict);
 }
 
 void TestDeviceModels::addressSettingsApply()

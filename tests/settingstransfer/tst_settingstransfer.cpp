@@ -55,6 +55,9 @@ private slots:
     void exportPaths_data();
     void exportPaths();
     void exportToUnknownDiskSendsNothing();
+    void exportRefusesWhatIsAlreadyThere_data();
+    void exportRefusesWhatIsAlreadyThere();
+    void importOfALinkSendsNothing();
     void exportOutcome_data();
     void exportOutcome();
     void screensPassASecondExportArgument();
@@ -186,6 +189,72 @@ void TestSettingsTransfer::exportToUnknownDiskSendsNothing()
     QCOMPARE(spy.size(), 0);
     QVERIFY(failure.wait(1000));
     QCOMPARE(ConfigModel::getInstance()->getValue("ScreenSaverTimeout").toInt(), 90);
+}
+
+void TestSettingsTransfer::exportRefusesWhatIsAlreadyThere_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a file") << "file";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a link to a file elsewhere") << "link";
+    QTest::newRow("a link leading nowhere") << "dangling link";
+}
+
+void TestSettingsTransfer::exportRefusesWhatIsAlreadyThere()
+{
+    // Whatever stands under the archive's name, the Middleware would write
+    // through it or over it. The name holds the second, so the next few
+    // seconds' names are planted.
+    QFETCH(QString, planted);
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("board-file");
+    QFile outsideFile(outside);
+    QVERIFY(outsideFile.open(QIODevice::WriteOnly));
+    QStringList plantedPaths;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = 0; second < 5; ++second) {
+        const QString path =
+            m_labelled + "/device_settings_" + now.addSecs(second).toString("yyyyMMddhhmmss") + ".zip";
+        plantedPaths << path;
+        if (planted == "file") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (planted == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            QVERIFY(QFile::link(planted == "link" ? outside : elsewhere.filePath("missing"), path));
+        }
+    }
+
+    DeviceGuideData *model = DeviceGuideData::getInstance();
+    QSignalSpy spy(model, &BaseModel::sigWriteJsonToMiddleWareCallBack);
+    QSignalSpy refused(model, &DeviceGuideData::sigDeviceExportTargetExists);
+    QSignalSpy failure(model, &DeviceGuideData::sigDeviceExportFailure);
+    QCOMPARE(model->deviceExportData("LABEL"), -1);
+    QVERIFY(refused.wait(1000));
+    QCOMPARE(spy.size(), 0);
+    QCOMPARE(failure.size(), 0);
+    QCOMPARE(ConfigModel::getInstance()->getValue("ScreenSaverTimeout").toInt(), 90);
+    for (const QString &path : plantedPaths) {
+        if (!QFile::remove(path))
+            QDir(path).removeRecursively();
+    }
+}
+
+void TestSettingsTransfer::importOfALinkSendsNothing()
+{
+    QTemporaryDir elsewhere;
+    QFile outside(elsewhere.filePath("settings.zip"));
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(outside.fileName(), m_labelled + "/linked.zip"));
+
+    DeviceGuideData *model = DeviceGuideData::getInstance();
+    QSignalSpy spy(model, &BaseModel::sigWriteJsonToMiddleWareCallBack);
+    QSignalSpy failure(model, &DeviceGuideData::sigDeviceImportFailure);
+    QCOMPARE(model->deviceImportData("LABEL/linked.zip"), -1);
+    QVERIFY(failure.wait(1000));
+    QCOMPARE(spy.size(), 0);
+    QVERIFY(QFile::remove(m_labelled + "/linked.zip"));
 }
 
 void TestSettingsTransfer::exportOutcome_data()

@@ -41,6 +41,7 @@ private slots:
     void maliciousLabelStaysText();
     void filesFoundBelowAMountPointWithABlank();
     void signalsOnlyWhenTheListChanges();
+    void searchOffTheGuiThread();
 
 private:
     ScratchSysroot m_sysroot;
@@ -69,10 +70,17 @@ void TestUDisk::diskNames_data()
     QTest::newRow("other file systems take the label as it is")
         << QByteArray("/dev/sda1 on /mnt/usb1 type exfat (rw) [\xE4\xB8\xAD\xE6\x96\x87]\n")
         << QJsonArray{disk("/mnt/usb1", QString::fromLocal8Bit("\xE4\xB8\xAD\xE6\x96\x87"))};
-    QTest::newRow("equal labels give two entries in listing order")
+    QTest::newRow("equal labels are told apart by their mount folders, in listing order")
         << QByteArray("/dev/sdb1 on /mnt/usb2 type vfat (rw) [DATA]\n"
+                      "/dev/sdc1 on /mnt/usb3 type vfat (rw) [OTHER]\n"
                       "/dev/sda1 on /mnt/usb1 type vfat (rw) [DATA]\n")
-        << QJsonArray{disk("/mnt/usb2", "DATA"), disk("/mnt/usb1", "DATA")};
+        << QJsonArray{disk("/mnt/usb2", "DATA (usb2)"), disk("/mnt/usb3", "OTHER"), disk("/mnt/usb1", "DATA (usb1)")};
+    QTest::newRow("equal labels in folders that end alike: the whole mount point")
+        << QByteArray("/dev/sda1 on /mnt/usb/a/sda type vfat (rw) [DATA]\n"
+                      "/dev/sdb1 on /mnt/usb/b/sda type vfat (rw) [DATA]\n"
+                      "/dev/sdc1 on /mnt/usb/c/sdc type vfat (rw) [DATA]\n")
+        << QJsonArray{disk("/mnt/usb/a/sda", "DATA (/mnt/usb/a/sda)"), disk("/mnt/usb/b/sda", "DATA (/mnt/usb/b/sda)"),
+                      disk("/mnt/usb/c/sdc", "DATA (sdc)")};
     QTest::newRow("a label is plain text, never a command")
         << QByteArray("/dev/sda1 on /mnt/usb1 type vfat (rw) [x;touch${IFS}/tmp/owned]\n")
         << QJsonArray{disk("/mnt/usb1", "x;touch${IFS}/tmp/owned")};
@@ -110,6 +118,12 @@ void TestUDisk::zipFilesOnDisk()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     QVERIFY(QDir().mkpath(root + "/folder.zip"));
+    // Links on the disk lead anywhere on the board; they are not offered.
+    QTemporaryDir board;
+    QFile boardFile(board.filePath("secret"));
+    QVERIFY(boardFile.open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(boardFile.fileName(), root + "/link.zip"));
+    QVERIFY(QFile::link(root + "/fw.zip", root + "/alias.zip"));
 
     const QJsonArray expected{
         QJsonObject{{"name", "LABEL/.hidden.zip"}, {"path", root + "/.hidden.zip"}},
@@ -179,16 +193,18 @@ void TestUDisk::namesLeadBackToTheirPlace()
 
     DeviceUDiskModel *model = DeviceUDiskModel::getInstance();
     QCOMPARE(model->uDiskSearch(), 3);
-    QCOMPARE(model->diskPathForName("DATA"), second);
+    QCOMPARE(model->diskPathForName("DATA (usb1)"), first);
+    QCOMPARE(model->diskPathForName("DATA (usb2)"), second);
     QCOMPARE(model->diskPathForName(unlabelled), unlabelled);
-    QCOMPARE(model->diskPathForName("NONE"), QString());
+    QCOMPARE(model->diskPathForName("DATA"), QString());
     // Before the files are listed, a name is read as disk name + path on it.
-    QCOMPARE(model->filePathForName("DATA/x.zip"), second + "/x.zip");
+    QCOMPARE(model->filePathForName("DATA (usb2)/x.zip"), second + "/x.zip");
     QCOMPARE(model->filePathForName(unlabelled + "/x.zip"), unlabelled + "/x.zip");
 
     QCOMPARE(model->deviceSearchFile(), 3);
-    QCOMPARE(model->filePathForName("DATA/only-here.zip"), first + "/only-here.zip");
-    QCOMPARE(model->filePathForName("DATA/both.zip"), second + "/both.zip");
+    QCOMPARE(model->filePathForName("DATA (usb1)/only-here.zip"), first + "/only-here.zip");
+    QCOMPARE(model->filePathForName("DATA (usb1)/both.zip"), first + "/both.zip");
+    QCOMPARE(model->filePathForName("DATA (usb2)/both.zip"), second + "/both.zip");
 }
 
 void TestUDisk::maliciousLabelStaysText()
@@ -253,6 +269,33 @@ void TestUDisk::signalsOnlyWhenTheListChanges()
     QCOMPARE(model->uDiskSearch(), 2);
     QCOMPARE(disksChanged.count(), 3);
     QCOMPARE(filesChanged.count(), 2);
+}
+
+void TestUDisk::searchOffTheGuiThread()
+{
+    ScratchSysroot sysroot;
+    FakeUsbDisks disks(sysroot);
+    const QString first = disks.addDisk("usb1", "DATA");
+    disks.addDisk("usb2");
+    for (const char *name : {"/a.zip", "/b.zip"}) {
+        QFile zip(first + name);
+        QVERIFY(zip.open(QIODevice::WriteOnly));
+    }
+    DeviceUDiskModel *model = DeviceUDiskModel::getInstance();
+    QSignalSpy finished(model, &DeviceUDiskModel::searchFinished);
+
+    QVERIFY(model->startSearch(true));
+    // One search at a time: a second tap starts nothing and answers nothing.
+    QVERIFY(!model->startSearch(false));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.takeFirst(), (QVariantList{2, 2}));
+    QCOMPARE(model->zipFileList().size(), 2);
+    QCOMPARE(model->uDiskList().at(1).toObject().value("path").toString(), sysroot.path("/mnt/usb2"));
+
+    QVERIFY(model->startSearch(false));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.takeFirst(), (QVariantList{2, 0}));
+    QCOMPARE(model->zipFileList().size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestUDisk)

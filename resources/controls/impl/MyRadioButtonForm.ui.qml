@@ -42,6 +42,7 @@ Item {
         anchors.right: form.right
         anchors.verticalCenter: form.verticalCenter
         elide: Text.ElideRight
+        textFormat: Text.PlainText
         color: Theme.textSoft
         font.pixelSize: form.res.fontSize
     }

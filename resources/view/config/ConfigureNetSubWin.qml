@@ -28,8 +28,8 @@ ConfigureNetSubWinForm {
     // False until the fields have been filled from the device's answers:
     // settings that arrive after the pane showed must still reach it.
     property bool filledFromDevice: false
-    // Only a manual address reports its outcome to the operator; automatic
-    // addressing is applied without a notice.
+    // A manual address reports every outcome to the operator; automatic
+    // addressing is applied without a notice and reports only a failure.
     property bool manualApplied: false
 
     PanelNotices {
@@ -235,12 +235,14 @@ ConfigureNetSubWinForm {
         }
 
         function onApplied(outcome) {
-            if (!pane.manualApplied)
-                return
-            if (outcome === DeviceIpModel.Applied)
-                notices.show(qsTr(" IP设置成功。"), "", qsTr("确定"), notices.closeOnly)
-            else if (outcome === DeviceIpModel.AddressConflict)
+            if (outcome === DeviceIpModel.Applied) {
+                if (pane.manualApplied)
+                    notices.show(qsTr(" IP设置成功。"), "", qsTr("确定"), notices.closeOnly)
+            } else if (outcome === DeviceIpModel.AddressConflict) {
                 notices.show(qsTr(" IP地址冲突，请重试。"), "", qsTr("确定"), notices.closeOnly)
+            } else {
+                notices.show(qsTr(" IP设置失败。"), "", qsTr("确定"), notices.closeOnly)
+            }
         }
     }
 }

@@ -10,6 +10,8 @@ ConfigureUpgradePageForm {
 
     property int pageState: 0
     property int secondsToRestart: 10
+    // A disk search this page started has not answered yet.
+    property bool searching: false
 
     readonly property QtObject uDisk: ModelSet.uDisk
     readonly property QtObject upgrader: ModelSet.upgrade
@@ -24,18 +26,24 @@ ConfigureUpgradePageForm {
     // would leave the progress panel up and the models' reads stopped until
     // the device restarts.
     function returnToFirstPage() {
+        searching = false
         if (pageState !== 4)
             pageState = 0
     }
 
+    // The disks are searched off the GUI thread; the button rests until the
+    // answer, so one tap starts one search.
     function search() {
-        if (!uDisk)
-            return
-        if (uDisk.uDiskSearch() <= 0) {
+        if (uDisk && uDisk.startSearch(true))
+            searching = true
+    }
+
+    function searched(disks, files) {
+        if (disks <= 0) {
             notices.show(qsTr("请插入U盘"), "", qsTr("确定"), notices.closeOnly)
             return
         }
-        if (uDisk.deviceSearchFile() <= 0) {
+        if (files <= 0) {
             notices.holdScreenSaver()
             notices.show(qsTr("未检测到固件升级包"), "", qsTr("确定"), notices.restoreReturnHomeAndClose)
             return
@@ -136,6 +144,7 @@ ConfigureUpgradePageForm {
 
     updateButton.text: TranslatorHelper.translator.tr(qsTr("固件升级"))
     updateButton.visible: pageState === 0
+    updateButton.enabled: !searching
     updateButton.onClicked: search()
     packages.visible: pageState !== 0
     packages.title.text: TranslatorHelper.translator.tr(qsTr("固件升级包："))
@@ -149,6 +158,17 @@ ConfigureUpgradePageForm {
             panel.title_tips2 = restartLine()
         if (secondsToRestart <= 0)
             restartNow()
+    }
+
+    Connections {
+        target: page.uDisk
+
+        function onSearchFinished(disks, files) {
+            if (!page.searching)
+                return
+            page.searching = false
+            page.searched(disks, files)
+        }
     }
 
     Connections {

@@ -8,6 +8,8 @@ ConfigureUsbTransferPageForm {
     id: page
 
     property int pageState: 0
+    // The list state a disk search of this page is for; 0 when none runs.
+    property int searchingFor: 0
 
     readonly property QtObject uDisk: ModelSet.uDisk
     readonly property QtObject transfer: ModelSet.settingsTransfer
@@ -16,23 +18,30 @@ ConfigureUsbTransferPageForm {
         id: notices
     }
 
+    // A search still running answers into nothing.
     function returnToFirstPage() {
         pageState = 0
+        searchingFor = 0
     }
 
     function showProcessing(text) {
         Locator.showFloating("ProcessingPanel", text)
     }
 
-    function openImport() {
-        if (!uDisk)
-            return
-        if (uDisk.uDiskSearch() <= 0) {
+    // The disks are searched off the GUI thread; the buttons rest until the
+    // answer, which opens the list the search was for.
+    function search(forState) {
+        if (uDisk && uDisk.startSearch(forState === 1))
+            searchingFor = forState
+    }
+
+    function openImport(disks, files) {
+        if (disks <= 0) {
             notices.holdScreenSaver()
             notices.show(qsTr("请插入U盘"), "", qsTr("确定"), notices.restoreReturnHomeAndClose)
             return
         }
-        if (uDisk.deviceSearchFile() <= 0) {
+        if (files <= 0) {
             notices.holdScreenSaver()
             notices.show(qsTr("未检测到配置文件"), "", qsTr("确定"), notices.restoreAllAndClose)
             return
@@ -41,10 +50,8 @@ ConfigureUsbTransferPageForm {
         pageState = 1
     }
 
-    function openExport() {
-        if (!uDisk)
-            return
-        if (uDisk.uDiskSearch() <= 0) {
+    function openExport(disks) {
+        if (disks <= 0) {
             notices.show(qsTr("请插入U盘"), "", qsTr("确定"), notices.closeOnly)
             return
         }
@@ -66,14 +73,29 @@ ConfigureUsbTransferPageForm {
 
     importButton.label.text: TranslatorHelper.translator.tr(qsTr("从U盘载入"))
     exportButton.label.text: TranslatorHelper.translator.tr(qsTr("备份到U盘"))
-    importButton.onClicked: openImport()
-    exportButton.onClicked: openExport()
+    importButton.onClicked: search(1)
+    exportButton.onClicked: search(2)
+    importButton.enabled: searchingFor === 0
+    exportButton.enabled: searchingFor === 0
     firstPage.visible: pageState === 0
     choices.visible: pageState !== 0
     choices.title.text: pageState === 2 ? TranslatorHelper.translator.tr(qsTr("U盘列表："))
                                         : TranslatorHelper.translator.tr(qsTr("载入文件："))
     choices.onCanceled: pageState = 0
     choices.onAccepted: startTransfer(name)
+
+    Connections {
+        target: page.uDisk
+
+        function onSearchFinished(disks, files) {
+            var forState = page.searchingFor
+            page.searchingFor = 0
+            if (forState === 1)
+                page.openImport(disks, files)
+            else if (forState === 2)
+                page.openExport(disks)
+        }
+    }
 
     Connections {
         target: page.transfer
@@ -97,6 +119,10 @@ ConfigureUsbTransferPageForm {
         function onSigDeviceExportSuccess() {
             page.pageState = 0
             notices.show(qsTr("备份成功"), "", qsTr("确定"), notices.restoreAllAndClose)
+        }
+        function onSigDeviceExportTargetExists() {
+            page.pageState = 0
+            notices.show(qsTr("备份失败"), qsTr("失败原因：文件已存在"), qsTr("确定"), notices.restoreAllAndClose)
         }
         function onSigDeviceExportFailure() {
             page.pageState = 0
