@@ -14,6 +14,17 @@ bool hasMarker(const QByteArray &picture, int at, char marker)
     return at >= 0 && at + 1 < picture.size() && picture.at(at) == char(0xFF) && picture.at(at + 1) == marker;
 }
 
+// Where the picture's data ends: hardware encoders may pad a picture with
+// zero or 0xFF bytes after its end-of-image marker (to a word or a line of
+// their own), which is no sign of a picture cut short.
+int endOfData(const QByteArray &picture)
+{
+    int end = picture.size();
+    while (end > 0 && (picture.at(end - 1) == char(0x00) || picture.at(end - 1) == char(0xFF)))
+        --end;
+    return end;
+}
+
 void report(Outcome *outcome, Outcome value)
 {
     if (outcome)
@@ -44,7 +55,7 @@ QImage decode(const QByteArray &picture, const QSize &wanted, Outcome *outcome)
         report(outcome, Outcome::NotJpeg);
         return QImage();
     }
-    if (!hasMarker(picture, picture.size() - 2, char(0xD9))) {
+    if (!hasMarker(picture, endOfData(picture) - 2, char(0xD9))) {
         report(outcome, Outcome::CutShort);
         return QImage();
     }

@@ -25,8 +25,9 @@ enum class Outcome {
     Decoded,
     // Does not start with the JPEG start-of-image marker.
     NotJpeg,
-    // Does not end with the end-of-image marker: a picture cut short decodes
-    // into a partly grey frame that would be shown as if it were whole.
+    // Does not end with the end-of-image marker (padding of zero or 0xFF
+    // bytes after it aside): a picture cut short decodes into a partly grey
+    // frame that would be shown as if it were whole.
     CutShort,
     // Declares a size beyond kMaxWidth x kMaxHeight.
     TooLarge,

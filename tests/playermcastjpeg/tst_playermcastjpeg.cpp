@@ -330,6 +330,7 @@ void TestPlayerMCastJpeg::picturesAtTheDecoder_data()
     QTest::newRow("BMP") << encoded(filled(QSize(64, 48), Qt::red), "BMP") << int(Outcome::NotJpeg);
     QTest::newRow("GIF") << gifBytes() << int(Outcome::NotJpeg);
     QTest::newRow("JPEG cut short") << small.left(small.size() * 2 / 3) << int(Outcome::CutShort);
+    QTest::newRow("JPEG padded after its end marker") << small + QByteArray(7, '\0') << int(Outcome::Decoded);
     QTest::newRow("PNG between JPEG markers")
         << QByteArray::fromHex("ffd8") + png + QByteArray::fromHex("ffd9") << int(Outcome::Undecodable);
     QTest::newRow("JPEG of the largest size taken") << encoded(filled(bound, Qt::red), "JPG") << int(Outcome::Decoded);
