@@ -1,11 +1,10 @@
 #include "playermcastjpeg.h"
 
+#include "monotonicclock.h"
 #include "panelenvironment.h"
+#include "previewdecoder.h"
 #include "qtlog2.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QImageReader>
 #include <QNetworkInterface>
 #include <QUdpSocket>
 
@@ -14,8 +13,6 @@
 namespace {
 // Largest UDP payload over IPv4: every datagram fits whole.
 const int kMaxDatagramSize = 65536;
-// JPEG decoders shrink by 1/2, 1/4 and 1/8 while decoding.
-const int kLargestDecodeDenominator = 8;
 } // namespace
 
 const char *const PlayerMCastJpeg::kDefaultGroup = "239.255.43.21";
@@ -25,20 +22,34 @@ PlayerMCastJpeg::PlayerMCastJpeg(QObject *parent, quint16 port)
     , udpSocket(new QUdpSocket(this))
     , groupAddress(configuredGroup())
     , m_datagram(kMaxDatagramSize, Qt::Uninitialized)
+    , m_clock(monotonicMs)
     , m_receiveBufferSize(0)
     , m_deliveredPictures(0)
+    , m_refusedPictures(0)
+    , m_decoder(new PreviewDecoder)
 {
-    // A loopback "group" only ever receives from this machine.
-    const QHostAddress bindAddress =
-        groupAddress.isLoopback() ? groupAddress : QHostAddress(QHostAddress::AnyIPv4);
-    if (!udpSocket->bind(bindAddress, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
-        LOG_ERROR("bind preview port %d failure: %s", int(port), qUtf8Printable(udpSocket->errorString()));
-    } else {
+    m_decoderThread.setObjectName(QStringLiteral("PreviewDecoder"));
+    m_decoder->moveToThread(&m_decoderThread);
+    connect(m_decoder, &PreviewDecoder::decoded, this, &PlayerMCastJpeg::deliver, Qt::QueuedConnection);
+    connect(m_decoder, &PreviewDecoder::refused, this, [this] { ++m_refusedPictures; }, Qt::QueuedConnection);
+    m_decoderThread.start();
+
+    bindSocket(port);
+    if (udpSocket->state() == QAbstractSocket::BoundState) {
         enlargeReceiveBuffer();
         if (!groupAddress.isLoopback())
             joinGroup();
     }
     connect(udpSocket, &QUdpSocket::readyRead, this, &PlayerMCastJpeg::processPendingDatagrams);
+}
+
+PlayerMCastJpeg::~PlayerMCastJpeg()
+{
+    m_decoderThread.quit();
+    m_decoderThread.wait();
+    // Its thread has ended, so nothing runs in it any more; a decode still
+    // queued for it goes with it.
+    delete m_decoder;
 }
 
 QHostAddress PlayerMCastJpeg::group() const
@@ -54,6 +65,40 @@ int PlayerMCastJpeg::receiveBufferSize() const
 quint64 PlayerMCastJpeg::deliveredPictures() const
 {
     return m_deliveredPictures;
+}
+
+quint64 PlayerMCastJpeg::refusedPictures() const
+{
+    return m_refusedPictures;
+}
+
+QHostAddress PlayerMCastJpeg::boundAddress() const
+{
+    return udpSocket->localAddress();
+}
+
+void PlayerMCastJpeg::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+void PlayerMCastJpeg::bindSocket(quint16 port)
+{
+    const auto mode = QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint;
+    // Bound to the group, the socket gets only what is sent to the group:
+    // datagrams any host sends to the device's own addresses never reach it.
+    // A loopback "group" only ever receives from this machine.
+    if (udpSocket->bind(groupAddress, port, mode))
+        return;
+    if (groupAddress.isLoopback()) {
+        LOG_ERROR("bind preview port %d failure: %s", int(port), qUtf8Printable(udpSocket->errorString()));
+        return;
+    }
+    LOG_WARN("bind preview port %d to group %s failure: %s; receiving on every address instead", int(port),
+             qUtf8Printable(groupAddress.toString()), qUtf8Printable(udpSocket->errorString()));
+    udpSocket->abort();
+    if (!udpSocket->bind(QHostAddress(QHostAddress::AnyIPv4), port, mode))
+        LOG_ERROR("bind preview port %d failure: %s", int(port), qUtf8Printable(udpSocket->errorString()));
 }
 
 void PlayerMCastJpeg::enlargeReceiveBuffer()
@@ -111,11 +156,13 @@ void PlayerMCastJpeg::processPendingDatagrams()
     // chunk in the same batch must not discard it. When the GUI thread fell
     // behind and several completed, only the newest is worth decoding.
     QByteArray newest;
+    PreviewPictureAssembler::Sender sender;
     while (udpSocket->hasPendingDatagrams()) {
-        const qint64 read = udpSocket->readDatagram(m_datagram.data(), m_datagram.size());
+        const qint64 read = udpSocket->readDatagram(m_datagram.data(), m_datagram.size(), &sender.address,
+                                                    &sender.port);
         if (read < 0)
             break;
-        if (m_assembler.addDatagram(m_datagram.constData(), read))
+        if (m_assembler.addDatagram(m_datagram.constData(), read, sender, m_clock()))
             newest = m_assembler.takePicture();
     }
     if (newest.isEmpty())
@@ -125,30 +172,11 @@ void PlayerMCastJpeg::processPendingDatagrams()
     const QSize wanted = wantedFrameSize();
     if (wanted.isEmpty())
         return;
-    ++m_deliveredPictures;
-    dispatchFrame(decode(newest, wanted));
+    m_decoder->submit(newest, wanted);
 }
 
-QImage PlayerMCastJpeg::decode(QByteArray &picture, const QSize &wanted)
+void PlayerMCastJpeg::deliver(const QImage &frame)
 {
-    // A JPEG picture decodes straight to a half, quarter or eighth of its
-    // size for a fraction of a full decode: a 1080p picture shown at 960x540
-    // costs about a third and needs no scaling after. The smallest such
-    // fraction that still covers the wanted size is asked for, so the
-    // decoder never scales on its own (it would smooth, which costs more than
-    // the whole decode); the item scales the rest, fast.
-    QBuffer buffer(&picture);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize full = reader.size();
-    QSize decoded = full;
-    for (int denominator = 2; full.isValid() && denominator <= kLargestDecodeDenominator; denominator *= 2) {
-        const QSize fraction(full.width() / denominator, full.height() / denominator);
-        if (fraction.width() < wanted.width() || fraction.height() < wanted.height())
-            break;
-        decoded = fraction;
-    }
-    if (decoded != full)
-        reader.setScaledSize(decoded);
-    return reader.read();
+    ++m_deliveredPictures;
+    dispatchFrame(frame);
 }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-bool PreviewPictureAssembler::addDatagram(const char *data, qint64 size)
+bool PreviewPictureAssembler::addDatagram(const char *data, qint64 size, const Sender &sender, qint64 nowMs)
 {
     PreviewDatagram::Header header;
     if (!PreviewDatagram::parseHeader(data, size, &header))
@@ -15,6 +15,8 @@ bool PreviewPictureAssembler::addDatagram(const char *data, qint64 size)
 
     const qint64 payloadSize = size - PreviewDatagram::kHeaderSize;
     if (header.chunkOffset < 0 || qint64(header.chunkOffset) + payloadSize > header.totalSize)
+        return false;
+    if (!acceptSender(sender, nowMs))
         return false;
 
     if (header.sequence != m_lastSequence) {
@@ -31,6 +33,28 @@ bool PreviewPictureAssembler::addDatagram(const char *data, qint64 size)
         std::memcpy(m_picture.data() + m_filled, data + PreviewDatagram::kHeaderSize, size_t(payloadSize));
     m_filled += payloadSize;
     return payloadSize > 0 && hasCompletePicture();
+}
+
+bool PreviewPictureAssembler::addDatagram(const char *data, qint64 size)
+{
+    return addDatagram(data, size, Sender(), 0);
+}
+
+bool PreviewPictureAssembler::acceptSender(const Sender &sender, qint64 nowMs)
+{
+    const bool isSource = m_hasSource && sender.port == m_source.port && sender.address == m_source.address;
+    if (!isSource) {
+        if (m_hasSource && nowMs - m_sourceHeardMs < kSourceSilenceMs)
+            return false;
+        // Nothing of the old source's picture carries over to the new one.
+        m_lastSequence = 0xFFFFFFFFu;
+        m_picture = QByteArray();
+        m_filled = 0;
+        m_source = sender;
+        m_hasSource = true;
+    }
+    m_sourceHeardMs = nowMs;
+    return true;
 }
 
 bool PreviewPictureAssembler::hasCompletePicture() const

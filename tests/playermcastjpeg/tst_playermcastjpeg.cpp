@@ -1,5 +1,6 @@
 #include "playermcastjpeg.h"
 #include "previewdatagram.h"
+#include "previewjpeg.h"
 #include "previewpictures.h"
 #include "videoitem.h"
 
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUdpSocket>
+#include <QtEndian>
 #include <QtTest>
 
 #include <unistd.h>
@@ -31,6 +33,45 @@ QByteArray jpegOf(const QColor &color)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG");
     return jpeg;
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage filled(const QSize &size, const QColor &color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// The JPEG picture with another size written into its frame header: a few
+// hundred bytes that declare a picture of any size.
+QByteArray withDeclaredSize(QByteArray jpeg, const QSize &size)
+{
+    const int frameHeader = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+    if (frameHeader < 0)
+        return QByteArray();
+    // Marker, segment length, sample precision, then height and width.
+    uchar *dimensions = reinterpret_cast<uchar *>(jpeg.data()) + frameHeader + 5;
+    qToBigEndian<quint16>(quint16(size.height()), dimensions);
+    qToBigEndian<quint16>(quint16(size.width()), dimensions + 2);
+    return jpeg;
+}
+
+// A 1x1 red GIF: header, screen descriptor with a two-colour table, image
+// descriptor, LZW data, trailer. Qt writes no GIF.
+QByteArray gifBytes()
+{
+    return QByteArray::fromHex("474946383961010001008000"
+                               "00ff0000000000"
+                               "2c00000000010001000002024401003b");
 }
 
 // Paints the item until a frame shows or the time is up; null when none came.
@@ -112,17 +153,33 @@ int receiveMulticastInNamespace()
     item.setSize(QSizeF(32, 24));
     item.setPlayerCtl(&player);
 
+    const QHostAddress group{QString::fromLatin1(PlayerMCastJpeg::kDefaultGroup)};
+    if (player.boundAddress() != group) {
+        fprintf(stderr, "the socket is bound to %s, not to the group\n", qPrintable(player.boundAddress().toString()));
+        return 1;
+    }
+
+    // Sent to the device's own address (here the only one there is), a
+    // picture is not the preview's: any host could send it there.
     QUdpSocket sender;
     sender.bind(QHostAddress(QHostAddress::AnyIPv4), 0);
+    for (const QByteArray &datagram : datagramsOf(2, jpegOf(Qt::green), 300))
+        sender.writeDatagram(datagram, QHostAddress(QHostAddress::LocalHost), PreviewDatagram::kPort);
+    auto *socket = player.findChild<QUdpSocket *>();
+    if (socket->hasPendingDatagrams()) {
+        fprintf(stderr, "a datagram sent to the device's own address reached the preview\n");
+        return 1;
+    }
+    player.processPendingDatagrams();
+
     sender.setMulticastInterface(QNetworkInterface::interfaceFromName("lo"));
     sender.setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
-    const QHostAddress group{QString::fromLatin1(PlayerMCastJpeg::kDefaultGroup)};
     for (const QByteArray &datagram : datagramsOf(3, jpegOf(Qt::red), 300))
         sender.writeDatagram(datagram, group, PreviewDatagram::kPort);
 
     const QImage frame = waitForFrame(item, 5000);
-    if (frame.isNull() || !isReddish(frame.pixelColor(5, 5))) {
-        fprintf(stderr, "no picture arrived through the multicast group\n");
+    if (frame.isNull() || !isReddish(frame.pixelColor(5, 5)) || player.deliveredPictures() != 1) {
+        fprintf(stderr, "the picture sent to the group was not the one shown\n");
         return 1;
     }
     return 0;
@@ -139,6 +196,10 @@ private slots:
     void pictureSurvivesTheNextOneStartingInTheSameBatch();
     void receiveBufferHoldsSeveralPictures();
     void decodesOnlyWhileAnItemIsShown();
+    void picturesAtTheDecoder_data();
+    void picturesAtTheDecoder();
+    void secondSenderCannotBreakTheStream_data();
+    void secondSenderCannotBreakTheStream();
     void multicastGroupInNetworkNamespace();
 
     void cleanup();
@@ -245,9 +306,108 @@ void TestPlayerMCastJpeg::decodesOnlyWhileAnItemIsShown()
 
     item.setVisible(true);
     receive(2, Qt::blue);
-    QCOMPARE(player.deliveredPictures(), quint64(1));
+    QTRY_COMPARE(player.deliveredPictures(), quint64(1));
     const QImage frame = waitForFrame(item, 0);
     QVERIFY2(!frame.isNull() && isBluish(frame.pixelColor(5, 5)), "the shown item got no frame");
+}
+
+void TestPlayerMCastJpeg::picturesAtTheDecoder_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<int>("outcome");
+    using PreviewJpeg::Outcome;
+
+    const QByteArray small = jpegOf(Qt::red);
+    const QByteArray png = encoded(filled(QSize(64, 48), Qt::red), "PNG");
+    QTest::newRow("JPEG declaring 65000x65000")
+        << withDeclaredSize(small, QSize(65000, 65000)) << int(Outcome::TooLarge);
+    const QSize bound(PreviewJpeg::kMaxWidth, PreviewJpeg::kMaxHeight);
+    QTest::newRow("JPEG declaring one column too many")
+        << withDeclaredSize(small, bound + QSize(1, 0)) << int(Outcome::TooLarge);
+    QTest::newRow("JPEG declaring one row too many")
+        << withDeclaredSize(small, bound + QSize(0, 1)) << int(Outcome::TooLarge);
+    QTest::newRow("PNG") << png << int(Outcome::NotJpeg);
+    QTest::newRow("BMP") << encoded(filled(QSize(64, 48), Qt::red), "BMP") << int(Outcome::NotJpeg);
+    QTest::newRow("GIF") << gifBytes() << int(Outcome::NotJpeg);
+    QTest::newRow("JPEG cut short") << small.left(small.size() * 2 / 3) << int(Outcome::CutShort);
+    QTest::newRow("JPEG padded after its end marker") << small + QByteArray(7, '\0') << int(Outcome::Decoded);
+    QTest::newRow("PNG between JPEG markers")
+        << QByteArray::fromHex("ffd8") + png + QByteArray::fromHex("ffd9") << int(Outcome::Undecodable);
+    QTest::newRow("JPEG of the largest size taken") << encoded(filled(bound, Qt::red), "JPG") << int(Outcome::Decoded);
+}
+
+// Each picture arrives whole over the network and reaches the decoder alone;
+// only a JPEG within the size bound becomes a frame, and the stream goes on.
+void TestPlayerMCastJpeg::picturesAtTheDecoder()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(int, outcome);
+    QVERIFY(!picture.isEmpty());
+    const bool taken = outcome == int(PreviewJpeg::Outcome::Decoded);
+
+    PreviewJpeg::Outcome decoded = PreviewJpeg::Outcome::Decoded;
+    QCOMPARE(PreviewJpeg::decode(picture, QSize(32, 24), &decoded).isNull(), !taken);
+    QCOMPARE(int(decoded), outcome);
+
+    LoopbackPreview preview;
+    PlayerMCastJpeg &player = preview.player;
+    QUdpSocket sender;
+    const auto receive = [&](quint32 sequence, const QByteArray &jpeg) {
+        for (const QByteArray &datagram : datagramsOf(sequence, jpeg, 1400))
+            QCOMPARE(sender.writeDatagram(datagram, QHostAddress::LocalHost, preview.port), qint64(datagram.size()));
+        player.processPendingDatagrams();
+    };
+    receive(1, picture);
+    QTRY_COMPARE(player.deliveredPictures() + player.refusedPictures(), quint64(1));
+    QCOMPARE(player.deliveredPictures(), quint64(taken ? 1 : 0));
+    QCOMPARE(preview.item.queuedFrames(), taken ? 1 : 0);
+
+    preview.item.clearScreen();
+    receive(2, jpegOf(Qt::blue));
+    QTRY_COMPARE(player.deliveredPictures(), quint64(taken ? 2 : 1));
+    const QImage frame = waitForFrame(preview.item, 0);
+    QVERIFY2(!frame.isNull() && isBluish(frame.pixelColor(5, 5)), "the stream did not go on");
+}
+
+void TestPlayerMCastJpeg::secondSenderCannotBreakTheStream_data()
+{
+    QTest::addColumn<int>("intrusionSize");
+    // The other host's red picture is cut to this many bytes per datagram,
+    // and only its first datagram is sent, each time with a new sequence.
+    QTest::newRow("a new picture's first chunk after each chunk") << 100;
+    QTest::newRow("a whole picture after each chunk") << 65000;
+}
+
+// A second host sends to the preview after each datagram of the real source:
+// every real picture still shows, and nothing of the other host's does.
+void TestPlayerMCastJpeg::secondSenderCannotBreakTheStream()
+{
+    QFETCH(int, intrusionSize);
+    LoopbackPreview preview;
+    PlayerMCastJpeg &player = preview.player;
+    // The source never falls silent, however slowly the test runs.
+    player.setClock([] { return qint64(0); });
+
+    QUdpSocket source;
+    QUdpSocket intruder;
+    QVERIFY(source.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QVERIFY(intruder.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const QByteArray red = jpegOf(Qt::red);
+    quint32 intrusion = 1000;
+    const int pictureCount = 3;
+    for (int picture = 1; picture <= pictureCount; ++picture) {
+        for (const QByteArray &datagram : datagramsOf(quint32(picture), jpegOf(Qt::blue), 200)) {
+            QCOMPARE(source.writeDatagram(datagram, QHostAddress::LocalHost, preview.port), qint64(datagram.size()));
+            const QByteArray foreign = datagramsOf(intrusion++, red, intrusionSize).first();
+            QCOMPARE(intruder.writeDatagram(foreign, QHostAddress::LocalHost, preview.port), qint64(foreign.size()));
+        }
+        player.processPendingDatagrams();
+        QTRY_COMPARE(player.deliveredPictures(), quint64(picture));
+        const QImage frame = waitForFrame(preview.item, 0);
+        QVERIFY2(!frame.isNull() && isBluish(frame.pixelColor(5, 5)),
+                 qPrintable(QString("picture %1 not shown as sent").arg(picture)));
+    }
+    QCOMPARE(player.refusedPictures(), quint64(0));
 }
 
 void TestPlayerMCastJpeg::receiveBufferHoldsSeveralPictures()

@@ -1,0 +1,331 @@
+// What a hostile preview stream costs the panel: small JPEG pictures whose
+// header declares 65000x65000 pixels, sent continuously over loopback to a
+// player feeding a shown 960x540 item. Against it, the baseline: the same
+// pictures with their true size in the header, at the same rate. For each,
+// the process's peak memory (VmHWM, reset before the run) and the largest gap
+// between two answers of a 10 ms timer on the GUI thread, which stands for a
+// tap or the power button's poll. Goal: the hostile stream costs at most
+// 1.25 times the baseline's peak memory and 3 times its largest gap.
+//
+// Last, the real load for comparison: 1920x1080 pictures at 25/s, the
+// receiving side's processor time per delivered picture against decoding the
+// same pictures whole (the decode cost per 1080p picture).
+//
+// Sends only to 127.0.0.1.
+#include "playermcastjpeg.h"
+#include "previewdatagram.h"
+#include "previewpictures.h"
+#include "scratchsysroot.h"
+#include "videoitem.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTimer>
+#include <QUdpSocket>
+#include <QtEndian>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+const double kSmallRate = 50.0;
+const int kSmallSeconds = 5;
+// Runs of each stream, interleaved; the quietest counts, as load from
+// elsewhere on the machine only ever adds to the gaps.
+const int kRounds = 2;
+const QSize kDeclaredHostile(65000, 65000);
+const QSize kRealSize(1920, 1080);
+const double kRealRate = 25.0;
+const int kRealSeconds = 6;
+const int kRealPictureCount = 8;
+const int kChunkSize = 1400;
+const int kTapIntervalMs = 10;
+const int kRepaintIntervalMs = 16;
+const double kMemoryGoal = 1.25;
+const double kGapGoal = 3.0;
+
+double cpuSecondsOf(clockid_t clock)
+{
+    timespec now;
+    clock_gettime(clock, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// Peak resident memory of this process, in KiB.
+qint64 peakMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Sets the peak back to what is resident now, so that each run shows its own.
+bool resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+QByteArray flatJpeg(const QSize &size, const QColor &color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 80);
+    return jpeg;
+}
+
+// The same bytes with another size in the frame header.
+QByteArray withDeclaredSize(QByteArray jpeg, const QSize &size)
+{
+    const int frameHeader = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+    if (frameHeader < 0)
+        return QByteArray();
+    uchar *dimensions = reinterpret_cast<uchar *>(jpeg.data()) + frameHeader + 5;
+    qToBigEndian<quint16>(quint16(size.height()), dimensions);
+    qToBigEndian<quint16>(quint16(size.width()), dimensions + 2);
+    return jpeg;
+}
+
+// Sends the pictures in turn at the rate on its own thread, each picture as
+// one burst; sequences count up so every picture is new.
+class Replayer
+{
+public:
+    Replayer(const QList<QByteArray> &pictures, quint16 port, double rate, int count)
+        : m_port(port)
+        , m_rate(rate)
+        , m_count(count)
+    {
+        for (int i = 0; i < pictures.size(); ++i)
+            m_bursts << PreviewPictures::datagramsOf(0, pictures.at(i), kChunkSize);
+    }
+
+    void start()
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+    void join() { m_thread.join(); }
+    bool finished() const { return m_finished; }
+    double cpuSeconds() const { return m_cpuSeconds; }
+
+private:
+    void run()
+    {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(m_port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        timespec next;
+        clock_gettime(CLOCK_MONOTONIC, &next);
+        const long periodNs = long(1e9 / m_rate);
+        for (int i = 0; i < m_count; ++i) {
+            for (QByteArray datagram : qAsConst(m_bursts.at(i % m_bursts.size()))) {
+                qToLittleEndian<quint32>(quint32(i + 1), datagram.data());
+                ::sendto(fd, datagram.constData(), size_t(datagram.size()), 0, reinterpret_cast<sockaddr *>(&to),
+                         sizeof to);
+            }
+            next.tv_nsec += periodNs;
+            while (next.tv_nsec >= 1000000000L) {
+                next.tv_nsec -= 1000000000L;
+                ++next.tv_sec;
+            }
+            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+        }
+        ::close(fd);
+        m_cpuSeconds = cpuSecondsOf(CLOCK_THREAD_CPUTIME_ID);
+        m_finished = true;
+    }
+
+    quint16 m_port;
+    double m_rate;
+    int m_count;
+    QList<QList<QByteArray>> m_bursts;
+    std::thread m_thread;
+    std::atomic<bool> m_finished{false};
+    double m_cpuSeconds = 0;
+};
+
+quint16 freeLoopbackPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    return probe.localPort();
+}
+
+struct RunResult {
+    int sent = 0;
+    quint64 delivered = 0;
+    qint64 peakKiB = 0;
+    double largestGapMs = 0;
+    double cpuPerPictureMs = 0;
+};
+
+RunResult runStream(const QList<QByteArray> &pictures, double rate, int seconds)
+{
+    const quint16 port = freeLoopbackPort();
+    PlayerMCastJpeg player(nullptr, port);
+    VideoItem item;
+    item.setSize(QSizeF(960, 540));
+    item.setPlayerCtl(&player);
+
+    RunResult result;
+    result.sent = int(rate * seconds);
+    Replayer replayer(pictures, port, rate, result.sent);
+
+    // The taps: a timer on the GUI thread; a gap between two of its answers
+    // is a time the panel would not have answered a finger either.
+    QElapsedTimer sinceTap;
+    double largestGapMs = 0;
+    QTimer tap;
+    tap.setTimerType(Qt::PreciseTimer);
+    tap.setInterval(kTapIntervalMs);
+    QObject::connect(&tap, &QTimer::timeout, [&] {
+        if (!replayer.finished())
+            largestGapMs = qMax(largestGapMs, sinceTap.nsecsElapsed() / 1e6);
+        sinceTap.restart();
+    });
+    // The repaints of a shown window, each taking the item's frames, so that
+    // the item's queue does not fill with frames no one paints.
+    QTimer repaint;
+    repaint.setInterval(kRepaintIntervalMs);
+    QObject::connect(&repaint, &QTimer::timeout, &item, &VideoItem::clearScreen);
+
+    resetPeakMemory();
+    const double cpuStart = cpuSecondsOf(CLOCK_PROCESS_CPUTIME_ID);
+    sinceTap.start();
+    tap.start();
+    repaint.start();
+    replayer.start();
+    QEventLoop loop;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        if (!replayer.finished())
+            return;
+        watch.stop();
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    });
+    watch.start(50);
+    loop.exec();
+    replayer.join();
+    tap.stop();
+    const double cpu = cpuSecondsOf(CLOCK_PROCESS_CPUTIME_ID) - cpuStart - replayer.cpuSeconds();
+    result.delivered = player.deliveredPictures();
+    result.peakKiB = peakMemoryKiB();
+    result.largestGapMs = largestGapMs;
+    result.cpuPerPictureMs = result.delivered ? cpu * 1000.0 / double(result.delivered) : 0;
+    return result;
+}
+
+double decodeAloneMs(const QList<QByteArray> &pictures)
+{
+    const int rounds = 5;
+    const double start = cpuSecondsOf(CLOCK_THREAD_CPUTIME_ID);
+    int decoded = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (const QByteArray &jpeg : pictures)
+            decoded += QImage::fromData(jpeg).isNull() ? 0 : 1;
+    }
+    return decoded ? (cpuSecondsOf(CLOCK_THREAD_CPUTIME_ID) - start) * 1000.0 / decoded : 0;
+}
+
+// The run with the smaller gap and peak of the two (figure by figure); the
+// first round has nothing to compare with.
+RunResult quieter(const RunResult &kept, const RunResult &run, int round)
+{
+    if (round == 0)
+        return run;
+    RunResult result = run;
+    result.delivered = qMax(kept.delivered, run.delivered);
+    result.peakKiB = qMin(kept.peakKiB, run.peakKiB);
+    result.largestGapMs = qMin(kept.largestGapMs, run.largestGapMs);
+    return result;
+}
+
+void printRun(const char *name, const RunResult &run, const RunResult &baseline)
+{
+    std::printf("  %-9s delivered %4llu of %4d; peak memory %7.1f MiB (%.2fx baseline); largest gap between taps "
+                "%7.1f ms (%.2fx baseline)\n",
+                name, static_cast<unsigned long long>(run.delivered), run.sent, run.peakKiB / 1024.0,
+                baseline.peakKiB > 0 ? double(run.peakKiB) / baseline.peakKiB : 0.0, run.largestGapMs,
+                baseline.largestGapMs > 0 ? run.largestGapMs / baseline.largestGapMs : 0.0);
+    std::fflush(stdout);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The player receives on loopback and joins no group.
+    qputenv("PANEL_PREVIEW_GROUP", "127.0.0.1");
+    QGuiApplication app(argc, argv);
+    ScratchSysroot sysroot;
+    sysroot.installLoggerConfig();
+
+    const QByteArray wellFormed = flatJpeg(QSize(160, 90), QColor(40, 90, 200));
+    const QByteArray hostile = withDeclaredSize(wellFormed, kDeclaredHostile);
+    if (hostile.isEmpty()) {
+        std::fprintf(stderr, "bench_hostilepreview: no baseline frame header in the picture\n");
+        return 1;
+    }
+    std::printf("hostile preview stream: %d-byte JPEG pictures at %.0f/s for %d s over loopback to a shown 960x540 "
+                "item; baseline: the same pictures declaring their true 160x90, hostile: declaring %dx%d; taps: "
+                "a %d ms timer on the GUI thread; quietest of %d rounds\n",
+                int(wellFormed.size()), kSmallRate, kSmallSeconds, kDeclaredHostile.width(),
+                kDeclaredHostile.height(), kTapIntervalMs, kRounds);
+    if (!resetPeakMemory())
+        std::printf("  (the peak memory cannot be reset here: each run shows the peak so far)\n");
+    std::fflush(stdout);
+
+    // The decoder's first picture loads the JPEG plugin; no run pays for it.
+    QImage::fromData(wellFormed);
+    RunResult baseline;
+    RunResult attack;
+    for (int round = 0; round < kRounds; ++round) {
+        baseline = quieter(baseline, runStream({wellFormed}, kSmallRate, kSmallSeconds), round);
+        attack = quieter(attack, runStream({hostile}, kSmallRate, kSmallSeconds), round);
+    }
+    printRun("baseline", baseline, baseline);
+    printRun("hostile", attack, baseline);
+    const double memoryRatio = baseline.peakKiB > 0 ? double(attack.peakKiB) / baseline.peakKiB : 0;
+    const double gapRatio = baseline.largestGapMs > 0 ? attack.largestGapMs / baseline.largestGapMs : 0;
+    const bool goalMet = attack.delivered == 0 && memoryRatio <= kMemoryGoal && gapRatio <= kGapGoal;
+    std::printf("  goal: no hostile picture shown, peak memory <= %.2fx and largest gap <= %.1fx of baseline: %s\n",
+                kMemoryGoal, kGapGoal, goalMet ? "ok" : "ABOVE GOAL");
+
+    QList<QByteArray> real;
+    qint64 realBytes = 0;
+    for (int i = 0; i < kRealPictureCount; ++i) {
+        real << PreviewPictures::makeJpeg(kRealSize, i);
+        realBytes += real.last().size();
+    }
+    const double decodeMs = decodeAloneMs(real);
+    const RunResult stream = runStream(real, kRealRate, kRealSeconds);
+    std::printf("real stream: %dx%d JPEG (%.0f KiB average) at %.0f/s for %d s: delivered %llu of %d; receiving "
+                "%.1f ms CPU per picture, %.2fx a whole decode alone (%.1f ms); peak memory %.1f MiB, largest gap "
+                "between taps %.1f ms\n",
+                kRealSize.width(), kRealSize.height(), realBytes / 1024.0 / kRealPictureCount, kRealRate,
+                kRealSeconds, static_cast<unsigned long long>(stream.delivered), stream.sent,
+                stream.cpuPerPictureMs, decodeMs > 0 ? stream.cpuPerPictureMs / decodeMs : 0.0, decodeMs,
+                stream.peakKiB / 1024.0, stream.largestGapMs);
+    return goalMet ? 0 : 1;
+}
