@@ -22,9 +22,12 @@ protected:
 };
 
 // A child whose files cannot grow past a size: the kernel refuses the write
-// that would pass it and stops the program with SIGXFSZ (restored to its
-// default, should this process ignore it). However fast the program writes,
-// no single file outgrows the bound between two looks at it.
+// that would pass it and sends SIGXFSZ, which ends a program that does not
+// handle it (its default is restored and it is unblocked, should the
+// starting thread ignore or block it). unzip does not die of it: it reports
+// the failed write, asks whether to go on, reads end-of-file and gives up.
+// However fast the program writes, no single file outgrows the bound between
+// two looks at it.
 class FileSizeLimitedProcess : public QProcess
 {
 public:
@@ -41,6 +44,10 @@ protected:
         const rlimit limit{static_cast<rlim_t>(m_maxFileSize), static_cast<rlim_t>(m_maxFileSize)};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::signal(SIGXFSZ, SIG_DFL);
+        sigset_t fileSizeSignal;
+        sigemptyset(&fileSizeSignal);
+        sigaddset(&fileSizeSignal, SIGXFSZ);
+        ::sigprocmask(SIG_UNBLOCK, &fileSizeSignal, nullptr);
     }
 
 private:
