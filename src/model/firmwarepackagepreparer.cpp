@@ -17,11 +17,6 @@ FirmwarePackagePreparer::~FirmwarePackagePreparer()
     m_thread.wait();
 }
 
-bool FirmwarePackagePreparer::busy() const
-{
-    return m_busy;
-}
-
 bool FirmwarePackagePreparer::startJob()
 {
     if (m_busy)

@@ -34,7 +34,6 @@ public:
     // Removes the work directory of the last prepare(), then emits discarded().
     // False, and nothing started, while a job runs.
     bool discard();
-    bool busy() const;
 
 signals:
     // unpacked: FirmwarePackageUnpacker::unpack()'s result; index: its index.

@@ -28,8 +28,3 @@ qint64 UnpackedSizeWatch::countedBytes() const
 {
     return m_counted;
 }
-
-qint64 UnpackedSizeWatch::limit() const
-{
-    return m_limit;
-}

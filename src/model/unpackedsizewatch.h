@@ -19,7 +19,6 @@ public:
     bool withinLimit();
     // The sum of the last withinLimit().
     qint64 countedBytes() const;
-    qint64 limit() const;
 
 private:
     const QString m_folder;
