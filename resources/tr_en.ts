@@ -358,6 +358,10 @@ user information, language</translation>
         <translation>No firmware update package detected</translation>
     </message>
     <message>
+        <source>正在准备升级包...</source>
+        <translation>Preparing the update package…</translation>
+    </message>
+    <message>
         <source>固件升级失败</source>
         <translation>Failed to firmware update</translation>
     </message>

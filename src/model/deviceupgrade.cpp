@@ -6,7 +6,6 @@
 #include "qtlog2.h"
 #include "upgraderequestbuilder.h"
 
-#include <QDir>
 #include <QJsonDocument>
 
 REGISTER_MODEL(DeviceUpgrade)
@@ -23,11 +22,14 @@ QJsonObject modelDocument(const QString &modelName)
 
 DeviceUpgrade::DeviceUpgrade(QObject *parent)
     : BaseModel(parent)
+    , m_preparing(false)
     , m_user(0)
     , extractPath(QStringLiteral("/usr/Tarnis/bin/upgrade/"))
 {
     _className = QStringLiteral("DeviceUpgrade");
     _fileName = QStringLiteral("DeviceUpgrade.json");
+    connect(&m_preparer, &FirmwarePackagePreparer::prepared, this, &DeviceUpgrade::packagePrepared);
+    connect(&m_preparer, &FirmwarePackagePreparer::discarded, this, &DeviceUpgrade::packageDiscarded);
 }
 
 int DeviceUpgrade::user() const
@@ -50,45 +52,51 @@ int DeviceUpgrade::upgrade(QString path)
         LOG_ERROR("upgradeFilePath is null");
         return -1;
     }
-    QString name = path;
-    if (unzipUpgradeFile(name) != 0) {
-        LOG_ERROR("unzip file open error");
+    if (m_preparing) {
+        LOG_ERROR("upgrade refused, the package %s is still being prepared", qUtf8Printable(firmwareFilePath));
         return -1;
+    }
+    LOG_INFO("unzip UpgradeFile Path: %s", qUtf8Printable(path));
+    firmwareFilePath = DeviceUDiskModel::getInstance()->filePathForName(path);
+    LOG_INFO("Firmware File Path: %s", qUtf8Printable(firmwareFilePath));
+    // A new package replaces the whole index, so nothing of an earlier package
+    // (whose files are gone) can reach the request.
+    upgradeFileMap.clear();
+    m_preparing = m_preparer.prepare(firmwareFilePath, DevicePath::fixed(extractPath));
+    return m_preparing ? 0 : -1;
+}
+
+void DeviceUpgrade::packagePrepared(bool unpacked, const UpgradeFileIndex &index)
+{
+    upgradeFileMap = index;
+    if (!unpacked) {
+        LOG_ERROR("unzip file open error");
+        m_preparing = false;
+        emit sigUpgradeNotStarted();
+        return;
     }
     QJsonObject request;
     if (upgradeRequestJsonMake(request) != 0) {
         LOG_ERROR("request json make error");
-        discardUnpackedPackage();
-        return -1;
+        // The files serve only the upgrade that did not start; on the board
+        // they take room on the root file system.
+        upgradeFileMap.clear();
+        m_preparer.discard();
+        return;
     }
-    // Set without a change signal: the screen shows its progress panel from
-    // the return value, and only its own reset to 0 is announced.
+    // Set without a change signal: the screen shows its progress panel on
+    // sigUpgradeStarted, and only its own reset to 0 is announced.
     m_user = 1;
+    m_preparing = false;
     LOG_INFO("upgrade json: %s", QJsonDocument(request).toJson(QJsonDocument::Indented).constData());
     emit sigWriteJsonToMiddleWare(1, 13, 0, 0, 0, 0, request);
-    return 0;
+    emit sigUpgradeStarted();
 }
 
-int DeviceUpgrade::unzipUpgradeFile(QString &name)
+void DeviceUpgrade::packageDiscarded()
 {
-    LOG_INFO("unzip UpgradeFile Path: %s", qUtf8Printable(name));
-    firmwareFilePath = DeviceUDiskModel::getInstance()->filePathForName(name);
-    LOG_INFO("Firmware File Path: %s", qUtf8Printable(firmwareFilePath));
-
-    // A new package replaces the whole index, so nothing of an earlier package
-    // (whose files are gone) can reach the request.
-    FirmwarePackageUnpacker unpacker(DevicePath::fixed(extractPath));
-    const bool unpacked = unpacker.unpack(firmwareFilePath);
-    upgradeFileMap = unpacker.index();
-    return unpacked ? 0 : -1;
-}
-
-void DeviceUpgrade::discardUnpackedPackage()
-{
-    // The files serve only the upgrade that did not start; on the board they
-    // take room on the root file system.
-    QDir(DevicePath::fixed(extractPath)).removeRecursively();
-    upgradeFileMap.clear();
+    m_preparing = false;
+    emit sigUpgradeNotStarted();
 }
 
 int DeviceUpgrade::upgradeRequestJsonMake(QJsonObject &request)

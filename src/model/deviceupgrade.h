@@ -2,6 +2,7 @@
 #define DEVICEUPGRADE_H
 
 #include "basemodel.h"
+#include "firmwarepackagepreparer.h"
 #include "firmwarepackageunpacker.h"
 
 #include <QJsonObject>
@@ -12,9 +13,15 @@
 // hands the resulting request to the Middleware (write 1/13), which flashes.
 // Progress then arrives through DeviceUpgradeSta.
 //
-// `user` is 1 from a successful upgrade() until the screen acknowledges the
-// end of the upgrade and sets it back to 0; DeviceUpgradeSta uses it to tell
-// an upgrade started here from one started elsewhere.
+// The package is prepared (listed, checked, unpacked, and removed again when
+// it starts no upgrade) on a thread of its own, which can take minutes on the
+// board: upgrade() only starts the preparation, and the outcome arrives as
+// sigUpgradeStarted() or sigUpgradeNotStarted(). The screen shows that it is
+// busy in between.
+//
+// `user` is 1 from the moment the request is sent until the screen
+// acknowledges the end of the upgrade and sets it back to 0; DeviceUpgradeSta
+// uses it to tell an upgrade started here from one started elsewhere.
 class DeviceUpgrade : public BaseModel
 {
     Q_OBJECT
@@ -24,15 +31,16 @@ public:
     static DeviceUpgrade *getInstance();
     explicit DeviceUpgrade(QObject *parent = nullptr);
 
-    // path: a file "name" of DeviceUDiskModel's zipFileList. 0 when the request
-    // was sent; -1 when the package could not be unpacked (it does not fit on
-    // the board, say) or nothing in it fits this chassis. Nothing is sent then,
-    // and nothing of the package is left in the work directory.
+    // path: a file "name" of DeviceUDiskModel's zipFileList. Returns at once:
+    // 0 when the package's preparation started, -1 when the path is empty or
+    // another package is still being prepared (nothing is started then, and
+    // no outcome signal follows). After 0, exactly one outcome follows:
+    // sigUpgradeStarted() once the request is sent, or sigUpgradeNotStarted()
+    // when the package could not be unpacked (it does not fit on the board,
+    // say) or nothing in it fits this chassis; nothing is sent then, and
+    // nothing of the package is left in the work directory.
     Q_INVOKABLE int upgrade(QString path);
 
-    // Finds the package of a zipFileList name, unpacks it into extractPath and
-    // indexes it; 0 on success, -1 on failure.
-    int unzipUpgradeFile(QString &name);
     // Builds the request from the package index, the firmware version document
     // and the controller model id. 0; -1 when no section fits; -3 when this
     // model is not registered.
@@ -43,10 +51,17 @@ public:
 
 signals:
     void userChanged();
+    // The outcomes of an upgrade() that returned 0.
+    void sigUpgradeStarted();
+    void sigUpgradeNotStarted();
 
 private:
-    void discardUnpackedPackage();
+    void packagePrepared(bool unpacked, const UpgradeFileIndex &index);
+    void packageDiscarded();
 
+    FirmwarePackagePreparer m_preparer;
+    // From upgrade() until its outcome is emitted.
+    bool m_preparing;
     int m_user;
     UpgradeFileIndex upgradeFileMap;
     QString firmwareFilePath;

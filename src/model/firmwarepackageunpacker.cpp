@@ -2,6 +2,7 @@
 
 #include "commandrunner.h"
 #include "qtlog2.h"
+#include "unpackedsizewatch.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -25,6 +27,19 @@ bool leavesFolder(const QString &entryName)
         return true;
     static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
     return entryName.split(separators).contains(QStringLiteral(".."));
+}
+
+// unzip lists a control character of a name in caret form ("^J" for a line
+// feed, "^?" for delete) and drops or replaces it when it writes the file, so
+// ".^J." in the listing can become ".." on the disk. Caret forms and control
+// characters both refuse the name; no firmware file name has either.
+bool holdsControlCharacter(const QString &entryName)
+{
+    static const QRegularExpression caretForm(QStringLiteral("\\^[@-_?]"));
+    if (entryName.contains(caretForm))
+        return true;
+    return std::any_of(entryName.cbegin(), entryName.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 bool isInside(const QString &path, const QString &folder)
@@ -68,25 +83,33 @@ bool FirmwarePackageUnpacker::unpack(const QString &packagePath)
     if (workDirectory.exists())
         workDirectory.removeRecursively();
 
-    if (!QFileInfo(packagePath).isAbsolute() || !QFileInfo(packagePath).isFile()) {
+    const QFileInfo package(packagePath);
+    if (package.isSymLink()) {
+        LOG_ERROR("package refused, %s is a symbolic link", qUtf8Printable(packagePath));
+        return false;
+    }
+    if (!package.isAbsolute() || !package.isFile()) {
         LOG_ERROR("no package file at %s", qUtf8Printable(packagePath));
         return false;
     }
-    if (!entriesStayInside(packagePath) || !fitsOnTarget(packagePath))
+    if (!entryNamesAreSafe(packagePath))
+        return false;
+    const qint64 limit = unpackLimit(packagePath);
+    if (limit < 0)
         return false;
     if (!QDir().mkpath(m_workDirectory)) {
         LOG_ERROR("cannot create %s", qUtf8Printable(m_workDirectory));
         return false;
     }
     // A failed or refused unpack leaves nothing behind, links least of all.
-    if (!extract(packagePath) || !linksStayInside()) {
+    if (!extract(packagePath, limit) || !linksStayInside()) {
         workDirectory.removeRecursively();
         return false;
     }
     return indexTopFolder();
 }
 
-bool FirmwarePackageUnpacker::entriesStayInside(const QString &packagePath) const
+bool FirmwarePackageUnpacker::entryNamesAreSafe(const QString &packagePath) const
 {
     QByteArray listing;
     if (CommandRunner::instance()->run("unzip", {"-Z1", packagePath}, &listing) != 0) {
@@ -99,11 +122,15 @@ bool FirmwarePackageUnpacker::entriesStayInside(const QString &packagePath) cons
             LOG_ERROR("package refused, entry leaves the work folder: %s", qUtf8Printable(entryName));
             return false;
         }
+        if (holdsControlCharacter(entryName)) {
+            LOG_ERROR("package refused, entry name holds a control character: %s", qUtf8Printable(entryName));
+            return false;
+        }
     }
     return true;
 }
 
-bool FirmwarePackageUnpacker::fitsOnTarget(const QString &packagePath) const
+qint64 FirmwarePackageUnpacker::unpackLimit(const QString &packagePath) const
 {
     // The archive's summary line: "N files, X bytes uncompressed, Y bytes compressed: Z%".
     QByteArray summary;
@@ -116,7 +143,7 @@ bool FirmwarePackageUnpacker::fitsOnTarget(const QString &packagePath) const
     const qint64 size = match.hasMatch() ? match.captured(1).toLongLong(&ok) : 0;
     if (!ok) {
         LOG_ERROR("cannot tell the unpacked size of package %s", qUtf8Printable(packagePath));
-        return false;
+        return -1;
     }
     const qint64 available = storageOf(m_workDirectory).bytesAvailable();
     // No file system holds half of what a 64-bit size can say; above that the sum would overflow.
@@ -125,16 +152,29 @@ bool FirmwarePackageUnpacker::fitsOnTarget(const QString &packagePath) const
     if (!fits) {
         LOG_ERROR("package refused, %lld bytes unpacked do not fit in the %lld bytes free at %s",
                   static_cast<long long>(size), static_cast<long long>(available), qUtf8Printable(m_workDirectory));
-        return false;
+        return -1;
     }
-    return true;
+    return qMin(size + kUnpackedSizeMargin, available - kFreeSpaceReserve);
 }
 
-bool FirmwarePackageUnpacker::extract(const QString &packagePath) const
+bool FirmwarePackageUnpacker::extract(const QString &packagePath, qint64 limit) const
 {
-    const QStringList arguments{"-u", packagePath, "-d", m_workDirectory};
+    // -o, not -u: the work directory is empty, so the only file unzip can
+    // find already there is an earlier entry of the same name in this
+    // archive, and -u would stop to ask whether to replace it. -o lets the
+    // later entry win without asking, as the tools that add a newer copy of
+    // a file to the end of an archive intend and as ZIP readers take it.
+    const QStringList arguments{"-o", packagePath, "-d", m_workDirectory};
     LOG_INFO("cmd is: unzip %s", qUtf8Printable(arguments.join(QLatin1Char(' '))));
-    const int status = CommandRunner::instance()->run("unzip", arguments, nullptr, kUnzipTimeoutMs);
+    UnpackedSizeWatch watch(m_workDirectory, limit);
+    const int status = CommandRunner::instance()->runWatched(
+        "unzip", arguments, limit, [&watch] { return watch.withinLimit(); }, kUnzipTimeoutMs);
+    // Counted once more: unzip may have written the excess after the last look.
+    if (!watch.withinLimit()) {
+        LOG_ERROR("package refused, it wrote %lld bytes, more than the %lld it may",
+                  static_cast<long long>(watch.countedBytes()), static_cast<long long>(limit));
+        return false;
+    }
     if (status == 0)
         return true;
     if (status > 0) {

@@ -1,12 +1,14 @@
 #include "deviceinitstatusmodel.h"
 #include "deviceipmodel.h"
 #include "fakeusbdisks.h"
+#include "holdingcommandrunner.h"
 #include "modelmanager.h"
 #include "protocolv4manager.h"
 #include "qmlwarningguard.h"
 #include "scratchsysroot.h"
 #include "simulatedmiddleware.h"
 #include "touchpaneldriver.h"
+#include "ziparchivewriter.h"
 
 #include <QFontMetricsF>
 #include <QJsonArray>
@@ -55,6 +57,7 @@ private slots:
     void disksOfOneLabelAndNamesWithMarkup();
     void upgradeFromDemoDisk_data();
     void upgradeFromDemoDisk();
+    void upgradeRefusedAfterPreparing();
     void settingsImport();
     void factoryReset_data();
     void factoryReset();
@@ -80,6 +83,10 @@ private:
     void takeDeviceAway();
     void bringDeviceBack();
     void useDemoDisks();
+    // The package is being prepared (its unzip held): the screen says so, and
+    // a tap is answered by the busy panel while nothing beneath reacts. Then
+    // the preparation goes on.
+    void answerWhilePreparing(HoldingCommandRunner &held, QObject *page);
 
     ScratchSysroot m_sysroot;
     QTemporaryDir m_workingDirectory;
@@ -800,10 +807,13 @@ void TestConfigScreens::upgradeFromDemoDisk()
     QTRY_VERIFY(TouchPanelDriver::shown(m_panel->item("choice0", page)));
     QCOMPARE(m_panel->find("choice0", page)->property("text").toString(),
              QString("DEMO_USB/Tarnis_Firmware_Demo.zip"));
+    HoldingCommandRunner held("unzip");
     QVERIFY(m_panel->tap("choiceOk", page));
+    answerWhilePreparing(held, page);
     const SimulatedMiddleware::Request request = waitForWrite(1, 13);
     QCOMPARE(request.body.value("upgradeFile").toString(), m_sysroot.path("/mnt/usb1/Tarnis_Firmware_Demo.zip"));
     QVERIFY(m_panel->floatingVisible("ProgressBarPanel"));
+    QCOMPARE(writes(1, 13).size(), 1);
 
     QCOMPARE(m_sim.sendControl("finish-upgrade"), QString("ok"));
     QVERIFY(reloadUntil("DeviceUpgradeSta", [&] { return m_panel->floatingVisible("NotificationPanel"); }));
@@ -833,6 +843,53 @@ void TestConfigScreens::upgradeFromDemoDisk()
              model("ConfigModel")->property("savedScreemTimeout").toInt());
     waitForReconnection();
     m_sim.sendControl("fail-section off");
+}
+
+void TestConfigScreens::answerWhilePreparing(HoldingCommandRunner &held, QObject *page)
+{
+    QVERIFY(held.waitUntilHeld(5000));
+    QVERIFY(m_panel->floatingVisible("ProcessingPanel"));
+    QObject *processing = m_panel->floating("ProcessingPanel");
+    QCOMPARE(processing->property("message").toString(), QString("Preparing the update package…"));
+    QQuickItem *touchArea = nullptr;
+    for (QQuickItem *child : qobject_cast<QQuickItem *>(processing)->childItems()) {
+        if (QByteArray(child->metaObject()->className()).startsWith("QQuickMouseArea"))
+            touchArea = child;
+    }
+    QVERIFY(touchArea);
+    QSignalSpy answered(touchArea, SIGNAL(pressedChanged()));
+    // The confirm button again: the panel above it takes the tap.
+    QVERIFY(m_panel->tap("choiceOk", page));
+    QVERIFY(!answered.isEmpty());
+    QVERIFY(held.waitUntilHeld(0));
+    QVERIFY(!m_panel->floatingVisible("NotificationPanel"));
+    held.release();
+}
+
+void TestConfigScreens::upgradeRefusedAfterPreparing()
+{
+    FakeUsbDisks disks(m_sysroot);
+    const QString mountPoint = disks.addDisk("usb3", "SPARE");
+    QDir(mountPoint).removeRecursively();
+    ZipArchiveWriter package;
+    package.addFile("PKG/T_Ctrl/CtrlCardExec.sh", "script");
+    package.addFile("PKG/T_Ctrl/.\n./evil", "evil");
+    QVERIFY(package.save(mountPoint + "/fw.zip"));
+
+    HoldingCommandRunner held("unzip");
+    openAdvancedTab(2);
+    QVERIFY(m_panel->tap("updateButton"));
+    QObject *page = m_panel->find("upgradePage");
+    QTRY_VERIFY(TouchPanelDriver::shown(m_panel->item("choice0", page)));
+    QVERIFY(m_panel->tap("choiceOk", page));
+    answerWhilePreparing(held, page);
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->floatingVisible("NotificationPanel"), 10000);
+    QCOMPARE(noticeLine(1), QString("Failed to firmware update"));
+    QTRY_VERIFY(!m_panel->floatingVisible("ProcessingPanel"));
+    QVERIFY(m_panel->tap(noticeButton()));
+    QTRY_VERIFY(!m_panel->floatingVisible("NotificationPanel"));
+    QVERIFY(writes(1, 13).isEmpty());
 }
 
 void TestConfigScreens::settingsImport()

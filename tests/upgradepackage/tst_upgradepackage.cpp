@@ -11,6 +11,7 @@
 #include <QtTest>
 
 using FileList = QList<QByteArray>;
+Q_DECLARE_METATYPE(ZipArchiveWriter)
 
 namespace {
 // Runs commands for real and remembers their arguments.
@@ -24,7 +25,49 @@ public:
         calls << QStringList(program) + arguments;
         return CommandRunner::run(program, arguments, output, timeoutMs);
     }
+    int runWatched(const QString &program, const QStringList &arguments, qint64 maxFileSize,
+                   const std::function<bool()> &keepRunning, int timeoutMs) override
+    {
+        calls << QStringList(program) + arguments;
+        return CommandRunner::runWatched(program, arguments, maxFileSize, keepRunning, timeoutMs);
+    }
+    bool unpacked() const
+    {
+        return std::any_of(calls.cbegin(), calls.cend(), [](const QStringList &call) { return call.contains("-d"); });
+    }
     QList<QStringList> calls;
+};
+
+// Lists the package for real, then plays an unzip that writes far more than
+// the package declares: a slice of bytes into one file before each look,
+// until it is told to stop.
+class FloodingCommandRunner : public SpyCommandRunner
+{
+public:
+    static const int kSlice = 512 * 1024;
+
+    int runWatched(const QString &program, const QStringList &arguments, qint64 maxFileSize,
+                   const std::function<bool()> &keepRunning, int) override
+    {
+        calls << QStringList(program) + arguments;
+        fileSizeLimit = maxFileSize;
+        const QString folder = arguments.value(arguments.indexOf("-d") + 1);
+        QDir().mkpath(folder + "/PKG/T_MVR");
+        QFile image(folder + "/PKG/T_MVR/FPGA.dat");
+        if (!image.open(QIODevice::WriteOnly))
+            return 1;
+        for (int look = 1; look <= 64; ++look) {
+            image.write(QByteArray(kSlice, '\0'));
+            image.flush();
+            if (!keepRunning()) {
+                stoppedAtLook = look;
+                return -1;
+            }
+        }
+        return 0;
+    }
+    qint64 fileSizeLimit = 0;
+    int stoppedAtLook = 0;
 };
 } // namespace
 
@@ -51,6 +94,9 @@ private slots:
     void unusablePackageFails();
     void packageThatDoesNotFitIsNeverUnpacked_data();
     void packageThatDoesNotFitIsNeverUnpacked();
+    void hostilePackages_data();
+    void hostilePackages();
+    void unzipIsStoppedOnceItWritesMoreThanDeclared();
 
 private:
     // Makes a package from the file names (content: the name itself).
@@ -322,8 +368,87 @@ void TestUpgradePackage::packageThatDoesNotFitIsNeverUnpacked()
 
     SpyCommandRunner runner;
     QVERIFY(!unpacker.unpack(m_disk + "/big.zip"));
-    for (const QStringList &call : qAsConst(runner.calls))
-        QVERIFY2(!call.contains("-d"), qPrintable(call.join(' ')));
+    QVERIFY(!runner.unpacked());
+    QVERIFY(unpacker.index().isEmpty());
+    QCOMPARE(filesBelow(m_work), QStringList());
+}
+
+void TestUpgradePackage::hostilePackages_data()
+{
+    QTest::addColumn<ZipArchiveWriter>("package");
+    QTest::addColumn<bool>("onDiskAsLink");
+    QTest::addColumn<bool>("unzipRuns");
+    QTest::addColumn<QByteArray>("script");
+
+    ZipArchiveWriter twice;
+    twice.addFile("PKG/T_Ctrl/CtrlCardExec.sh", "old");
+    twice.addNewerFile("PKG/T_Ctrl/CtrlCardExec.sh", "new");
+    QTest::newRow("the same name twice, the second newer: unpacked without a question")
+        << twice << false << true << QByteArray("new");
+
+    ZipArchiveWriter lying;
+    lying.addFile("PKG/T_Ctrl/CtrlCardExec.sh", "script");
+    lying.addZeroFile("PKG/T_MVR/FPGA.dat", 8 * 1024 * 1024, 1000);
+    QTest::newRow("8 MB declared as 1000 bytes") << lying << false << true << QByteArray();
+
+    const QList<QByteArray> controlNames{"PKG/.\n./evil", "PKG/T_4xDVI_O/FPGA\x01.dat", "PKG/T_4xDVI_O/FPGA\x7f.dat",
+                                         "PKG/T_4xDVI_O/FPGA^J.dat"};
+    const QList<const char *> controlRows{"line feed between two dots", "control character in a file name",
+                                          "delete character in a file name", "caret form spelled out"};
+    for (int i = 0; i < controlNames.size(); ++i) {
+        ZipArchiveWriter named;
+        named.addFile("PKG/T_Ctrl/CtrlCardExec.sh", "script");
+        named.addFile(controlNames.at(i), "evil");
+        QTest::newRow(controlRows.at(i)) << named << false << false << QByteArray();
+    }
+
+    ZipArchiveWriter honest;
+    honest.addFile("PKG/T_Ctrl/CtrlCardExec.sh", "script");
+    QTest::newRow("package file that is a link") << honest << true << false << QByteArray();
+}
+
+// Each package either unpacks as it should or is refused, quickly and with
+// nothing left in the work folder.
+void TestUpgradePackage::hostilePackages()
+{
+    QFETCH(ZipArchiveWriter, package);
+    QFETCH(bool, onDiskAsLink);
+    QFETCH(bool, unzipRuns);
+    QFETCH(QByteArray, script);
+
+    const QString onDisk = m_disk + "/fw.zip";
+    const QString real = onDiskAsLink ? m_scratch->path("/elsewhere/fw.zip") : onDisk;
+    QVERIFY(package.save(real));
+    if (onDiskAsLink)
+        QVERIFY(QFile::link(real, onDisk));
+
+    SpyCommandRunner runner;
+    FirmwarePackageUnpacker unpacker(m_work);
+    QCOMPARE(unpacker.unpack(onDisk), !script.isEmpty());
+    QCOMPARE(runner.unpacked(), unzipRuns);
+    if (script.isEmpty()) {
+        QVERIFY(unpacker.index().isEmpty());
+        QCOMPARE(filesBelow(m_work), QStringList());
+        return;
+    }
+    QFile unpacked(unpacker.index().value("T_Ctrl").value("CtrlCardExec.sh"));
+    QVERIFY(unpacked.open(QIODevice::ReadOnly));
+    QCOMPARE(unpacked.readAll(), script);
+}
+
+void TestUpgradePackage::unzipIsStoppedOnceItWritesMoreThanDeclared()
+{
+    ZipArchiveWriter writer;
+    writer.addFile("PKG/T_MVR/FPGA.dat", QByteArray(1000, 'x'));
+    QVERIFY(writer.save(m_disk + "/fw.zip"));
+
+    FloodingCommandRunner runner;
+    FirmwarePackageUnpacker unpacker(m_work);
+    QVERIFY(!unpacker.unpack(m_disk + "/fw.zip"));
+    const qint64 limit = 1000 + FirmwarePackageUnpacker::kUnpackedSizeMargin;
+    QCOMPARE(runner.fileSizeLimit, limit);
+    // The first look past the limit stops it.
+    QCOMPARE(runner.stoppedAtLook, int(limit / FloodingCommandRunner::kSlice) + 1);
     QVERIFY(unpacker.index().isEmpty());
     QCOMPARE(filesBelow(m_work), QStringList());
 }

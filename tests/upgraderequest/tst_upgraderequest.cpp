@@ -264,8 +264,13 @@ void TestUpgradeRequest::upgradeSendsTheRequest()
     model->setUser(0);
     QSignalSpy sent(model, &BaseModel::sigWriteJsonToMiddleWare);
     QSignalSpy userChanged(model, &DeviceUpgrade::userChanged);
+    QSignalSpy started(model, &DeviceUpgrade::sigUpgradeStarted);
+    QSignalSpy notStarted(model, &DeviceUpgrade::sigUpgradeNotStarted);
 
     QCOMPARE(model->upgrade(name), 0);
+    QCOMPARE(model->upgrade(name), -1);
+    QVERIFY(started.wait(10000));
+    QCOMPARE(notStarted.size(), 0);
     QCOMPARE(sent.size(), 1);
     const QList<QVariant> arguments = sent.takeFirst();
     QCOMPARE(arguments.mid(0, 6), (QList<QVariant>{1, 13, 0, 0, 0, 0}));
@@ -289,22 +294,25 @@ void TestUpgradeRequest::upgradeFailsWithoutSending_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<QByteArray>>("files");
+    QTest::addColumn<bool>("refusedAtOnce");
 
     const QList<QByteArray> fitting{"PKG/T_4xDVI_O/Config.xml", "PKG/T_4xDVI_O/MCU_1.dat"};
-    QTest::newRow("empty name") << "" << fitting;
-    QTest::newRow("no such package") << "FW/other.zip" << fitting;
-    QTest::newRow("nothing fits the chassis") << "FW/fw.zip"
-                                              << QList<QByteArray>{"PKG/T_MVR/Config.xml", "PKG/T_MVR/FPGA.dat"};
-    QTest::newRow("card folder without Config.xml") << "FW/fw.zip"
-                                                    << QList<QByteArray>{"PKG/T_4xDVI_O/MCU_1.dat"};
+    QTest::newRow("empty name") << "" << fitting << true;
+    QTest::newRow("no such package") << "FW/other.zip" << fitting << false;
+    QTest::newRow("nothing fits the chassis")
+        << "FW/fw.zip" << QList<QByteArray>{"PKG/T_MVR/Config.xml", "PKG/T_MVR/FPGA.dat"} << false;
+    QTest::newRow("card folder without Config.xml")
+        << "FW/fw.zip" << QList<QByteArray>{"PKG/T_4xDVI_O/MCU_1.dat"} << false;
     QTest::newRow("package leaving its folder")
-        << "FW/fw.zip" << QList<QByteArray>{"PKG/T_4xDVI_O/Config.xml", "PKG/T_4xDVI_O/MCU_1.dat", "../escape.dat"};
+        << "FW/fw.zip" << QList<QByteArray>{"PKG/T_4xDVI_O/Config.xml", "PKG/T_4xDVI_O/MCU_1.dat", "../escape.dat"}
+        << false;
 }
 
 void TestUpgradeRequest::upgradeFailsWithoutSending()
 {
     QFETCH(QString, name);
     QFETCH(QList<QByteArray>, files);
+    QFETCH(bool, refusedAtOnce);
 
     ScratchSysroot sysroot;
     sysroot.installLoggerConfig();
@@ -317,7 +325,12 @@ void TestUpgradeRequest::upgradeFailsWithoutSending()
     DeviceUpgrade *model = DeviceUpgrade::getInstance();
     model->setUser(0);
     QSignalSpy sent(model, &BaseModel::sigWriteJsonToMiddleWare);
-    QCOMPARE(model->upgrade(name), -1);
+    QSignalSpy started(model, &DeviceUpgrade::sigUpgradeStarted);
+    QSignalSpy notStarted(model, &DeviceUpgrade::sigUpgradeNotStarted);
+    QCOMPARE(model->upgrade(name), refusedAtOnce ? -1 : 0);
+    if (!refusedAtOnce)
+        QVERIFY(notStarted.wait(10000));
+    QCOMPARE(started.size(), 0);
     QCOMPARE(sent.size(), 0);
     QCOMPARE(model->user(), 0);
     QVERIFY(!QFile::exists(sysroot.path("/usr/Tarnis/bin/escape.dat")));

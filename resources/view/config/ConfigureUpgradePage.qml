@@ -52,17 +52,26 @@ ConfigureUpgradePageForm {
         pageState = 1
     }
 
+    // The package is unpacked and checked off the GUI thread, which can take
+    // minutes: the processing panel says so meanwhile, and the return-home
+    // timer must not take it away. The outcome arrives from the model.
     function start(name) {
         if (upgrader && upgrader.upgrade(name) === 0) {
-            pageState = 4
-            ModelSet.stopDataSync()
-            var panel = Locator.getFloatingWin("ProgressBarPanel")
-            if (panel)
-                panel.progressVal = progress ? progress.rate : 0
-            Locator.showFloating("ProgressBarPanel")
+            notices.holdScreenSaver()
+            Locator.showFloating("ProcessingPanel", qsTr("正在准备升级包..."))
             return
         }
         showNotStarted()
+    }
+
+    function showUpgrading() {
+        notices.restoreReturnHome()
+        pageState = 4
+        ModelSet.stopDataSync()
+        var panel = Locator.getFloatingWin("ProgressBarPanel")
+        if (panel)
+            panel.progressVal = progress ? progress.rate : 0
+        Locator.showFloating("ProgressBarPanel")
     }
 
     function showNotStarted() {
@@ -174,6 +183,12 @@ ConfigureUpgradePageForm {
     Connections {
         target: page.upgrader
 
+        function onSigUpgradeStarted() {
+            page.showUpgrading()
+        }
+        function onSigUpgradeNotStarted() {
+            page.showNotStarted()
+        }
         function onSigWriteNotSent() {
             page.requestNotSent()
         }
