@@ -172,8 +172,21 @@ var networkSerial = windowState("settings-network-serial", function (g) { settin
 var firmwareGeneral = windowState("settings-firmware-general", function (g) { settings(g, 1).firmwarePane.tabBox.currentIndex = 0 })
 var advancedGeneral = windowState("settings-advanced-general", function (g) { advanced(g, 0) })
 var advancedFactory = windowState("settings-advanced-factory", function (g) { advanced(g, 1) })
-var updateList = windowState("settings-advanced-update-list", function (g) { advanced(g, 2).upgradePage.search() })
-var exportList = windowState("settings-advanced-usb-export-list", function (g) { advanced(g, 3).usbPage.openExport() })
+// A list of the USB tabs, up once the disk search (off the GUI thread) has answered.
+function usbListState(name, tab, open, pageState) {
+    return {
+        name: name,
+        setup: function (g) { open(advanced(g, tab)) },
+        ready: function (g) {
+            var pane = g.Locator.getWin("ConfigurationWin").advancePane
+            var page = tab === 2 ? pane.upgradePage : pane.usbPage
+            return page.pageState === pageState && noPanelShown(g)
+        },
+        settle: 600
+    }
+}
+var updateList = usbListState("settings-advanced-update-list", 2, function (pane) { pane.upgradePage.search() }, 1)
+var exportList = usbListState("settings-advanced-usb-export-list", 3, function (pane) { pane.usbPage.search(2) }, 2)
 var networkIpAutomatic = windowState("settings-network-ip-automatic", function (g) {
         var pane = settings(g, 0).netPane
         pane.tabBox.currentIndex = 0
@@ -238,7 +251,7 @@ var states = [
     windowState("settings-advanced-update", function (g) { advanced(g, 2) }),
     updateList,
     windowState("settings-advanced-usb", function (g) { advanced(g, 3) }),
-    windowState("settings-advanced-usb-import-list", function (g) { advanced(g, 3).usbPage.openImport() }),
+    usbListState("settings-advanced-usb-import-list", 3, function (pane) { pane.usbPage.search(1) }, 1),
     exportList,
     screenWithStereo,
     presetTour,
@@ -257,6 +270,7 @@ var states = [
     },
     noticeState("notice-ip-success", "ConfigureNetSubWin", " IP设置成功。", "", "确定", 0),
     ipConflictNotice,
+    noticeState("notice-ip-failed", "ConfigureNetSubWin", " IP设置失败。", "", "确定", 0),
     noticeState("notice-no-usb", "ConfigureUsbTransferPage", "请插入U盘", "", "确定", 2, 2),
     noticeState("notice-no-package", "ConfigureUpgradePage", "未检测到固件升级包", "", "确定", 2, 2),
     upgradeStartFailedNotice,
@@ -291,6 +305,15 @@ var states = [
         settle: 700
     },
     {
+        name: "notice-preparing-package",
+        setup: function (g) {
+            advanced(g, 2)
+            g.Locator.showFloating("ProcessingPanel", qsTranslate("ConfigureUpgradePage", "正在准备升级包..."))
+        },
+        ready: function (g) { return panelUp(g, "ProcessingPanel") },
+        settle: 700
+    },
+    {
         name: "notice-importing",
         setup: function (g) { advanced(g, 3).usbPage.showProcessing(qsTranslate("ConfigureUsbTransferPage", "载入中...")) },
         ready: function (g) { return panelUp(g, "ProcessingPanel") },
@@ -301,6 +324,7 @@ var states = [
     noticeState("notice-import-failed", "ConfigureUsbTransferPage", "载入失败", "失败原因：未知原因", "确定", 2, 3),
     noticeState("notice-export-success", "ConfigureUsbTransferPage", "备份成功", "", "确定", 2, 3),
     diskFullNotice,
+    noticeState("notice-export-target-exists", "ConfigureUsbTransferPage", "备份失败", "失败原因：文件已存在", "确定", 2, 3),
     {
         name: "notice-factory-reset-query",
         setup: function (g) {
