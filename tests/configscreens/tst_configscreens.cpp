@@ -560,7 +560,8 @@ void TestConfigScreens::screenSwitchReadsTheNewScreen()
     QVERIFY(reloadUntil("ScreenDetailModel", [&] {
         return model("ScreenDetailModel")->json().value("screenId").toInt() == 1;
     }));
-    QVERIFY(!m_panel->item("leftEyeRadio")->isVisible() || !TouchPanelDriver::shown(m_panel->item("leftEyeRadio")));
+    // The detail reaches the pane through the queued revert of its load.
+    QTRY_VERIFY(!m_panel->item("leftEyeRadio")->isVisible() || !TouchPanelDriver::shown(m_panel->item("leftEyeRadio")));
     // The presets come from their own read, which may land after the detail.
     QVERIFY(reloadUntil("PresetListModel", [&] { return TouchPanelDriver::shown(m_panel->item("noPresets")); }));
     QVERIFY(!TouchPanelDriver::shown(m_panel->item("presetSwitch")));

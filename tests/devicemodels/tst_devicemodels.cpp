@@ -382,8 +382,17 @@ void TestDeviceModels::addressSettingsApply()
     DeviceIpModel *model = DeviceIpModel::getInstance();
     const QJsonObject stored = addressSettings(storedDhcp, {192, 168, 0, 10});
     m_registry.middleware().setReply(0x0107, stored);
+    // A load that changes the store state queues a revert to this thread,
+    // which must land before the edit below or it would take the edit back
+    // before the flush sees it.
+    model->revert();
+    const bool storeChanges = model->json() != stored;
+    QSignalSpy storeChanged(model, &BaseModel::revertSignal);
     emit model->requestLoad();
     QTRY_VERIFY((model->revert(), model->json() == stored));
+    if (storeChanges)
+        QTRY_VERIFY(!storeChanged.isEmpty());
+    QCoreApplication::processEvents();
     QCOMPARE(model->dhcp(), storedDhcp != 0);
     QCOMPARE(model->address(), QString("192.168.0.10"));
     QCOMPARE(model->mask(), QString("255.255.255.0"));
