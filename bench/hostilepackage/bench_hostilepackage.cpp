@@ -19,6 +19,8 @@
 
 #include "deviceupgrade.h"
 #include "devicedetailmodel.h"
+#include "guithreadgaps.h"
+#include "processmemory.h"
 #include "scratchsysroot.h"
 #include "ziparchivewriter.h"
 
@@ -27,7 +29,6 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
@@ -39,7 +40,6 @@
 
 namespace {
 
-const int kTapIntervalMs = 10;
 const qint64 kGoalGapMs = 100;
 const quint32 kDeclaredBytes = 1000;
 const int kKiteController = 0x750A;
@@ -52,18 +52,6 @@ struct Figures {
     qint64 elapsedMs = -1;
     QString outcome;
 };
-
-qint64 peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 qint64 childrenWrittenBytes()
 {
@@ -101,32 +89,23 @@ int runCase(const QString &package)
 
     QElapsedTimer clock;
     clock.start();
-    qint64 lastTick = 0;
-    qint64 largestGap = 0;
-    int ticks = 0;
-    QTimer tap;
-    tap.setInterval(kTapIntervalMs);
-    QObject::connect(&tap, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        largestGap = qMax(largestGap, now - lastTick);
-        lastTick = now;
-        ++ticks;
-    });
-    tap.start();
+    GuiThreadGapProbe taps;
+    taps.start();
 
     const qint64 writtenBefore = childrenWrittenBytes();
     const QString outcome = runUpgrade(package);
     const qint64 elapsed = clock.elapsed();
     // The gap that spans the end of the call counts too.
-    const int ticksAtEnd = ticks;
+    const int ticksAtEnd = taps.ticks();
     QEventLoop loop;
-    QObject::connect(&tap, &QTimer::timeout, &loop, [&] {
-        if (ticks > ticksAtEnd)
+    QObject::connect(&taps, &GuiThreadGapProbe::ticked, &loop, [&] {
+        if (taps.ticks() > ticksAtEnd)
             loop.quit();
     });
     loop.exec();
+    const qint64 largestGap = qint64(taps.largestGapMs());
 
-    std::printf("%lld %lld %lld %lld %s\n", static_cast<long long>(peakKb()), static_cast<long long>(largestGap),
+    std::printf("%lld %lld %lld %lld %s\n", static_cast<long long>(ProcessMemory::peakKiB()), static_cast<long long>(largestGap),
                 static_cast<long long>(childrenWrittenBytes() - writtenBefore), static_cast<long long>(elapsed),
                 qPrintable(outcome));
     return 0;

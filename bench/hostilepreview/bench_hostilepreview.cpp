@@ -12,16 +12,17 @@
 // same pictures whole (the decode cost per 1080p picture).
 //
 // Sends only to 127.0.0.1.
+#include "guithreadgaps.h"
 #include "playermcastjpeg.h"
 #include "previewdatagram.h"
 #include "previewpictures.h"
+#include "processmemory.h"
 #include "scratchsysroot.h"
 #include "videoitem.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTimer>
@@ -49,7 +50,6 @@ const double kRealRate = 25.0;
 const int kRealSeconds = 6;
 const int kRealPictureCount = 8;
 const int kChunkSize = 1400;
-const int kTapIntervalMs = 10;
 const int kRepaintIntervalMs = 16;
 const double kMemoryGoal = 1.25;
 const double kGapGoal = 3.0;
@@ -61,26 +61,6 @@ double cpuSecondsOf(clockid_t clock)
     return now.tv_sec + now.tv_nsec / 1e9;
 }
 
-// Peak resident memory of this process, in KiB.
-qint64 peakMemoryKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-// Sets the peak back to what is resident now, so that each run shows its own.
-bool resetPeakMemory()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
-}
-
 QByteArray flatJpeg(const QSize &size, const QColor &color)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -89,18 +69,6 @@ QByteArray flatJpeg(const QSize &size, const QColor &color)
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG", 80);
-    return jpeg;
-}
-
-// The same bytes with another size in the frame header.
-QByteArray withDeclaredSize(QByteArray jpeg, const QSize &size)
-{
-    const int frameHeader = jpeg.indexOf(QByteArray::fromHex("ffc0"));
-    if (frameHeader < 0)
-        return QByteArray();
-    uchar *dimensions = reinterpret_cast<uchar *>(jpeg.data()) + frameHeader + 5;
-    qToBigEndian<quint16>(quint16(size.height()), dimensions);
-    qToBigEndian<quint16>(quint16(size.width()), dimensions + 2);
     return jpeg;
 }
 
@@ -191,28 +159,18 @@ RunResult runStream(const QList<QByteArray> &pictures, double rate, int seconds)
     result.sent = int(rate * seconds);
     Replayer replayer(pictures, port, rate, result.sent);
 
-    // The taps: a timer on the GUI thread; a gap between two of its answers
-    // is a time the panel would not have answered a finger either.
-    QElapsedTimer sinceTap;
-    double largestGapMs = 0;
-    QTimer tap;
-    tap.setTimerType(Qt::PreciseTimer);
-    tap.setInterval(kTapIntervalMs);
-    QObject::connect(&tap, &QTimer::timeout, [&] {
-        if (!replayer.finished())
-            largestGapMs = qMax(largestGapMs, sinceTap.nsecsElapsed() / 1e6);
-        sinceTap.restart();
-    });
+    // The taps: a gap between two answers of the probe is a time the panel
+    // would not have answered a finger either.
+    GuiThreadGapProbe taps;
     // The repaints of a shown window, each taking the item's frames, so that
     // the item's queue does not fill with frames no one paints.
     QTimer repaint;
     repaint.setInterval(kRepaintIntervalMs);
     QObject::connect(&repaint, &QTimer::timeout, &item, &VideoItem::clearScreen);
 
-    resetPeakMemory();
+    ProcessMemory::resetPeak();
     const double cpuStart = cpuSecondsOf(CLOCK_PROCESS_CPUTIME_ID);
-    sinceTap.start();
-    tap.start();
+    taps.start();
     repaint.start();
     replayer.start();
     QEventLoop loop;
@@ -226,11 +184,11 @@ RunResult runStream(const QList<QByteArray> &pictures, double rate, int seconds)
     watch.start(50);
     loop.exec();
     replayer.join();
-    tap.stop();
+    taps.stop();
     const double cpu = cpuSecondsOf(CLOCK_PROCESS_CPUTIME_ID) - cpuStart - replayer.cpuSeconds();
     result.delivered = player.deliveredPictures();
-    result.peakKiB = peakMemoryKiB();
-    result.largestGapMs = largestGapMs;
+    result.peakKiB = ProcessMemory::peakKiB();
+    result.largestGapMs = taps.largestGapMs();
     result.cpuPerPictureMs = result.delivered ? cpu * 1000.0 / double(result.delivered) : 0;
     return result;
 }
@@ -282,7 +240,7 @@ int main(int argc, char *argv[])
     sysroot.installLoggerConfig();
 
     const QByteArray wellFormed = flatJpeg(QSize(160, 90), QColor(40, 90, 200));
-    const QByteArray hostile = withDeclaredSize(wellFormed, kDeclaredHostile);
+    const QByteArray hostile = PreviewPictures::withDeclaredSize(wellFormed, kDeclaredHostile);
     if (hostile.isEmpty()) {
         std::fprintf(stderr, "bench_hostilepreview: no baseline frame header in the picture\n");
         return 1;
@@ -291,8 +249,8 @@ int main(int argc, char *argv[])
                 "item; baseline: the same pictures declaring their true 160x90, hostile: declaring %dx%d; taps: "
                 "a %d ms timer on the GUI thread; quietest of %d rounds\n",
                 int(wellFormed.size()), kSmallRate, kSmallSeconds, kDeclaredHostile.width(),
-                kDeclaredHostile.height(), kTapIntervalMs, kRounds);
-    if (!resetPeakMemory())
+                kDeclaredHostile.height(), GuiThreadGapProbe::kIntervalMs, kRounds);
+    if (!ProcessMemory::resetPeak())
         std::printf("  (the peak memory cannot be reset here: each run shows the peak so far)\n");
     std::fflush(stdout);
 

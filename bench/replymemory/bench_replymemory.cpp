@@ -8,13 +8,13 @@
 // unread). Goal: under 300 MB.
 
 #include "panelprocess.h"
+#include "processmemory.h"
 #include "protocolv4pkg.h"
 #include "scratchsysroot.h"
 #include "simulatedmiddleware.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,19 +33,6 @@ constexpr int MaxRunMs = 60000;
 // is being read.
 constexpr int StartMs = 30000;
 constexpr double GoalMb = 300.0;
-
-// Kilobytes of a "VmHWM:   1234 kB" line of /proc/PID/status.
-qint64 peakKb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 // Runs the panel against a fresh simulator padding every read reply to
 // bodyBytes (0: unpadded); returns its peak memory in kB, or -1.
@@ -79,7 +66,7 @@ qint64 runPanel(const ScratchSysroot &sysroot, int bodyBytes, int *reads)
     while ((clock.elapsed() < RunMs || sim.requestLog().size() < MinReads) && clock.elapsed() < MaxRunMs
            && panel.state() == QProcess::Running) {
         QTest::qWait(500);
-        peak = qMax(peak, peakKb(panel.processId()));
+        peak = qMax(peak, ProcessMemory::peakKiB(panel.processId()));
     }
     *reads = sim.requestLog().size();
     panel.terminate();

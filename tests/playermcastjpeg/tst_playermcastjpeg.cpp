@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUdpSocket>
-#include <QtEndian>
 #include <QtTest>
 
 #include <unistd.h>
@@ -49,20 +48,6 @@ QImage filled(const QSize &size, const QColor &color)
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     return image;
-}
-
-// The JPEG picture with another size written into its frame header: a few
-// hundred bytes that declare a picture of any size.
-QByteArray withDeclaredSize(QByteArray jpeg, const QSize &size)
-{
-    const int frameHeader = jpeg.indexOf(QByteArray::fromHex("ffc0"));
-    if (frameHeader < 0)
-        return QByteArray();
-    // Marker, segment length, sample precision, then height and width.
-    uchar *dimensions = reinterpret_cast<uchar *>(jpeg.data()) + frameHeader + 5;
-    qToBigEndian<quint16>(quint16(size.height()), dimensions);
-    qToBigEndian<quint16>(quint16(size.width()), dimensions + 2);
-    return jpeg;
 }
 
 // A 1x1 red GIF: header, screen descriptor with a two-colour table, image
@@ -320,12 +305,12 @@ void TestPlayerMCastJpeg::picturesAtTheDecoder_data()
     const QByteArray small = jpegOf(Qt::red);
     const QByteArray png = encoded(filled(QSize(64, 48), Qt::red), "PNG");
     QTest::newRow("JPEG declaring 65000x65000")
-        << withDeclaredSize(small, QSize(65000, 65000)) << int(Outcome::TooLarge);
+        << PreviewPictures::withDeclaredSize(small, QSize(65000, 65000)) << int(Outcome::TooLarge);
     const QSize bound(PreviewJpeg::kMaxWidth, PreviewJpeg::kMaxHeight);
     QTest::newRow("JPEG declaring one column too many")
-        << withDeclaredSize(small, bound + QSize(1, 0)) << int(Outcome::TooLarge);
+        << PreviewPictures::withDeclaredSize(small, bound + QSize(1, 0)) << int(Outcome::TooLarge);
     QTest::newRow("JPEG declaring one row too many")
-        << withDeclaredSize(small, bound + QSize(0, 1)) << int(Outcome::TooLarge);
+        << PreviewPictures::withDeclaredSize(small, bound + QSize(0, 1)) << int(Outcome::TooLarge);
     QTest::newRow("PNG") << png << int(Outcome::NotJpeg);
     QTest::newRow("BMP") << encoded(filled(QSize(64, 48), Qt::red), "BMP") << int(Outcome::NotJpeg);
     QTest::newRow("GIF") << gifBytes() << int(Outcome::NotJpeg);
