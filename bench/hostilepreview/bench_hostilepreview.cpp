@@ -16,6 +16,7 @@
 #include "playermcastjpeg.h"
 #include "previewdatagram.h"
 #include "previewpictures.h"
+#include "previewreplayer.h"
 #include "processmemory.h"
 #include "scratchsysroot.h"
 #include "videoitem.h"
@@ -26,17 +27,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTimer>
-#include <QUdpSocket>
-#include <QtEndian>
 
-#include <arpa/inet.h>
-#include <atomic>
 #include <cstdio>
 #include <ctime>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 const double kSmallRate = 50.0;
@@ -49,7 +42,6 @@ const QSize kRealSize(1920, 1080);
 const double kRealRate = 25.0;
 const int kRealSeconds = 6;
 const int kRealPictureCount = 8;
-const int kChunkSize = 1400;
 const int kRepaintIntervalMs = 16;
 const double kMemoryGoal = 1.25;
 const double kGapGoal = 3.0;
@@ -72,73 +64,6 @@ QByteArray flatJpeg(const QSize &size, const QColor &color)
     return jpeg;
 }
 
-// Sends the pictures in turn at the rate on its own thread, each picture as
-// one burst; sequences count up so every picture is new.
-class Replayer
-{
-public:
-    Replayer(const QList<QByteArray> &pictures, quint16 port, double rate, int count)
-        : m_port(port)
-        , m_rate(rate)
-        , m_count(count)
-    {
-        for (int i = 0; i < pictures.size(); ++i)
-            m_bursts << PreviewPictures::datagramsOf(0, pictures.at(i), kChunkSize);
-    }
-
-    void start()
-    {
-        m_thread = std::thread([this] { run(); });
-    }
-    void join() { m_thread.join(); }
-    bool finished() const { return m_finished; }
-    double cpuSeconds() const { return m_cpuSeconds; }
-
-private:
-    void run()
-    {
-        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(m_port);
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        timespec next;
-        clock_gettime(CLOCK_MONOTONIC, &next);
-        const long periodNs = long(1e9 / m_rate);
-        for (int i = 0; i < m_count; ++i) {
-            for (QByteArray datagram : qAsConst(m_bursts.at(i % m_bursts.size()))) {
-                qToLittleEndian<quint32>(quint32(i + 1), datagram.data());
-                ::sendto(fd, datagram.constData(), size_t(datagram.size()), 0, reinterpret_cast<sockaddr *>(&to),
-                         sizeof to);
-            }
-            next.tv_nsec += periodNs;
-            while (next.tv_nsec >= 1000000000L) {
-                next.tv_nsec -= 1000000000L;
-                ++next.tv_sec;
-            }
-            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
-        }
-        ::close(fd);
-        m_cpuSeconds = cpuSecondsOf(CLOCK_THREAD_CPUTIME_ID);
-        m_finished = true;
-    }
-
-    quint16 m_port;
-    double m_rate;
-    int m_count;
-    QList<QList<QByteArray>> m_bursts;
-    std::thread m_thread;
-    std::atomic<bool> m_finished{false};
-    double m_cpuSeconds = 0;
-};
-
-quint16 freeLoopbackPort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return probe.localPort();
-}
-
 struct RunResult {
     int sent = 0;
     quint64 delivered = 0;
@@ -149,7 +74,7 @@ struct RunResult {
 
 RunResult runStream(const QList<QByteArray> &pictures, double rate, int seconds)
 {
-    const quint16 port = freeLoopbackPort();
+    const quint16 port = PreviewReplayer::freeLoopbackPort();
     PlayerMCastJpeg player(nullptr, port);
     VideoItem item;
     item.setSize(QSizeF(960, 540));
@@ -157,7 +82,7 @@ RunResult runStream(const QList<QByteArray> &pictures, double rate, int seconds)
 
     RunResult result;
     result.sent = int(rate * seconds);
-    Replayer replayer(pictures, port, rate, result.sent);
+    PreviewReplayer replayer(pictures, port, rate, result.sent);
 
     // The taps: a gap between two answers of the probe is a time the panel
     // would not have answered a finger either.

@@ -20,6 +20,7 @@
 #include "scratchsysroot.h"
 #include "previewdatagram.h"
 #include "previewpictures.h"
+#include "previewreplayer.h"
 #include "videoitem.h"
 
 #include <QElapsedTimer>
@@ -30,19 +31,12 @@
 #include <QTimer>
 #include <QUdpSocket>
 
-#include <arpa/inet.h>
-#include <atomic>
 #include <cstdio>
 #include <ctime>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 const QSize kPictureSize(1920, 1080);
 const int kPictureCount = 8;
-const int kChunkSize = 1400;
 const int kSecondsPerRun = 10;
 const double kGoalShare = 0.99;
 const QSize kWindowPictureSize(960, 540);
@@ -66,65 +60,6 @@ int readProcInt(const char *path)
     QFile file(QString::fromLatin1(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 0;
 }
-
-// Replays the pictures at the rate on its own thread, each picture as one
-// burst; sequences count up so every picture is new.
-class Replayer
-{
-public:
-    Replayer(const QList<QByteArray> &pictures, quint16 port, double rate, int count)
-        : m_port(port)
-        , m_rate(rate)
-        , m_count(count)
-    {
-        for (int i = 0; i < count; ++i)
-            m_bursts << PreviewPictures::datagramsOf(quint32(i + 1), pictures.at(i % pictures.size()), kChunkSize);
-    }
-
-    void start()
-    {
-        m_thread = std::thread([this] { run(); });
-    }
-    void join() { m_thread.join(); }
-    bool finished() const { return m_finished; }
-    // Processor time the sending thread took, once finished.
-    double cpuSeconds() const { return m_cpuSeconds; }
-
-private:
-    void run()
-    {
-        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in to {};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(m_port);
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        timespec next;
-        clock_gettime(CLOCK_MONOTONIC, &next);
-        const long periodNs = long(1e9 / m_rate);
-        for (int i = 0; i < m_count; ++i) {
-            for (const QByteArray &datagram : qAsConst(m_bursts.at(i)))
-                ::sendto(fd, datagram.constData(), size_t(datagram.size()), 0, reinterpret_cast<sockaddr *>(&to),
-                         sizeof to);
-            next.tv_nsec += periodNs;
-            while (next.tv_nsec >= 1000000000L) {
-                next.tv_nsec -= 1000000000L;
-                ++next.tv_sec;
-            }
-            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
-        }
-        ::close(fd);
-        m_cpuSeconds = threadCpuSeconds();
-        m_finished = true;
-    }
-
-    quint16 m_port;
-    double m_rate;
-    int m_count;
-    QList<QList<QByteArray>> m_bursts;
-    std::thread m_thread;
-    std::atomic<bool> m_finished{false};
-    double m_cpuSeconds = 0;
-};
 
 struct RunResult {
     int sent = 0;
@@ -151,13 +86,6 @@ qint64 datagramsDroppedAt(quint16 port)
     return -1;
 }
 
-quint16 freeLoopbackPort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return probe.localPort();
-}
-
 // Replays the pictures at the rate to a player feeding a 960x540 item. With a
 // window, the item is in it and every frame is painted as on the panel's
 // preview window; without one, frames stop at the item's queue. The CPU is
@@ -165,7 +93,7 @@ quint16 freeLoopbackPort()
 RunResult runOnce(const QList<QByteArray> &pictures, double rate, bool systemDefaultBuffer,
                   QQuickWindow *window = nullptr)
 {
-    const quint16 port = freeLoopbackPort();
+    const quint16 port = PreviewReplayer::freeLoopbackPort();
     PlayerMCastJpeg player(nullptr, port);
     auto *socket = player.findChild<QUdpSocket *>();
     if (systemDefaultBuffer) {
@@ -181,7 +109,7 @@ RunResult runOnce(const QList<QByteArray> &pictures, double rate, bool systemDef
 
     RunResult result;
     result.sent = int(rate * kSecondsPerRun);
-    Replayer replayer(pictures, port, rate, result.sent);
+    PreviewReplayer replayer(pictures, port, rate, result.sent);
     QElapsedTimer wall;
     wall.start();
     const double cpuStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -244,7 +172,7 @@ int main(int argc, char *argv[])
     std::printf("preview delivery: %d pictures of %dx%d JPEG replayed over loopback, %.0f KiB average, "
                 "%d-byte chunks, one burst per picture, %d s per run\n",
                 kPictureCount, kPictureSize.width(), kPictureSize.height(), totalBytes / 1024.0 / kPictureCount,
-                kChunkSize, kSecondsPerRun);
+                PreviewReplayer::kChunkSize, kSecondsPerRun);
     std::printf("  decode alone: %.1f ms CPU per picture (baseline for the CPU ratios)\n", decodeMs);
     std::printf("  system receive buffer default %d bytes, cap %d bytes\n",
                 readProcInt("/proc/sys/net/core/rmem_default"), readProcInt("/proc/sys/net/core/rmem_max"));
