@@ -142,6 +142,9 @@ board_make_image() {
     install -m 0644 "$guest"/*.service "$root/etc/systemd/system/"
     install -m 0644 "$guest/90-board-usb.rules" "$root/etc/udev/rules.d/"
     install -m 0755 "$build/tools/middleware-sim/middleware-sim" "$root/usr/Tarnis/bin/Middleware/"
+    # The multiviewer's preview stream, sent on the internal network by the preview scenario.
+    install -m 0755 "$build/tools/preview-sender/preview-sender" "$root/usr/local/lib/board/"
+    install -D -m 0644 "$guest/board-lan.network" "$root/etc/systemd/network/board-lan.network"
     # The minimal Qt Quick window the panel's start-up is held against.
     install -m 0755 "$build/bench/bench_uistartup" "$root/usr/local/lib/board/"
     printf '[rules]\ngui_cat.INFO "/var/log/panel.log"\n' > "$root/usr/Tarnis/bin/Middleware/conf/zlog.conf"
@@ -150,7 +153,7 @@ board_make_image() {
         '        {"langName": "en", "displayName": "English", "enable": 1}' \
         '    ]' '}' > "$root/usr/Tarnis/bin/Middleware/custom/customCfg.json"
     chroot "$root" systemctl enable board-devices.service goodix-ts.service middleware-sim.service \
-        brisk-panel.service board-agent.service >/dev/null 2>&1
+        brisk-panel.service board-agent.service systemd-networkd.service >/dev/null 2>&1
     # The framebuffer is the panel's alone.
     chroot "$root" systemctl mask getty@tty1.service >/dev/null 2>&1
     echo board > "$root/etc/hostname"

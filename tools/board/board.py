@@ -3,6 +3,7 @@
 
 import os
 import shutil
+import socket
 import subprocess
 import time
 
@@ -16,6 +17,13 @@ SIM_LOG = "/var/log/middleware-sim.log"
 BACKLIGHT = "/sys/class/backlight/backlight/brightness"
 
 MODEL_IDS = {"kite": "3", "wren": "2", "ibis": "5", "lark": "4"}
+
+
+def free_udp_port():
+    """A UDP port on 127.0.0.1 that was free a moment ago."""
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
 
 
 class Board:
@@ -38,7 +46,14 @@ class Board:
                   % (chassis, size, MODEL_IDS[chassis], " board.ui=lark" if chassis == "lark" else ""))
         command = [
             "qemu-system-aarch64", "-M", "virt", "-cpu", "cortex-a72", "-smp", "2", "-m", "1024",
-            "-nic", "none", "-display", "none", "-no-reboot",
+            # The device's internal network, on which the multiviewer sends its
+            # preview. Its frames go to a UDP port on this machine's loopback
+            # that nothing reads: they leave nowhere, and the port drains them
+            # (a port with no peer at all stops taking frames, and the guest's
+            # senders stall once their buffers fill).
+            "-netdev", "socket,id=lan,udp=127.0.0.1:%d,localaddr=127.0.0.1:%d" % (free_udp_port(), free_udp_port()),
+            "-device", "virtio-net-pci,netdev=lan,romfile=",
+            "-display", "none", "-no-reboot",
             "-kernel", kernel, "-initrd", initrd, "-append", append,
             # The image stays as cached: every run starts from it.
             "-drive", "if=none,id=root,format=raw,snapshot=on,file=" + image,
@@ -122,11 +137,16 @@ class Board:
 
     # --- screen --------------------------------------------------------------
 
-    def screenshot(self, path, tries=20):
+    def screenshot(self, path, tries=20, moving=False):
         """Saves the framebuffer as PNG once two captures in a row agree (a
-        capture can tear in the middle of a frame being drawn)."""
-        previous = None
+        capture can tear in the middle of a frame being drawn). A moving
+        screen (a live preview) never settles: its first capture is taken."""
         scratch = path + ".capture.png"
+        if moving:
+            self.qmp.execute("screendump", filename=scratch, format="png")
+            os.replace(scratch, path)
+            return path
+        previous = None
         for _ in range(tries):
             self.qmp.execute("screendump", filename=scratch, format="png")
             with open(scratch, "rb") as f:

@@ -16,7 +16,7 @@ PANEL_DIR = "/usr/brisk/bin/Brisk_Plus_GUI"
 # Where the screens put what a scenario taps, per panel size (centres, pixels).
 TARGETS = {
     "1280x800": {
-        "device": (237, 454), "settings": (1041, 278), "init-en": (935, 400), "init-ok": (640, 720),
+        "device": (237, 454), "multiviewer": (638, 455), "settings": (1041, 278), "init-en": (935, 400), "init-ok": (640, 720),
         "return": (93, 57),
         # the network pane's serial settings and the number panel
         "wait-time": (605, 561), "key-back": (1151, 585), "key-0": (811, 585), "key-2": (981, 490),
@@ -26,7 +26,7 @@ TARGETS = {
         "export": (890, 512), "list-ok": (1131, 697), "notice-ok": (640, 490),
     },
     "1024x600": {
-        "device": (190, 351), "settings": (834, 199), "init-en": (604, 294), "init-ok": (512, 525),
+        "device": (190, 351), "multiviewer": (512, 352), "settings": (834, 199), "init-en": (604, 294), "init-ok": (512, 525),
         "return": (87, 40),
         "wait-time": (498, 413), "key-back": (934, 456), "key-0": (670, 456), "key-2": (802, 377),
         "key-5": (802, 297), "key-ok": (892, 540), "apply": (897, 526),
@@ -44,9 +44,9 @@ class Context:
         self.size = "%dx%d" % (board.width, board.height)
         self.shots = {}
 
-    def shot(self, name):
+    def shot(self, name, moving=False):
         path = os.path.join(self.out, name + ".png")
-        self.board.screenshot(path)
+        self.board.screenshot(path, moving=moving)
         self.shots[name] = path
         return path
 
@@ -319,6 +319,57 @@ def usb_export(ctx):
                 upgrade.split(" args")[0], os.path.basename(progress))), exported
 
 
+PREVIEW_GROUP = "239.255.43.21"
+PREVIEW_SENDER = "/usr/local/lib/board/preview-sender"
+
+
+def start_sender(board, unit, *options):
+    """A preview sender on the board's internal network, sending to the
+    device's group, as a transient service of its own."""
+    board.run("systemd-run --quiet --unit=%s --setenv=QT_QPA_PLATFORM=offscreen %s --address %s %s"
+              % (unit, PREVIEW_SENDER, PREVIEW_GROUP, " ".join(options)))
+
+
+def preview(ctx):
+    """The multiviewer's stream on the device's own multicast group, drawn on
+    the framebuffer; then two more senders on the same group, one of pictures
+    far larger than the panel takes in small datagrams, one of ordinary
+    pictures, and the first stream keeps being drawn."""
+    board = ctx.board
+    units = ["preview-real", "preview-huge", "preview-other"]
+    try:
+        start_sender(board, units[0], "--size 960x540", "--rate 5")
+        ctx.tap("multiviewer", settle=8)
+        first = ctx.shot("preview-1", moving=True)
+        time.sleep(3)
+        second = ctx.shot("preview-2", moving=True)
+        if not ctx.differs(first, second, 1.0):
+            raise AssertionError("the preview does not move (%.2f %% of the pixels changed)"
+                                 % ctx.difference(first, second))
+        start_sender(board, units[1], "--size 7680x4320", "--rate 2", "--chunk 200")
+        start_sender(board, units[2], "--size 640x360", "--rate 5")
+        time.sleep(8)
+        third = ctx.shot("preview-3", moving=True)
+        time.sleep(3)
+        fourth = ctx.shot("preview-4", moving=True)
+        moving = ctx.difference(third, fourth)
+        if moving <= 1.0:
+            raise AssertionError("with the other senders the preview stopped (%.2f %% changed)" % moving)
+        active = board.run("systemctl is-active %s || true" % " ".join(units)).split()
+        if active != ["active"] * len(units):
+            raise AssertionError("not every sender ran: %s" % " ".join(active))
+        if not board.panel_pids():
+            raise AssertionError("the panel is gone")
+        refused = board.panel_log().count("preview picture refused")
+    finally:
+        board.run("systemctl stop %s 2>/dev/null || true" % " ".join(units))
+    ctx.tap("return", settle=3)
+    return ("stream on %s drawn (%.1f %% of the pixels changed in 3 s); with a 7680x4320 sender in 200-byte "
+            "datagrams and a 640x360 sender on the same group, still drawn (%.1f %% changed in 3 s); "
+            "the panel runs, %d refusals logged" % (PREVIEW_GROUP, ctx.difference(first, second), moving,
+                                                   refused)), fourth
+
+
 def compact_boot(ctx):
     """The compact model's widget shell on the framebuffer: the device window
     after the boot; started again before the device, the boot window, then
@@ -358,6 +409,7 @@ SCENARIOS = {
     "power-button": power_button,
     "power-state": power_state,
     "usb": usb_export,
+    "preview": preview,
 }
 
 
