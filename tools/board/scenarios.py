@@ -403,13 +403,16 @@ def compact_boot(ctx):
 
 SCENARIOS = {
     "boot": boot,
+    # Early: later scenarios shorten the idle time after which the panel
+    # goes home, and the preview is watched for longer than that.
+    "preview": preview,
     "language": first_run_language,
     "touch": touch_navigation,
     "screen-saver": screen_saver,
     "power-button": power_button,
     "power-state": power_state,
+    # Last: the upgrade it ends with restarts the device.
     "usb": usb_export,
-    "preview": preview,
 }
 
 
