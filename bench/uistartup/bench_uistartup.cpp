@@ -51,12 +51,13 @@
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
-// Without valgrind's header (a cross build) the profile mark does nothing.
-#define CALLGRIND_TOGGLE_COLLECT
+// Without valgrind's header (a cross build) nothing runs under callgrind.
+#define RUNNING_ON_VALGRIND 0
 #endif
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -104,12 +105,16 @@ void reportFirstFrame(QQuickWindow *window)
         static bool reported = false;
         if (!reported) {
             reported = true;
-            // Under callgrind the count ends here: what follows the first
-            // frame (the hidden widget shell, the teardown) is not start-up.
-            CALLGRIND_TOGGLE_COLLECT;
             std::printf("first-frame-ms %lld\nfirst-frame-cpu-ms %.1f\n", sinceMain().elapsed(),
                         (cpuSeconds() - cpuAtMain()) * 1000.0);
             std::fflush(stdout);
+            // Under callgrind the count ends here, for every thread: what
+            // follows the first frame (the hidden widget shell, the panels
+            // built behind it, the teardown) is not start-up. Turning
+            // collection off would stop only this thread's count, and the
+            // type loader's and the warm-up's threads would go on counting.
+            if (RUNNING_ON_VALGRIND)
+                std::_Exit(0);
         }
     });
 }
