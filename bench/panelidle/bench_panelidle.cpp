@@ -5,12 +5,19 @@
 // next to nothing), and on an X server of its own (Xvfb) with Mesa's OpenGL,
 // where every frame is drawn as the board draws it. Processor time is read
 // from /proc/PID/stat (user + system) over a window, per thread from
-// /proc/PID/task, with each thread's wake-ups; system calls are counted by
-// strace over a shorter one, apart, since tracing costs the traced process
-// time. The baseline is a bare Qt program idling in its event loop, measured
-// the same way in the same run on the same display.
-// Goals: under 1 % of one core and at most 600 system calls per second;
-// drawn for real, the home screen under 0.5 %.
+// /proc/PID/task, with each thread's wake-ups; the frames the touch UI's
+// render loop drew over the same window are counted from the scene graph's
+// own log; system calls are counted by strace over a shorter window, apart,
+// since tracing costs the traced process time. The baseline is a bare Qt
+// program idling in its event loop, measured the same way in the same run on
+// the same display.
+//
+// Goals, for the panel's own threads (Mesa's rasteriser threads, "llvmpipe-N",
+// draw what the board's GPU draws, and are reported apart):
+//   - under 1 % of one core, and on Xvfb the home screen under 0.5 %;
+//   - at most 600 system calls per second;
+//   - no frame drawn while the screen stands still, apart from the home
+//     screen's address label, which steps every 3 s (one frame a step).
 //
 //   bench_panelidle [--seconds N] [--strace-seconds N] [--settle-seconds N] [--render-on offscreen|xvfb|both]
 //
@@ -42,6 +49,23 @@ namespace {
 const double kGoalPercent = 1.0;
 const double kGoalDrawnHomePercent = 0.5;
 const double kGoalCallsPerSecond = 600.0;
+// The home screen's address label steps through address, mask and gateway.
+const int kAddressStepSeconds = 3;
+
+// Mesa's software rasteriser threads: on the board the GPU does their work.
+bool isRasteriser(const QString &threadName)
+{
+    return threadName.startsWith(QLatin1String("llvmpipe"));
+}
+
+// One line of the scene graph's render-loop log a frame drawn.
+int framesLogged(const QString &errorLog)
+{
+    QFile log(errorLog);
+    if (!log.open(QIODevice::ReadOnly))
+        return -1;
+    return int(log.readAll().count("Frame rendered"));
+}
 
 struct Options {
     int seconds = 60;
@@ -52,6 +76,10 @@ struct Options {
 struct Figures {
     bool ran = false;
     double cpuPercent = -1;
+    double ownCpuPercent = -1;
+    double rasteriserCpuPercent = 0;
+    int framesDrawn = -1;
+    int frameBudget = 0;
     double callsPerSecond = -1;
     QStringList topCalls;
     QList<ProcessThreads::Usage> threads;
@@ -82,6 +110,13 @@ void measureCpu(qint64 pid, int seconds, Figures *figures)
     figures->threads = threads.since(seconds);
     if (start >= 0 && end >= 0)
         figures->cpuPercent = 100.0 * double(end - start) / double(sysconf(_SC_CLK_TCK)) / seconds;
+    figures->ownCpuPercent = figures->cpuPercent;
+    for (const ProcessThreads::Usage &thread : figures->threads) {
+        if (isRasteriser(thread.name))
+            figures->rasteriserCpuPercent += thread.cpuPercent;
+    }
+    if (figures->ownCpuPercent >= 0)
+        figures->ownCpuPercent = qMax(0.0, figures->ownCpuPercent - figures->rasteriserCpuPercent);
 }
 
 // Counts the system calls of every thread of the process with strace -c over
@@ -145,7 +180,9 @@ bool previewPortShared()
     return holders > 1;
 }
 
-Figures measure(QProcess &process, const Options &options)
+// frameLog: the program's standard error with the render loop's log, or
+// empty where no scene graph draws.
+Figures measure(QProcess &process, const Options &options, const QString &frameLog = QString())
 {
     Figures figures;
     QTest::qWait(options.settleSeconds * 1000);
@@ -154,7 +191,10 @@ Figures measure(QProcess &process, const Options &options)
     if (previewPortShared())
         std::printf("  note: another socket holds the preview port %d; a stream sent there may reach the panel\n",
                     int(PreviewDatagram::kPort));
+    const int framesBefore = frameLog.isEmpty() ? -1 : framesLogged(frameLog);
     measureCpu(process.processId(), options.seconds, &figures);
+    if (framesBefore >= 0)
+        figures.framesDrawn = framesLogged(frameLog) - framesBefore;
     countCalls(process.processId(), options.straceSeconds, &figures);
     figures.ran = process.state() == QProcess::Running;
     return figures;
@@ -189,8 +229,10 @@ Figures runBaseline(const Options &options, const XvfbDisplay *display)
     return figures;
 }
 
+// frameBudget: the frames a still screen may draw a second for what it
+// changes on its own (a label that steps); -1 where no scene graph draws.
 Figures runPanel(const char *chassis, const char *modelId, const QStringList &arguments, const Options &options,
-                 const XvfbDisplay *display)
+                 const XvfbDisplay *display, double frameBudget)
 {
     ScratchSysroot sysroot;
     sysroot.installLoggerConfig();
@@ -209,10 +251,13 @@ Figures runPanel(const char *chassis, const char *modelId, const QStringList &ar
         return Figures();
     }
     QTemporaryDir workDir;
+    const QString frameLog = frameBudget >= 0 ? workDir.filePath(QStringLiteral("render-loop.log")) : QString();
     QProcess panel;
-    if (!startPanel(panel, sysroot.root(), sim.endpoint(), workDir.path(), arguments, display))
+    if (!startPanel(panel, sysroot.root(), sim.endpoint(), workDir.path(), arguments, display, frameLog))
         return Figures();
-    const Figures figures = measure(panel, options);
+    Figures figures = measure(panel, options, frameLog);
+    // One frame more than the steps: the window may start mid-step.
+    figures.frameBudget = frameBudget >= 0 ? int(frameBudget * options.seconds) + 1 : 0;
     stop(panel);
     return figures;
 }
@@ -223,19 +268,24 @@ bool report(const char *name, const Figures &figures, const Figures &baseline, d
         std::printf("%-34s did not run\n", name);
         return false;
     }
-    const bool cpuOk = figures.cpuPercent < goalPercent;
+    const bool cpuOk = figures.ownCpuPercent < goalPercent;
     const bool callsOk = figures.callsPerSecond < 0 || figures.callsPerSecond <= kGoalCallsPerSecond;
-    std::printf("%-34s %5.2f %% of one core (%.1fx bare Qt)", name, figures.cpuPercent,
-                baseline.cpuPercent > 0 ? figures.cpuPercent / baseline.cpuPercent : 0.0);
+    const bool framesOk = figures.framesDrawn < 0 || figures.framesDrawn <= figures.frameBudget;
+    std::printf("%-34s %5.2f %% of one core in its own threads (%.1fx bare Qt)", name, figures.ownCpuPercent,
+                baseline.cpuPercent > 0 ? figures.ownCpuPercent / baseline.cpuPercent : 0.0);
+    if (figures.rasteriserCpuPercent > 0)
+        std::printf(", %.2f %% in Mesa's rasteriser", figures.rasteriserCpuPercent);
     if (figures.callsPerSecond >= 0)
         std::printf(", %6.0f system calls/s", figures.callsPerSecond);
-    std::printf("%s\n", cpuOk && callsOk ? "" : "  ABOVE GOAL");
+    if (figures.framesDrawn >= 0)
+        std::printf(", %d frames drawn (at most %d)", figures.framesDrawn, figures.frameBudget);
+    std::printf("%s\n", cpuOk && callsOk && framesOk ? "" : "  MISSED");
     if (!figures.threads.isEmpty())
         std::printf("  per thread (cpu, wake-ups): %s\n", qPrintable(ProcessThreads::describe(figures.threads)));
     if (!figures.topCalls.isEmpty())
         std::printf("  most time in: %s\n", qPrintable(figures.topCalls.join(QStringLiteral(", "))));
     std::fflush(stdout);
-    return cpuOk && callsOk;
+    return cpuOk && callsOk && framesOk;
 }
 
 } // namespace
@@ -262,6 +312,9 @@ int main(int argc, char **argv)
     options.settleSeconds = qMax(1, parser.value("settle-seconds").toInt());
 
     const QString displays = parser.value("render-on");
+    // The panels started below log every frame their render loop draws.
+    qputenv("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
+    const double homeFrames = 1.0 / kAddressStepSeconds;
     std::printf("panel idle: processor time over %d s from /proc/PID/stat, system calls over %d s by strace -c -f%s\n",
                 options.seconds, options.straceSeconds,
                 QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty() ? " (strace not installed)" : "");
@@ -271,8 +324,8 @@ int main(int argc, char **argv)
         std::printf("offscreen, software renderer:\n");
         const Figures baseline = runBaseline(options, nullptr);
         report("bare Qt event loop (baseline)", baseline, baseline);
-        ok = report("touch UI, Kite, home screen", runPanel("kite", "3", {}, options, nullptr), baseline) && ok;
-        ok = report("widget UI, Lark, device window", runPanel("lark", "4", {QStringLiteral("Lark")}, options, nullptr),
+        ok = report("touch UI, Kite, home screen", runPanel("kite", "3", {}, options, nullptr, homeFrames), baseline) && ok;
+        ok = report("widget UI, Lark, device window", runPanel("lark", "4", {QStringLiteral("Lark")}, options, nullptr, -1),
                     baseline)
              && ok;
     }
@@ -287,15 +340,16 @@ int main(int argc, char **argv)
         }
         const Figures baseline = runBaseline(options, &display);
         report("bare Qt event loop (baseline)", baseline, baseline);
-        ok = report("touch UI, Kite, home screen", runPanel("kite", "3", {}, options, &display), baseline,
+        ok = report("touch UI, Kite, home screen", runPanel("kite", "3", {}, options, &display, homeFrames), baseline,
                     kGoalDrawnHomePercent)
              && ok;
         ok = report("widget UI, Lark, device window",
-                    runPanel("lark", "4", {QStringLiteral("Lark")}, options, &display), baseline)
+                    runPanel("lark", "4", {QStringLiteral("Lark")}, options, &display, -1), baseline)
              && ok;
     }
-    std::printf("goal: under %.0f %% of one core (drawn for real, the home screen under %.1f %%) and at most %.0f "
-                "system calls/s: %s\n",
-                kGoalPercent, kGoalDrawnHomePercent, kGoalCallsPerSecond, ok ? "ok" : "MISSED");
+    std::printf("goal: in the panel's own threads under %.0f %% of one core (drawn for real, the home screen under "
+                "%.1f %%), at most %.0f system calls/s, no frame drawn but one a step of the home screen's address "
+                "label (every %d s): %s\n",
+                kGoalPercent, kGoalDrawnHomePercent, kGoalCallsPerSecond, kAddressStepSeconds, ok ? "ok" : "MISSED");
     return ok ? 0 : 1;
 }
