@@ -10,7 +10,9 @@ Window {
 
     // Set while an upgrade started from outside the panel is shown.
     property bool remoteUpgradFlag: false
-    readonly property QtObject upgradeSta: ModelSet.upgradeStatus
+    // Watched from the first frame on, together with the panel that shows
+    // an outside upgrade's progress.
+    property QtObject upgradeSta: null
 
     color: Theme.bg
 
@@ -28,7 +30,8 @@ Window {
 
     // The floating panels are built right after the boot window's first
     // frame: the operator sees the start-up progress at once instead of
-    // waiting for eleven hidden panels.
+    // waiting for eleven hidden panels. The registry starts then too, so no
+    // model can report an outside upgrade earlier.
     Loader {
         id: floatingLayer
         anchors.fill: parent
@@ -49,6 +52,7 @@ Window {
 
     function buildFloatingPanels() {
         floatingLayer.active = true
+        upgradeSta = ModelSet.upgradeStatus
     }
 
     // A diagnostic clock, off in normal operation. It is built only when it is

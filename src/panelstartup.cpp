@@ -25,21 +25,28 @@ PanelStartup::PanelStartup(const QString &uiSelector)
         createWidgetManager();
         SysfsFile::writeValue(QStringLiteral("/sys/class/backlight/gpio-backlight.0/brightness"), "10");
         m_widgetManager->show();
-    } else {
-        m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
-        auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
-        // On the next turn of the event loop after the first frame, so that
-        // the frame is on the screen before the shell is built.
-        if (window)
-            m_firstFrame = QObject::connect(window, &QQuickWindow::frameSwapped, window, [this, window] {
-                QObject::disconnect(m_firstFrame);
-                QTimer::singleShot(0, window, [this] { createWidgetManager(); });
-            });
-        else
-            createWidgetManager();
+        QTimer::singleShot(0, ModelManager::getInstance(), &ModelManager::init);
+        return;
     }
 
-    QTimer::singleShot(0, ModelManager::getInstance(), &ModelManager::init);
+    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+    auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+    if (!window) {
+        createWidgetManager();
+        QTimer::singleShot(0, ModelManager::getInstance(), &ModelManager::init);
+        return;
+    }
+    // On the next turn of the event loop after the first frame, so that the
+    // frame is on the screen before the rest starts: the registry's thread
+    // with the models' first reads, which would otherwise share the
+    // processor with the boot window's first frame, and the shell.
+    m_firstFrame = QObject::connect(window, &QQuickWindow::frameSwapped, window, [this, window] {
+        QObject::disconnect(m_firstFrame);
+        QTimer::singleShot(0, window, [this] {
+            ModelManager::getInstance()->init();
+            createWidgetManager();
+        });
+    });
 }
 
 PanelStartup::~PanelStartup()

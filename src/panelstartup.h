@@ -16,12 +16,15 @@ class WidgetManager;
 // application font, the context objects and the engine they are published on,
 // the compact model's widget shell, and then either that shell on screen
 // ("lark" or "Lark") or the touch UI loaded from "qrc:/main.qml"; last, the
-// registry's start on the first turn of the event loop.
+// registry's start (its thread, the connection and the models' first reads).
 //
 // On the touch models the widget shell stays hidden for the whole run, so it
-// is built right after the touch UI's first frame instead of before it: the
-// operator sees the boot screen without waiting for a screen that is never
-// shown. Without a touch window to wait for, it is built at once.
+// is built right after the touch UI's first frame instead of before it, and
+// the registry starts then too: the operator sees the boot screen without
+// waiting for a screen that is never shown or for reads whose progress that
+// screen only shows once it is up. Without a touch window to wait for, the
+// shell is built at once and the registry starts on the first turn of the
+// event loop.
 //
 // The program and the start-up benchmark both start the panel through this
 // class. The destructor takes down the widget shell, then the engine, then
