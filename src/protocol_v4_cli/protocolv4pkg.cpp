@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QtEndian>
 
+#include <sys/socket.h>
+
 namespace {
 const int kStatusOffset = 2;
 const int kDeviceTypeOffset = 6;
@@ -54,6 +56,18 @@ int ProtocolV4Pkg::sendPkg(QAbstractSocket *socket) const
 {
     const QByteArray image = getBuff();
     qint64 written = 0;
+    // Straight to the system while Qt holds nothing queued ahead of it. A
+    // write through the socket's buffer switches its write notifier on and
+    // off again, and each switch wakes the thread's event loop once more for
+    // nothing: several times a second for the models' reads. What the system
+    // does not take at once, and a failure, go the buffered way, which also
+    // reports the failure as before.
+    const qintptr descriptor = socket->socketDescriptor();
+    if (descriptor != -1 && socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() == 0) {
+        const ssize_t sent = ::send(int(descriptor), image.constData(), size_t(image.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0)
+            written = sent;
+    }
     while (written < image.size()) {
         const qint64 accepted = socket->write(image.constData() + written, image.size() - written);
         // A write that accepts nothing would otherwise repeat for ever.
@@ -61,7 +75,8 @@ int ProtocolV4Pkg::sendPkg(QAbstractSocket *socket) const
             return -1;
         written += accepted;
     }
-    socket->flush();
+    if (socket->bytesToWrite() > 0)
+        socket->flush();
     return 0;
 }
 
