@@ -13,6 +13,8 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <sys/stat.h>
+
 std::atomic_bool BaseModel::initCompleted{false};
 
 namespace {
@@ -332,6 +334,11 @@ QJsonObject BaseModel::readFromFile()
         return QJsonObject();
     }
     const QString path = filePath();
+    // Reloaded every few seconds while hardly ever changed.
+    const FileStamp stamp = stampOf(path);
+    if (stamp.size >= 0 && stamp == _lastFileStamp)
+        return _lastFileState;
+    _lastFileStamp = FileStamp();
     if (!QFile::exists(path)) {
         // A copy from the resources is read-only; the model must be able to
         // write its file later.
@@ -349,7 +356,11 @@ QJsonObject BaseModel::readFromFile()
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error == QJsonParseError::NoError && document.isObject()) {
         _reportedUnreadableFile = false;
-        return document.object();
+        // Taken before the file was read: a change in between gives the next
+        // reload another stamp, and that reload reads the file again.
+        _lastFileStamp = stamp;
+        _lastFileState = document.object();
+        return _lastFileState;
     }
     // Read as an empty object, a truncated file would leave the model empty
     // and the next flush would write only the keys edited since, losing every
@@ -362,6 +373,24 @@ QJsonObject BaseModel::readFromFile()
     if (!replacement.open(QIODevice::ReadOnly))
         return QJsonObject();
     return QJsonDocument::fromJson(replacement.readAll()).object();
+}
+
+BaseModel::FileStamp BaseModel::stampOf(const QString &path)
+{
+    FileStamp stamp;
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return stamp;
+    stamp.device = quint64(status.st_dev);
+    stamp.inode = quint64(status.st_ino);
+    stamp.size = qint64(status.st_size);
+    stamp.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return stamp;
+}
+
+bool BaseModel::FileStamp::operator==(const FileStamp &other) const
+{
+    return device == other.device && inode == other.inode && size == other.size && modifiedNs == other.modifiedNs;
 }
 
 bool BaseModel::replaceUnreadableFile(const QString &path, const QString &problem)

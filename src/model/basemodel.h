@@ -206,6 +206,24 @@ private:
     int _reportedStatus;
     bool _reportedUnreadableBody;
     bool _reportedUnreadableFile;
+    // What tells a model file's content apart without reading it: a write
+    // replaces the file (a new inode), and an edit in place changes its
+    // modification time or size.
+    struct FileStamp {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = -1;
+        qint64 modifiedNs = -1;
+        bool operator==(const FileStamp &other) const;
+    };
+    // The stamp of the file at path; one matching no file read when it
+    // cannot be taken.
+    static FileStamp stampOf(const QString &path);
+    // The stamp of the model file when it was last read whole, and the state
+    // read then: a reload of a file that still has that stamp hands back that
+    // state without opening the file. Loading thread only.
+    FileStamp _lastFileStamp;
+    QJsonObject _lastFileState;
     // The body of the last Middleware read reply and its decoded object: a
     // reply with the same bytes is not decoded again. Used on the connection's
     // thread only.
