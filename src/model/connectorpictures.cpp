@@ -1,5 +1,7 @@
 #include "connectorpictures.h"
 
+#include "connectorkind.h"
+
 #include <QLoggingCategory>
 
 using namespace DeviceStatus;
@@ -53,26 +55,20 @@ QString signalState(int iSignal)
 }
 
 // Kinds drawn by the general rule, as the pictures name them.
-QString kindOf(int type)
+QString generalName(ConnectorKind::Kind kind)
 {
-    switch (type) {
-    case Interface::SL_DVI:
-    case Interface::DL_DVI:
+    switch (kind) {
+    case ConnectorKind::Dvi:
         return QStringLiteral("dvi");
-    case Interface::HDMI1_3:
-    case Interface::HDMI1_4:
-    case Interface::HDMI2_0:
+    case ConnectorKind::Hdmi:
         return QStringLiteral("hdmi");
-    case Interface::DP1_1:
-    case Interface::DP1_2:
+    case ConnectorKind::DisplayPort:
         return QStringLiteral("dp");
-    case Interface::SDI_3G:
-    case Interface::SDI_12G:
+    case ConnectorKind::Sdi:
         return QStringLiteral("sdi");
-    case Interface::VGA:
+    case ConnectorKind::Vga:
         return QStringLiteral("vga");
-    case Interface::HDBT:
-    case Interface::HDBT_DL:
+    case ConnectorKind::HdbaseT:
         return QStringLiteral("hdbt");
     default:
         return QString();
@@ -111,33 +107,33 @@ Pair connector(const Connector &c, Chassis::Size chassis, int resolution)
     qCDebug(deviceViewLog) << "interfaceType:" << c.type << "iSignal:" << c.iSignal;
     const QString base = folder(resolution) + setPrefix(chassis, resolution);
     const QString ori = orientation(chassis);
-    if (c.type == Interface::SDI_12G_OUT || (c.type == Interface::SDI_12G && c.sdiOutputCard)) {
+    const ConnectorKind::Kind kind = ConnectorKind::of(c.type, c.sdiOutputCard);
+    const QString name = generalName(kind);
+    if (!name.isEmpty())
+        return fromState(base + name + QLatin1Char('_') + ori + QLatin1Char('_'), generalState(c.iSignal, c.functionType));
+    switch (kind) {
+    case ConnectorKind::SdiOutput: {
         // Outputs carry no signal state, and lie the other way round.
         const QString outOri = chassis == Chassis::U5 ? QStringLiteral("vertical") : QStringLiteral("across");
         const QString state = c.functionType == Interface::kDisabledFunction ? QStringLiteral("gray")
                                                                              : QStringLiteral("normal");
         return steady(base + QStringLiteral("sdiout_") + outOri + QLatin1Char('_') + state + kExt);
     }
-    const QString kind = kindOf(c.type);
-    if (!kind.isEmpty())
-        return fromState(base + kind + QLatin1Char('_') + ori + QLatin1Char('_'), generalState(c.iSignal, c.functionType));
-    switch (c.type) {
-    case Interface::CVBS:
+    case ConnectorKind::Cvbs:
         return fromState(base + QStringLiteral("cvbs_"), generalState(c.iSignal, c.functionType));
-    case Interface::RJ45:
-    case Interface::NDI: {
+    case ConnectorKind::Network: {
         const QString facing = chassis == Chassis::U5 ? (c.facingAlt ? QStringLiteral("up") : QStringLiteral("down"))
                                                       : (c.facingAlt ? QStringLiteral("right") : QStringLiteral("left"));
         return fromState(base + QStringLiteral("rj45_") + facing + QLatin1Char('_'), signalState(c.iSignal));
     }
-    case Interface::USB:
+    case ConnectorKind::Usb:
         return steady(base + QStringLiteral("usb_") + ori + QLatin1Char('_')
                       + (c.iSignal != 0 ? QStringLiteral("in") : QStringLiteral("normal")) + kExt);
-    case Interface::AUDIO_PHOENIX: {
+    case ConnectorKind::Phoenix: {
         const QString state = c.iSignal == 1 ? QStringLiteral("in") : c.iSignal == 0 ? QStringLiteral("normal") : QString();
         return fromState(base + QStringLiteral("phoenix_") + ori + QLatin1Char('_'), state);
     }
-    case Interface::FIBER: {
+    case ConnectorKind::FiberOutput: {
         const QString fiber = base + QStringLiteral("fiber_") + ori + QLatin1Char('_');
         if (c.slaveStatus == 1)
             return steady(fiber + QStringLiteral("alert") + kExt);
@@ -154,7 +150,7 @@ Pair connector(const Connector &c, Chassis::Size chassis, int resolution)
             return {};
         }
     }
-    case Interface::FIBER_INPUT: {
+    case ConnectorKind::FiberInput: {
         const QString fiberIn = base + QStringLiteral("fiberin_") + ori + QLatin1Char('_');
         if (c.st2110Card && c.loadStatus != 1)
             return steady(fiberIn + QStringLiteral("gray") + kExt);

@@ -16,12 +16,16 @@ class BaseModel;
 // The device status document split for the device view: one row per slot,
 // whose roles carry what the slot's delegate draws (SlotDrawing: caption,
 // colours, marks, connector and port pictures), the slot object itself
-// ("slot"), its label where the control card decides it ("label"), whether it
-// raises the wrong-position warning ("wrongPosition") and how the chassis lays
-// it out ("across", "columnSpan", "rowSpan"); the top-level keys apart from
-// the slot list ("header"); and what the view shows of those keys, judged
-// here (DeviceStatus): the health row, the control card's connectors and the
-// wording of the wrong-position warning.
+// ("slotModel"), its label where the control card decides it ("label"),
+// whether it raises the wrong-position warning ("wrongPosition") and how the
+// chassis lays it out ("across", "columnSpan", "rowSpan"); the top-level keys
+// apart from the slot list ("header"); and what the view shows of those keys,
+// judged here (DeviceStatus): the health row, the control card's connectors
+// and the wording of the wrong-position warning.
+//
+// The roles are one table in the source file: each line gives a role's name
+// (the name of the delegate property it fills), its value and when it
+// changes. Adding a role is a line there and its use in the delegate.
 //
 // The document arrives every few seconds and mostly unchanged, and the
 // largest chassis has 41 slots. So each new document is compared here, slot
@@ -46,11 +50,8 @@ class StatusSlotModel : public QAbstractListModel
     // "slot"; entries past the count are left out of the rows.
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
     // The chassis drawn (Chassis.U9 Kite, U5 Wren, U15 Ibis); it decides the
-    // picture family and the layout of the slots.
+    // picture family and the layout of the slots, and is each row's "chassis".
     Q_PROPERTY(DeviceStatus::Chassis::Size chassis READ chassis WRITE setChassis NOTIFY chassisChanged)
-    // The chassis' picture family, as the pictures name it ("kite", "wren",
-    // "ibis"); also each row's "family".
-    Q_PROPERTY(QString family READ family NOTIFY chassisChanged)
     // The panel size the pictures are for: 0 the 1280x800 panel, 1 the
     // 1024x600 one.
     Q_PROPERTY(int resolution READ resolution WRITE setResolution NOTIFY resolutionChanged)
@@ -77,34 +78,6 @@ class StatusSlotModel : public QAbstractListModel
     Q_PROPERTY(QVariantList powerPresent READ powerPresent NOTIFY powerPresentChanged)
 
 public:
-    enum Role {
-        SlotRole = Qt::UserRole + 1,
-        WrongPositionRole,
-        LabelRole,
-        FamilyRole,
-        AcrossRole,
-        ColumnSpanRole,
-        RowSpanRole,
-        CardTypeRole,
-        TitleColorRole,
-        TitleTextColorRole,
-        ListColorRole,
-        SenderColorRole,
-        TitlePictureRole,
-        AudioBadgeRole,
-        StatusIconRole,
-        StatusIconTurnsRole,
-        CopyMark1Role,
-        CopyMark2Role,
-        SingleCopyMarkRole,
-        ModeMarkRole,
-        SenderRole,
-        OpensFiberLinksRole,
-        ConnectorsRole,
-        SenderPortsRole,
-        SenderFibersRole,
-    };
-
     explicit StatusSlotModel(QObject *parent = nullptr);
 
     QObject *source() const;
@@ -113,7 +86,6 @@ public:
     void setCount(int count);
     DeviceStatus::Chassis::Size chassis() const;
     void setChassis(DeviceStatus::Chassis::Size chassis);
-    QString family() const;
     int resolution() const;
     void setResolution(int resolution);
     QJsonObject header() const;

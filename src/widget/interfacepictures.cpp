@@ -1,5 +1,6 @@
 #include "interfacepictures.h"
 
+#include "connectorkind.h"
 #include "devicestatus.h"
 
 using namespace DeviceStatus;
@@ -89,44 +90,34 @@ QString pick(const StatePictures &pictures, int iSignal, bool grey)
 
 const StatePictures *picturesFor(int interfaceType, int cardModelId, int hardwareType)
 {
-    switch (interfaceType) {
-    case Interface::SL_DVI:
-    case Interface::DL_DVI:
+    const bool sdiOutputCard = cardModelId == Card::id(Card::OUTPUT_12GSDI);
+    switch (ConnectorKind::of(interfaceType, sdiOutputCard)) {
+    case ConnectorKind::Dvi:
         return &kDvi;
-    case Interface::HDMI1_3:
-    case Interface::HDMI1_4:
-    case Interface::HDMI2_0:
+    case ConnectorKind::Hdmi:
         return &kHdmi;
-    case Interface::DP1_1:
-    case Interface::DP1_2:
+    case ConnectorKind::DisplayPort:
         return &kDisplayPort;
-    case Interface::SDI_3G:
+    case ConnectorKind::Sdi:
         return &kSdiAcross;
-    case Interface::VGA:
+    case ConnectorKind::SdiOutput:
+        // The compact panel has artwork of its own for the output connector kind.
+        return interfaceType == Interface::SDI_12G_OUT ? &kSdiOut : &kSdiVertical;
+    case ConnectorKind::Vga:
         return &kVga;
-    case Interface::CVBS:
+    case ConnectorKind::Cvbs:
         return &kCvbs;
-    case Interface::USB:
+    case ConnectorKind::Usb:
         return &kUsb;
-    case Interface::HDBT:
-    case Interface::HDBT_DL:
+    case ConnectorKind::HdbaseT:
         return &kHdbaseT;
-    case Interface::AUDIO_PHOENIX:
+    case ConnectorKind::Phoenix:
         return &kPhoenix;
-    case Interface::SDI_12G_OUT:
-        return &kSdiOut;
-    case Interface::RJ45: {
-        // These cards mount their Ethernet sockets the other way up.
-        const bool upward = (cardModelId == Card::id(Card::INPUT_IPC) && hardwareType == 0)
-            || cardModelId == Card::id(Card::OUTPUT_4RJ45);
-        return upward ? &kPortUp : &kPortDown;
-    }
-    case Interface::SDI_12G:
-        return cardModelId == Card::id(Card::OUTPUT_12GSDI) ? &kSdiVertical : &kSdiAcross;
-    case Interface::FIBER_INPUT:
+    case ConnectorKind::Network:
+        return ConnectorKind::socketReversed(interfaceType, cardModelId, Card::kStandardBase, hardwareType) ? &kPortUp
+                                                                                                            : &kPortDown;
+    case ConnectorKind::FiberInput:
         return &kFiberInput;
-    case Interface::NDI:
-        return cardModelId == Card::id(Card::INPUT_NDI) ? &kPortUp : &kPortDown;
     default:
         return nullptr;
     }
