@@ -48,13 +48,12 @@ DeviceInfoWinForm {
                         : TranslatorHelper.translator.tr(qsTr("当前设备不支持该规格双4K输入卡。"))
 
     // The status document, compared slot by slot as it arrives; the chassis
-    // draws one row per slot, with the pictures of this window's panel size.
+    // draws one row per slot, with the pictures of the panel's size.
     StatusSlotModel {
         id: statusSlots
         source: win.detailModel
         count: win.chassis.status === Loader.Ready ? win.chassis.item.slotCount : 0
         chassis: win.chassisKind
-        resolution: Locator.resolution
     }
 
     // One clock for every blinking port of the chassis; it rests while the

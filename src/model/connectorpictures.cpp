@@ -14,12 +14,10 @@ Q_LOGGING_CATEGORY(deviceViewLog, "panel.deviceview", QtInfoMsg)
 
 const QString kExt = QStringLiteral(".png");
 
-QString setPrefix(Chassis::Size chassis, int resolution)
+QString setPrefix(Chassis::Size chassis, PanelSize::Size size)
 {
     // The 15U chassis draws the small picture set.
-    if (chassis == Chassis::U15)
-        return resolution == 1 ? QStringLiteral("device_small_") : QStringLiteral("device_s_");
-    return QStringLiteral("device_");
+    return chassis == Chassis::U15 ? PanelSize::smallConnectorPrefix(size) : QStringLiteral("device_");
 }
 
 QString orientation(Chassis::Size chassis)
@@ -84,10 +82,9 @@ ConnectorPictures::Pair fromState(const QString &base, const QString &state)
 
 namespace ConnectorPictures {
 
-QString folder(int resolution)
+QString folder(PanelSize::Size size)
 {
-    return resolution == 1 ? QStringLiteral("qrc:/image/1024x600/device_page/")
-                           : QStringLiteral("qrc:/image/device_page/");
+    return PanelSize::imageFolder(size) + QStringLiteral("device_page/");
 }
 
 QString familyName(Chassis::Size chassis)
@@ -102,10 +99,10 @@ QString familyName(Chassis::Size chassis)
     }
 }
 
-Pair connector(const Connector &c, Chassis::Size chassis, int resolution)
+Pair connector(const Connector &c, Chassis::Size chassis, PanelSize::Size size)
 {
     qCDebug(deviceViewLog) << "interfaceType:" << c.type << "iSignal:" << c.iSignal;
-    const QString base = folder(resolution) + setPrefix(chassis, resolution);
+    const QString base = folder(size) + setPrefix(chassis, size);
     const QString ori = orientation(chassis);
     const ConnectorKind::Kind kind = ConnectorKind::of(c.type, c.sdiOutputCard);
     const QString name = generalName(kind);
@@ -161,21 +158,21 @@ Pair connector(const Connector &c, Chassis::Size chassis, int resolution)
     }
 }
 
-QString audioBadge(Chassis::Size chassis, int resolution, int functionType, int linkStatus)
+QString audioBadge(Chassis::Size chassis, PanelSize::Size size, int functionType, int linkStatus)
 {
     const QString state = functionType == Interface::kDisabledFunction ? QStringLiteral("gray")
         : linkStatus != 0                                               ? QStringLiteral("green")
                                                                         : QStringLiteral("nor");
-    return folder(resolution) + QStringLiteral("audio/")
+    return folder(size) + QStringLiteral("audio/")
         + (chassis == Chassis::U15 ? QStringLiteral("audio_s_") : QStringLiteral("audio_")) + state + kExt;
 }
 
-Pair senderEthernet(Chassis::Size chassis, int resolution, int port, int code)
+Pair senderEthernet(Chassis::Size chassis, PanelSize::Size size, int port, int code)
 {
     const bool even = port % 2 == 0;
     const QString facing = chassis == Chassis::U5 ? (even ? QStringLiteral("up") : QStringLiteral("down"))
                                                   : (even ? QStringLiteral("left") : QStringLiteral("right"));
-    const QString base = folder(resolution) + QStringLiteral("sender/") + familyName(chassis)
+    const QString base = folder(size) + QStringLiteral("sender/") + familyName(chassis)
         + QStringLiteral("_eth_") + facing + QLatin1Char('_');
     switch (code) {
     case 1:
@@ -189,12 +186,12 @@ Pair senderEthernet(Chassis::Size chassis, int resolution, int port, int code)
     }
 }
 
-Pair senderFiber(Chassis::Size chassis, int resolution, int port, int code, int slaveStatus)
+Pair senderFiber(Chassis::Size chassis, PanelSize::Size size, int port, int code, int slaveStatus)
 {
     const bool first = port == 0;
     const QString facing = chassis == Chassis::U5 ? (first ? QStringLiteral("down") : QStringLiteral("up"))
                                                   : (first ? QStringLiteral("right") : QStringLiteral("left"));
-    const QString base = folder(resolution) + QStringLiteral("sender/") + familyName(chassis)
+    const QString base = folder(size) + QStringLiteral("sender/") + familyName(chassis)
         + QStringLiteral("_fiber_") + facing + QLatin1Char('_');
     if (slaveStatus == 1)
         return steady(base + QStringLiteral("alert") + kExt);
@@ -210,9 +207,9 @@ Pair senderFiber(Chassis::Size chassis, int resolution, int port, int code, int 
     }
 }
 
-Pair linkPort(int resolution, int status, int slaveStatus)
+Pair linkPort(PanelSize::Size size, int status, int slaveStatus)
 {
-    const QString base = folder(resolution) + QStringLiteral("sender/link_port_");
+    const QString base = folder(size) + QStringLiteral("sender/link_port_");
     if (slaveStatus == 1)
         return steady(base + QStringLiteral("gray") + kExt);
     const QString main = status == 1 || status == 3 ? QStringLiteral("in")

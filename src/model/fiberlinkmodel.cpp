@@ -149,7 +149,7 @@ void FiberLinkModel::rebuild()
         fibre.number = flooredNumber(entry.value(QLatin1String("id")), 0) + 1;
         for (const QJsonValue &port : entry.value(QLatin1String("subsetStatus")).toArray()) {
             const ConnectorPictures::Pair pictures =
-                ConnectorPictures::linkPort(m_resolution, flooredNumber(port, 0), slaveStatus);
+                ConnectorPictures::linkPort(PanelSize::Size(m_resolution), flooredNumber(port, 0), slaveStatus);
             fibre.ports.append(QVariantMap{{QStringLiteral("main"), pictures.main},
                                            {QStringLiteral("backup"), pictures.backup}});
         }

@@ -35,7 +35,7 @@ int slaveStatusAt(const QJsonArray &entries, int index)
 } // namespace
 
 SlotDrawing SlotDrawing::of(const QJsonValue &value, int slotIndex, int controllerModelId, Chassis::Size chassis,
-                            int resolution)
+                            PanelSize::Size size)
 {
     const QJsonObject slot = value.isObject() ? value.toObject() : neutralSlot(slotIndex);
     const int base = cardBaseFor(controllerModelId);
@@ -94,10 +94,10 @@ SlotDrawing SlotDrawing::of(const QJsonValue &value, int slotIndex, int controll
         const QJsonObject lights = slot.value(QLatin1String("lightstatus")).toObject();
         const bool twentyPorts = is(Card::OUTPUT_TWOINONE20ETH);
         for (int port = 0; port < (twentyPorts ? 20 : 16); ++port)
-            d.senderPorts.append(pair(ConnectorPictures::senderEthernet(chassis, resolution, port, code(links, port))));
+            d.senderPorts.append(pair(ConnectorPictures::senderEthernet(chassis, size, port, code(links, port))));
         // The two fibers' converters report after the sixteen network ports.
         for (int fiber = 0; fiber < (twentyPorts ? 0 : 2); ++fiber) {
-            d.senderFibers.append(pair(ConnectorPictures::senderFiber(chassis, resolution, fiber, code(lights, fiber),
+            d.senderFibers.append(pair(ConnectorPictures::senderFiber(chassis, size, fiber, code(lights, fiber),
                                                                       slaveStatusAt(slaves, 16 + fiber))));
         }
         return d;
@@ -121,7 +121,7 @@ SlotDrawing SlotDrawing::of(const QJsonValue &value, int slotIndex, int controll
         c.facingAlt = ConnectorKind::socketReversed(c.type, card, base, hardwareType);
         const bool hidden = flooredNumber(intf.value(QLatin1String("hide")), 0) == 1;
         const ConnectorPictures::Pair pictures =
-            hidden ? ConnectorPictures::Pair() : ConnectorPictures::connector(c, chassis, resolution);
+            hidden ? ConnectorPictures::Pair() : ConnectorPictures::connector(c, chassis, size);
         // Only the fiber output card's ports blink between their pair.
         const bool blinks = is(Card::OUTPUT_FIBER);
         const bool withAudio = !hidden && flooredNumber(audio.value(QLatin1String("withAudioInterface")), 0) != 0;
@@ -129,7 +129,7 @@ SlotDrawing SlotDrawing::of(const QJsonValue &value, int slotIndex, int controll
             {QStringLiteral("picture"), pictures.main},
             {QStringLiteral("blinkPicture"), blinks ? pictures.backup : pictures.main},
             {QStringLiteral("audioBadge"),
-             withAudio ? ConnectorPictures::audioBadge(chassis, resolution, c.functionType,
+             withAudio ? ConnectorPictures::audioBadge(chassis, size, c.functionType,
                                                        flooredNumber(audio.value(QLatin1String("linkStatus")), 0))
                        : QString()},
             {QStringLiteral("interfaceId"), interfaceId}});

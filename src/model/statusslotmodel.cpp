@@ -1,6 +1,7 @@
 #include "statusslotmodel.h"
 
 #include "basemodel.h"
+#include "panelsize.h"
 #include "qtlog2.h"
 
 #include <QCoreApplication>
@@ -147,6 +148,7 @@ Q_COREAPP_STARTUP_FUNCTION(registerType)
 StatusSlotModel::StatusSlotModel(QObject *parent)
     : QAbstractListModel(parent)
 {
+    connect(PanelSize::instance(), &PanelSize::sizeChanged, this, &StatusSlotModel::redrawAll);
 }
 
 QObject *StatusSlotModel::source() const
@@ -207,20 +209,6 @@ void StatusSlotModel::setChassis(DeviceStatus::Chassis::Size chassis)
     redrawAll();
     emit chassisChanged();
     emit powerPresentChanged();
-}
-
-int StatusSlotModel::resolution() const
-{
-    return m_resolution;
-}
-
-void StatusSlotModel::setResolution(int resolution)
-{
-    if (resolution == m_resolution)
-        return;
-    m_resolution = resolution;
-    redrawAll();
-    emit resolutionChanged();
 }
 
 QJsonObject StatusSlotModel::header() const
@@ -374,7 +362,7 @@ int StatusSlotModel::controllerModelId() const
 
 SlotDrawing StatusSlotModel::draw(int row) const
 {
-    return SlotDrawing::of(m_rows.at(row).slot, row, controllerModelId(), m_chassis, m_resolution);
+    return SlotDrawing::of(m_rows.at(row).slot, row, controllerModelId(), m_chassis, PanelSize::instance()->size());
 }
 
 void StatusSlotModel::redrawAll()

@@ -35,7 +35,7 @@ class BaseModel;
 // debug level (dropped unformatted under the usual INFO threshold), and
 // header, listLength and anyWrongPosition notify only when they changed. A
 // new controller model id (which decides the card ids), chassis or panel size
-// draws every row again.
+// draws every row again. The pictures are for the panel size PanelSize holds.
 //
 // Registered for QML as StatusSlotModel in "DeviceStatus 1.0".
 class StatusSlotModel : public QAbstractListModel
@@ -52,9 +52,6 @@ class StatusSlotModel : public QAbstractListModel
     // The chassis drawn (Chassis.U9 Kite, U5 Wren, U15 Ibis); it decides the
     // picture family and the layout of the slots, and is each row's "chassis".
     Q_PROPERTY(DeviceStatus::Chassis::Size chassis READ chassis WRITE setChassis NOTIFY chassisChanged)
-    // The panel size the pictures are for: 0 the 1280x800 panel, 1 the
-    // 1024x600 one.
-    Q_PROPERTY(int resolution READ resolution WRITE setResolution NOTIFY resolutionChanged)
     Q_PROPERTY(QJsonObject header READ header NOTIFY headerChanged)
     // Number of entries of the document's "slotList" (0 when it is not an array).
     Q_PROPERTY(int listLength READ listLength NOTIFY listLengthChanged)
@@ -86,8 +83,6 @@ public:
     void setCount(int count);
     DeviceStatus::Chassis::Size chassis() const;
     void setChassis(DeviceStatus::Chassis::Size chassis);
-    int resolution() const;
-    void setResolution(int resolution);
     QJsonObject header() const;
     int listLength() const;
     bool anyWrongPosition() const;
@@ -113,7 +108,6 @@ signals:
     void sourceChanged();
     void countChanged();
     void chassisChanged();
-    void resolutionChanged();
     void headerChanged();
     void listLengthChanged();
     void anyWrongPositionChanged();
@@ -137,7 +131,6 @@ private:
     QPointer<BaseModel> m_source;
     QMetaObject::Connection m_sourceConnection;
     DeviceStatus::Chassis::Size m_chassis = DeviceStatus::Chassis::U9;
-    int m_resolution = 0;
     QJsonObject m_header;
     QJsonArray m_slotList;
     bool m_anyWrongPosition = false;

@@ -48,7 +48,7 @@ void TestConnectorKind::bothUisTurnTheSameSockets()
     const QJsonObject intf{{"interfaceId", 0}, {"interfaceType", interfaceType}, {"iSignal", 1}};
     const QJsonObject slot{{"slotId", 0}, {"modelId", cardId}, {"cardType", 1}, {"hardwareType", hardwareType},
                            {"interfaces", QJsonArray{intf}}};
-    const SlotDrawing touch = SlotDrawing::of(slot, 0, Controller::T_9U, Chassis::U9, 0);
+    const SlotDrawing touch = SlotDrawing::of(slot, 0, Controller::T_9U, Chassis::U9, PanelSize::Large);
     const QString touchPicture = touch.connectors.value(0).toMap().value("picture").toString();
     QVERIFY2(touchPicture.contains(reversed ? "_right_" : "_left_"), qPrintable(touchPicture));
 

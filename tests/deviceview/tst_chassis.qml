@@ -30,7 +30,6 @@ GuardedTestCase {
         var view = createTemporaryObject(component, this, { slots: slots })
         slots.count = view.slotCount
         slots.chassis = file.indexOf("Wren") >= 0 ? Chassis.U5 : file.indexOf("Ibis") >= 0 ? Chassis.U15 : Chassis.U9
-        slots.resolution = Locator.resolution
         slots.setDocument(doc)
         return view
     }

@@ -329,13 +329,14 @@ void TestStatusSlotModel::chassisAndSizeRedrawEveryRow()
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     model.setChassis(DeviceStatus::Chassis::U5);
-    model.setResolution(1);
+    PanelSize::instance()->setSize(PanelSize::Small);
     QCOMPARE(changedRows(changed), (QList<int>{0, 1, 0, 1}));
     QCOMPARE(model.data(model.index(1), role("chassis")).toInt(), int(DeviceStatus::Chassis::U5));
     QCOMPARE(picture(), QStringLiteral("qrc:/image/1024x600/device_page/device_hdmi_across_in.png"));
     QVERIFY(model.data(model.index(1), role("across")).toBool());
     QCOMPARE(model.data(model.index(1), role("columnSpan")).toInt(), 1);
     QCOMPARE(model.data(model.index(1), role("rowSpan")).toInt(), 2);
+    PanelSize::instance()->setSize(PanelSize::Large);
 }
 
 // The health row, the control card's connectors and the warning's wording, as
