@@ -55,4 +55,25 @@ bool socketReversed(int interfaceType, int card, int cardBase, int hardwareType)
         || (is(Card::INPUT_NDI) && interfaceType == Interface::NDI);
 }
 
+std::optional<StateColours::PictureState> signalState(int iSignal)
+{
+    switch (iSignal) {
+    case Interface::NoSignal:
+        return StateColours::PictureState::Normal;
+    case Interface::SignalPresent:
+        return StateColours::PictureState::Live;
+    case Interface::SignalDropped:
+        return StateColours::PictureState::Warning;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<StateColours::PictureState> functionState(int iSignal, int functionType)
+{
+    if (functionType == Interface::kDisabledFunction)
+        return StateColours::PictureState::Disabled;
+    return signalState(iSignal);
+}
+
 } // namespace ConnectorKind

@@ -1,6 +1,10 @@
 #ifndef CONNECTORKIND_H
 #define CONNECTORKIND_H
 
+#include "statecolours.h"
+
+#include <optional>
+
 // What kind of picture a connector is drawn with, and which way its socket
 // faces: one rule for both UIs, each of which names its own artwork for a kind.
 namespace ConnectorKind {
@@ -33,6 +37,14 @@ Kind of(int interfaceType, bool sdiOutputCard);
 // input card's first hardware, the four-RJ45 output card's RJ45 sockets and
 // the NDI card's NDI sockets.
 bool socketReversed(int interfaceType, int card, int cardBase, int hardwareType);
+
+// What a connector's "iSignal" shows: 0 Normal, 1 Live, 2 Warning; nothing
+// for any other code (the fiber outputs read their backup codes themselves).
+std::optional<StateColours::PictureState> signalState(int iSignal);
+
+// The same, a switched-off connector ("functionType" 255) shown Disabled
+// first: for the kinds that have a disabled picture.
+std::optional<StateColours::PictureState> functionState(int iSignal, int functionType);
 
 } // namespace ConnectorKind
 

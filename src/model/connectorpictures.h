@@ -53,6 +53,10 @@ QString audioBadge(DeviceStatus::Chassis::Size chassis, PanelSize::Size size, in
 Pair senderEthernet(DeviceStatus::Chassis::Size chassis, PanelSize::Size size, int port, int code);
 Pair senderFiber(DeviceStatus::Chassis::Size chassis, PanelSize::Size size, int port, int code, int slaveStatus);
 
+// The control card's own connectors on the chassis strip, live or normal.
+enum class StripConnector { Power, Genlock, Ethernet, Usb };
+QString strip(StripConnector connector, bool live, PanelSize::Size size);
+
 // A network port behind a fiber converter, as the fiber-link panel lists it.
 Pair linkPort(PanelSize::Size size, int status, int slaveStatus);
 

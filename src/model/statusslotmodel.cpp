@@ -1,6 +1,7 @@
 #include "statusslotmodel.h"
 
 #include "basemodel.h"
+#include "connectorpictures.h"
 #include "panelsize.h"
 #include "qtlog2.h"
 
@@ -148,7 +149,7 @@ Q_COREAPP_STARTUP_FUNCTION(registerType)
 StatusSlotModel::StatusSlotModel(QObject *parent)
     : QAbstractListModel(parent)
 {
-    connect(PanelSize::instance(), &PanelSize::sizeChanged, this, &StatusSlotModel::redrawAll);
+    connect(PanelSize::instance(), &PanelSize::sizeChanged, this, &StatusSlotModel::followSize);
 }
 
 QObject *StatusSlotModel::source() const
@@ -209,6 +210,7 @@ void StatusSlotModel::setChassis(DeviceStatus::Chassis::Size chassis)
     redrawAll();
     emit chassisChanged();
     emit powerPresentChanged();
+    emit stripChanged();
 }
 
 QJsonObject StatusSlotModel::header() const
@@ -274,6 +276,39 @@ QVariantList StatusSlotModel::powerPresent() const
     return present;
 }
 
+QString StatusSlotModel::genlockPicture() const
+{
+    return ConnectorPictures::strip(ConnectorPictures::StripConnector::Genlock, genlockSignal(), PanelSize::instance()->size());
+}
+
+QString StatusSlotModel::ethernetPicture() const
+{
+    return ConnectorPictures::strip(ConnectorPictures::StripConnector::Ethernet, ethernetLink(), PanelSize::instance()->size());
+}
+
+QString StatusSlotModel::cascadePicture() const
+{
+    return ConnectorPictures::strip(ConnectorPictures::StripConnector::Ethernet, false, PanelSize::instance()->size());
+}
+
+QStringList StatusSlotModel::usbPictures() const
+{
+    QStringList pictures;
+    for (const QVariant &plugged : usbPlugged())
+        pictures.append(ConnectorPictures::strip(ConnectorPictures::StripConnector::Usb, plugged.toBool(),
+                                                 PanelSize::instance()->size()));
+    return pictures;
+}
+
+QStringList StatusSlotModel::powerPictures() const
+{
+    QStringList pictures;
+    for (const QVariant &present : powerPresent())
+        pictures.append(ConnectorPictures::strip(ConnectorPictures::StripConnector::Power, present.toBool(),
+                                                 PanelSize::instance()->size()));
+    return pictures;
+}
+
 int StatusSlotModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows.size();
@@ -307,6 +342,7 @@ void StatusSlotModel::setDocument(const QJsonObject &document)
         m_header = header;
         emit headerChanged();
         emit powerPresentChanged();
+        emit stripChanged();
     }
 
     const QJsonValue list = document.value(kSlotList);
@@ -371,6 +407,12 @@ void StatusSlotModel::redrawAll()
         m_rows[row].drawing = draw(row);
     if (!m_rows.isEmpty())
         emit dataChanged(index(0), index(m_rows.size() - 1), roleNames().keys().toVector());
+}
+
+void StatusSlotModel::followSize()
+{
+    redrawAll();
+    emit stripChanged();
 }
 
 void StatusSlotModel::judgeWrongPosition()

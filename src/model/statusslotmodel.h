@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 
 class BaseModel;
@@ -73,6 +74,14 @@ class StatusSlotModel : public QAbstractListModel
     Q_PROPERTY(QVariantList usbPlugged READ usbPlugged NOTIFY headerChanged)
     Q_PROPERTY(int powerSupplyCount READ powerSupplyCount NOTIFY chassisChanged)
     Q_PROPERTY(QVariantList powerPresent READ powerPresent NOTIFY powerPresentChanged)
+    // The strip's pictures of those connectors for the panel size: one each
+    // for the genlock input (and its loop-through), the Ethernet port and the
+    // cascade ports, which are always idle; one per USB port and per supply.
+    Q_PROPERTY(QString genlockPicture READ genlockPicture NOTIFY stripChanged)
+    Q_PROPERTY(QString ethernetPicture READ ethernetPicture NOTIFY stripChanged)
+    Q_PROPERTY(QString cascadePicture READ cascadePicture NOTIFY stripChanged)
+    Q_PROPERTY(QStringList usbPictures READ usbPictures NOTIFY stripChanged)
+    Q_PROPERTY(QStringList powerPictures READ powerPictures NOTIFY stripChanged)
 
 public:
     explicit StatusSlotModel(QObject *parent = nullptr);
@@ -95,6 +104,11 @@ public:
     QVariantList usbPlugged() const;
     int powerSupplyCount() const;
     QVariantList powerPresent() const;
+    QString genlockPicture() const;
+    QString ethernetPicture() const;
+    QString cascadePicture() const;
+    QStringList usbPictures() const;
+    QStringList powerPictures() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -112,6 +126,7 @@ signals:
     void listLengthChanged();
     void anyWrongPositionChanged();
     void powerPresentChanged();
+    void stripChanged();
 
 private:
     struct Row
@@ -126,6 +141,7 @@ private:
     SlotDrawing draw(int row) const;
     // Draws every row again, as a new controller, chassis or size asks.
     void redrawAll();
+    void followSize();
     void judgeWrongPosition();
 
     QPointer<BaseModel> m_source;

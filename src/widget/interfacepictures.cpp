@@ -7,6 +7,8 @@ using namespace DeviceStatus;
 
 namespace {
 
+using StateColours::PictureState;
+
 // One connector kind in its four states; a null entry has no picture.
 struct StatePictures
 {
@@ -14,6 +16,22 @@ struct StatePictures
     const char *live;
     const char *normal;
     const char *warning;
+
+    const char *of(PictureState state) const
+    {
+        switch (state) {
+        case PictureState::Disabled:
+            return grey;
+        case PictureState::Live:
+            return live;
+        case PictureState::Normal:
+            return normal;
+        case PictureState::Warning:
+            return warning;
+        default:
+            return nullptr;
+        }
+    }
 };
 
 const StatePictures kDvi{
@@ -65,26 +83,12 @@ const StatePictures kFiberInput{":/Lark/image/device_page/device_fibre_down_gray
                                 ":/Lark/image/device_page/device_fibre_down_normal.png",
                                 ":/Lark/image/device_page/device_fibre_down_warning.png"};
 
+// The disabled picture where the kind has one, otherwise the signal's.
 QString pick(const StatePictures &pictures, int iSignal, bool grey)
 {
-    const char *chosen = nullptr;
-    if (grey && pictures.grey) {
-        chosen = pictures.grey;
-    } else {
-        switch (iSignal) {
-        case Interface::SignalPresent:
-            chosen = pictures.live;
-            break;
-        case Interface::NoSignal:
-            chosen = pictures.normal;
-            break;
-        case Interface::SignalDropped:
-            chosen = pictures.warning;
-            break;
-        default:
-            break;
-        }
-    }
+    const std::optional<PictureState> state =
+        grey && pictures.grey ? PictureState::Disabled : ConnectorKind::signalState(iSignal);
+    const char *chosen = state ? pictures.of(*state) : nullptr;
     return chosen ? QString::fromLatin1(chosen) : QString();
 }
 
