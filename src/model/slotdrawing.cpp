@@ -77,8 +77,10 @@ SlotDrawing SlotDrawing::of(const QJsonValue &value, int slotIndex, int controll
             else if (cardMode == 1)
                 d.modeMark = copyMark;
         } else {
+            // The copy cards copy by what they are: their one mark shows
+            // whatever their functions say, as on the compact panel.
             d.singleCopyMark = is(Card::OUTPUT_HDMI2_0_COPY) || is(Card::OUTPUT_12GSDI);
-            if (copies("id0"))
+            if (d.singleCopyMark || copies("id0"))
                 d.copyMark1 = copyMark;
             if (!d.singleCopyMark && copies("id1"))
                 d.copyMark2 = copyMark;

@@ -386,6 +386,9 @@ void StatusSlotModel::readSource()
         setDocument(m_source->json());
 }
 
+// A slot past the end of a shorter list is no longer reported, so it is drawn
+// empty rather than left showing the card it last held: a stale picture
+// would tell the operator a card is there that the device no longer reports.
 QJsonValue StatusSlotModel::slotAt(int row) const
 {
     return row < m_slotList.size() ? m_slotList.at(row) : QJsonValue(QJsonValue::Undefined);

@@ -352,6 +352,12 @@ void TestSlotDrawing::cardMarksAndColours_data()
     QTest::newRow("HDMI copy card: one mark")
         << json(QByteArray(R"({"modelId": 31561, "cardType": 2, "functions": )") + copies + "}") << kite
         << "#ffcccccc #ff222222 " + clear + " " + grey << "|||copy_mark.png*||";
+    QTest::newRow("HDMI copy card copying nothing: its mark still")
+        << json(R"({"modelId": 31561, "cardType": 2})") << kite << "#ffcccccc #ff222222 " + clear + " " + grey
+        << "|||copy_mark.png*||";
+    QTest::newRow("12G-SDI output card: its mark, Ibis")
+        << json(R"({"modelId": 31565, "cardType": 2, "functions": {"id0": {"functionType": 0}}})") << int(Chassis::U15)
+        << "#ffcccccc #ff222222 " + clear + " " + grey << "|||copy_mark_s.png*||";
     QTest::newRow("fibre card in copy mode, Ibis")
         << json(QByteArray(R"({"modelId": 31562, "cardType": 2, "cardMode": 1, "functions": )") + copies + "}")
         << int(Chassis::U15) << "#ffcccccc #ff222222 " + clear + " " + grey << "|||||copy_mark_s.png";
