@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick 2.12
 import QtQuick.Window 2.12
+import DeviceStatus 1.0
 
 // Navigation of the touch UI: the window stack, one registry for windows and
 // floating panels, and the layout chosen for the panel's screen.
@@ -18,22 +19,20 @@ Item {
     property var viewStack: []
     // The one choice of size. 0: the 1280x800 layout, only for a screen
     // exactly 1280 wide; 1: the 1024x600 layout. Every component reads the
-    // row of its own size tables (res1280, res1024) at this index, and the
-    // folders below follow it, so nothing else decides or passes on the size.
+    // row of its own size tables (res1280, res1024) at this index, the window
+    // folder below follows it, and the C++ that draws pictures reads it as
+    // PanelSize.size, which only this file sets; so nothing else decides or
+    // passes on the size.
     property int resolution: resolutionFor(Screen.width)
-    // The folders of each size: windows, and the pictures drawn for it (the
-    // 1280x800 set lies at the top of image/, and names Ibis's small
-    // connectors differently).
-    readonly property var res1280: ({
-        "views": "./view/1280x800/", "images": "qrc:/image/", "smallConnectors": "device_s_"
-    })
-    readonly property var res1024: ({
-        "views": "./view/1024x600/", "images": "qrc:/image/1024x600/", "smallConnectors": "device_small_"
-    })
-    readonly property var res: [res1280, res1024][resolution]
-    // The folder windows are created from.
-    readonly property string viewPath: res.views
+    // The folder windows are created from, per size.
+    readonly property string viewPath: ["./view/1280x800/", "./view/1024x600/"][resolution]
     property var _map: ({})
+
+    Binding {
+        target: PanelSize
+        property: "size"
+        value: locator.resolution
+    }
 
     readonly property Item currentWin: viewStack.length > 0 ? viewStack[viewStack.length - 1] : null
 

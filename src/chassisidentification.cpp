@@ -26,3 +26,19 @@ QString ChassisIdentification::designationFor(const QString &modelId)
     }
     return QString();
 }
+
+DeviceStatus::Chassis::Size ChassisIdentification::chassisFor(const QString &designation)
+{
+    using DeviceStatus::Chassis::Size;
+    static const struct {
+        const char *designation;
+        Size chassis;
+    } chassisOf[] = {
+        {"Lark", Size::U2}, {"Wren", Size::U5}, {"Kite", Size::U9}, {"Ibis", Size::U15},
+    };
+    for (const auto &entry : chassisOf) {
+        if (designation == QLatin1String(entry.designation))
+            return entry.chassis;
+    }
+    return Size::Unknown;
+}

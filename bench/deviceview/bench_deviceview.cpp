@@ -313,7 +313,6 @@ int main(int argc, char **argv)
         StatusSlotModel statusSlots;
         statusSlots.setCount(chassis->property("slotCount").toInt());
         statusSlots.setChassis(DeviceStatus::Chassis::U15);
-        statusSlots.setResolution(0);
         statusSlots.setSource(model);
         chassis->setProperty("slots", QVariant::fromValue<QObject *>(&statusSlots));
         measure("chassis at 1280x800");

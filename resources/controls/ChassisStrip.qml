@@ -3,39 +3,32 @@ import DeviceStatus 1.0
 import "qrc:/"
 import "impl"
 
-// The control-card strip, drawn as the status document's model judged the
-// document's top level; until it has one, every connector is "normal".
+// The control-card strip, drawn with the pictures the status document's model
+// chose from the document's top level (every connector "normal" until a
+// document arrives).
 ChassisStripForm {
     id: strip
 
     property StatusSlotModel slots: null
 
-    readonly property bool genlockOn: slots !== null && slots.genlockSignal
-    readonly property var usbPlugged: slots !== null ? slots.usbPlugged : []
-    readonly property var powerPresent: slots !== null ? slots.powerPresent : []
-
-    function picture(kind, on) {
-        return res.pictures + kind + (on ? "_in.png" : "_normal.png")
-    }
-
-    genlockIn.source: picture("genlock", genlockOn)
-    genlockLoop.source: picture("genlock", genlockOn)
-    ethernet.source: picture("ethernet", slots !== null && slots.ethernetLink)
+    genlockIn.source: slots !== null ? slots.genlockPicture : ""
+    genlockLoop.source: slots !== null ? slots.genlockPicture : ""
+    ethernet.source: slots !== null ? slots.ethernetPicture : ""
     ethernetText.text: TranslatorHelper.translator.tr(qsTr("ETHERNET"))
-    usb1.source: picture("usb", usbPlugged[0] === true)
+    usb1.source: slots !== null ? slots.usbPictures[0] : ""
     usb1Text.text: TranslatorHelper.translator.tr(qsTr("USB1"))
-    usb2.source: picture("usb", usbPlugged[1] === true)
+    usb2.source: slots !== null ? slots.usbPictures[1] : ""
     usb2Text.text: TranslatorHelper.translator.tr(qsTr("USB2"))
-    cascade1.source: picture("ethernet", false)
-    cascade2.source: picture("ethernet", false)
+    cascade1.source: slots !== null ? slots.cascadePicture : ""
+    cascade2.source: slots !== null ? slots.cascadePicture : ""
 
     Repeater {
         parent: strip.powers
-        model: strip.slots !== null ? strip.slots.powerSupplyCount : 2
+        model: strip.slots !== null ? strip.slots.powerSupplyCount : 0
         Row {
             spacing: 6
             Image {
-                source: strip.picture("power", strip.powerPresent[index] === true)
+                source: strip.slots !== null ? strip.slots.powerPictures[index] : ""
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

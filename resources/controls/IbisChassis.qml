@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import DeviceStatus 1.0
 import "qrc:/"
 
 // The Ibis chassis: two rows of upright slots, 0 to 19 above and 20 to 40
@@ -32,7 +31,6 @@ ChassisView {
     readonly property var resolution: [res1280, res1024]
     geometry: resolution[Locator.resolution]
 
-    chassisSize: Chassis.U15
     slotCount: 41
     staticLabels: ["I-1", "I-2", "I-3", "I-4", "I-5", "I-6", "I-7", "I-8", "I-9", "I-10", "I-11", "I-12", "I-13", "I-14", "I-15", "I-16", "I-17", "I-18", "I-19", "I-20", "O-21", "I-22", "O-23", "I-24", "O-25", "I-26", "O-27", "I-28", "O-29", "I-30", "O-31", "I-32", "O-33", "I-34", "O-35", "I-36", "O-37", "I-38", "O-39", "I-40", "MVR"]
     slotPositions: {

@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import DeviceStatus 1.0
 import "qrc:/"
 
 // The Kite chassis: one row of 21 upright slots.
@@ -31,7 +30,6 @@ ChassisView {
     readonly property var resolution: [res1280, res1024]
     geometry: resolution[Locator.resolution]
 
-    chassisSize: Chassis.U9
     slotCount: 21
     staticLabels: ["I-1", "I-2", "I-3", "I-4", "I-5", "I-6", "I-7", "I-8", "I-9", "I-10", "O-11", "I-12", "O-13", "I-14", "O-15", "I-16", "O-17", "I-18", "O-19", "I-20", "MVR"]
     slotPositions: {

@@ -2,5 +2,4 @@ import QtQuick 2.12
 
 // Sender card of the Kite chassis.
 SenderPanel {
-    family: "kite"
 }

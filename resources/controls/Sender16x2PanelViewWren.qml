@@ -1,6 +1,6 @@
 import QtQuick 2.12
 
-// Sender card of the Wren chassis.
+// Sender card of the Wren chassis, which lays its ports side by side.
 SenderPanel {
-    family: "wren"
+    across: true
 }

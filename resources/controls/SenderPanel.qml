@@ -10,7 +10,8 @@ Item {
     // Per port and per fibre: "main" and "backup", the halves of a blink pair.
     property var ports: []
     property var fibers: []
-    property string family: "kite"
+    // Even and odd ports in two rows (Wren) rather than two columns.
+    property bool across: false
     property QtObject blinkClock: null
 
     // A list that shrinks drops a port only after it has gone.
@@ -18,7 +19,6 @@ Item {
     readonly property int ethernetCount: Array.isArray(ports) ? ports.length : 0
     readonly property int fiberCount: Array.isArray(fibers) ? fibers.length : 0
     readonly property int lines: Math.ceil(ethernetCount / 2) + (fiberCount > 0 ? 1 : 0)
-    readonly property bool across: family === "wren"
     readonly property real cellWidth: across ? width / Math.max(lines, 1) : width / 2
     readonly property real cellHeight: across ? height / 2 : height / Math.max(lines, 1)
 

@@ -3,44 +3,44 @@ import DeviceStatus 1.0
 import "qrc:/"
 import "impl"
 
-// One card slot of the device view. What it shows is decided by the slot
-// model's roles for this slot (StatusSlotModel), handed in by the chassis:
-// this file only puts them on screen, so a slot whose roles did not change
-// evaluates nothing.
+// One card slot of the device view, the chassis' delegate of the slot model
+// (StatusSlotModel). Its required properties are the model's roles, by name:
+// the model decides them once per changed slot, and this file only puts them
+// on screen, so a slot whose roles did not change evaluates nothing.
 SlotPanelViewForm {
     id: view
 
+    required property int index
     // The slot object of the status document; the fibre-link panel reads it.
-    property var slotModel
-    // Picture family of the chassis ("kite", "wren", "ibis") and its layout:
-    // connectors side by side (Wren) or stacked, and how many slot tiles this
-    // view covers across and down.
-    property string family: "kite"
-    property bool across: false
-    property int columnSpan: 2
-    property int rowSpan: 1
-    property int cardType: Slot.NoCardType
-    // Colours by card kind and state (StateColours, through the roles).
-    property color titleColor
-    property color titleTextColor
-    property color listColor
-    property color senderColor
+    required property var slotModel
+    // The chassis (Chassis.U9, U5, U15) and its layout: connectors side by
+    // side (Wren) or stacked, and how many slot tiles this view covers across
+    // and down.
+    required property int chassis
+    required property bool across
+    required property int columnSpan
+    required property int rowSpan
+    required property int cardType
+    // Colours by card kind and state.
+    required property color titleColor
+    required property color titleTextColor
+    required property color listColor
+    required property color senderColor
     // Card marks: file names in the chassis' card and title folders ("": none).
-    property string titleImage
-    property string audioBadgeImage
-    property string statusIconImage
-    property bool statusIconTurns: false
-    property string copyMark1Image
-    property string copyMark2Image
-    property bool singleCopyMark: false
-    property string modeMarkImage
-    property bool isSender: false
-    property bool opensFiberLinks: false
-    // Connector and sender-port pictures (StatusSlotModel's "connectors",
-    // "senderPorts", "senderFibers").
-    property var connectors: []
-    property var ports: []
-    property var fibers: []
+    required property string titleImage
+    required property string audioBadgeImage
+    required property string statusIconImage
+    required property bool statusIconTurns
+    required property string copyMark1Image
+    required property string copyMark2Image
+    required property bool singleCopyMark
+    required property string modeMarkImage
+    required property bool isSender
+    required property bool opensFiberLinks
+    // Connector and sender-port pictures.
+    required property var connectors
+    required property var ports
+    required property var fibers
     property QtObject blinkClock: null
 
     width: geo.tileW * columnSpan
@@ -91,8 +91,8 @@ SlotPanelViewForm {
     senderCard.color: senderColor
     senderTitleText.text: isSender ? TranslatorHelper.translator.tr(qsTr("OUT")) : ""
     senderPorts.sourceComponent: !isSender ? null
-                               : family === "wren" ? wrenSender
-                               : family === "ibis" ? ibisSender : kiteSender
+                               : chassis === Chassis.U5 ? wrenSender
+                               : chassis === Chassis.U15 ? ibisSender : kiteSender
     z: isSender ? 1 : 0
 
     tapArea.enabled: opensFiberLinks

@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import DeviceStatus 1.0
 import "qrc:/"
 
 // The Wren chassis: two columns of lying slots, 0 to 9 on the left; on the
@@ -35,7 +34,6 @@ ChassisView {
     // Position (in slot pitches) of slots 10 to 13 in the right column.
     readonly property var rightRows: [1, 3, 5, 6]
 
-    chassisSize: Chassis.U5
     slotCount: 14
     staticLabels: ["I-1", "I-2", "I-3", "I-4", "I-5", "I-6", "I-7", "I-8", "I-9", "I-10", "O-11", "O-12", "O-13", "MVR"]
     slotPositions: {

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import DeviceStatus 1.0
 import SettingsModels 1.0
 import "qrc:/"
 import "impl"
@@ -18,8 +19,6 @@ AboutWinForm {
     readonly property QtObject versionModel: ModelSet.firmwareVersions
     readonly property QtObject languageModel: ModelSet.language
     readonly property QtObject detailModel: ModelSet.deviceDetail
-    // -1 until the status document carries a model id.
-    readonly property int controllerId: detailModel ? detailModel.modelId : -1
 
     MakerContacts {
         id: contacts
@@ -38,14 +37,11 @@ AboutWinForm {
         ]
     }
 
+    // No logo while the document has no model id or an unknown one.
     function modelLogo() {
-        if (controllerId === ComMethods.mODELID_CTRLCARD_Kite)
-            return res.kiteLogo
-        if (controllerId === ComMethods.mODELID_CTRLCARD_Wren)
-            return res.wrenLogo
-        if (controllerId === ComMethods.mODELID_CTRLCARD_Ibis || controllerId === ComMethods.mODELID_CTRLCARD_IbisPRO)
-            return res.ibisLogo
-        return ""
+        var chassis = detailModel ? detailModel.logoChassis : Chassis.Unknown
+        return chassis === Chassis.U9 ? res.kiteLogo : chassis === Chassis.U5 ? res.wrenLogo
+             : chassis === Chassis.U15 ? res.ibisLogo : ""
     }
 
     rows.model: nomarkMode === Branding.Neutral ? [] : nomarkMode === Branding.Custom ? DeviceNoMarkModel.customRows

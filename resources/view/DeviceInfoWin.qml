@@ -12,20 +12,18 @@ DeviceInfoWinForm {
 
     readonly property QtObject detailModel: ModelSet.deviceDetail
     readonly property QtObject firmwareModel: ModelSet.firmwareVersions
-    readonly property string designation: detailModel !== null && typeof detailModel.DeviceType === "string"
-                                          ? detailModel.DeviceType : ""
-    readonly property string chassisFamily: designation === "Kite" ? "kite"
-                                          : designation === "Wren" ? "wren"
-                                          : designation === "Ibis" ? "ibis" : ""
+    // The chassis start-up identified; only these three are drawn here.
+    readonly property int identified: detailModel !== null ? detailModel.chassis : Chassis.Unknown
+    readonly property bool drawn: identified === Chassis.U9 || identified === Chassis.U5 || identified === Chassis.U15
 
     name: "DeviceInfoWin"
     winName: TranslatorHelper.translator.tr(qsTr("主界面"))
     showBackground: false
-    family: chassisFamily === "" ? "kite" : chassisFamily
+    chassisKind: drawn ? identified : Chassis.U9
 
     serialNumber.text: "SN:" + (firmwareModel !== null ? firmwareModel.serialNumber : "")
 
-    chassis.source: chassisFamily === "" ? "" : geo.chassis
+    chassis.source: drawn ? geo.chassis : ""
     // The chassis draws from this window's document and clock, objects that
     // live as long as the window; bound, so that a chassis loaded again
     // takes them as well.
@@ -50,13 +48,12 @@ DeviceInfoWinForm {
                         : TranslatorHelper.translator.tr(qsTr("当前设备不支持该规格双4K输入卡。"))
 
     // The status document, compared slot by slot as it arrives; the chassis
-    // draws one row per slot, with the pictures of this window's panel size.
+    // draws one row per slot, with the pictures of the panel's size.
     StatusSlotModel {
         id: statusSlots
         source: win.detailModel
         count: win.chassis.status === Loader.Ready ? win.chassis.item.slotCount : 0
-        chassis: win.chassis.status === Loader.Ready ? win.chassis.item.chassisSize : Chassis.U9
-        resolution: Locator.resolution
+        chassis: win.chassisKind
     }
 
     // One clock for every blinking port of the chassis; it rests while the

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import DeviceStatus 1.0
 import "qrc:/"
 import "qrc:/controls"
 import "impl"
@@ -13,28 +14,20 @@ MainWinForm {
     readonly property QtObject detailModel: ModelSet.deviceDetail
     readonly property QtObject languageModel: ModelSet.language
     readonly property QtObject lcdConfigModel: ModelSet.lcdConfig
-    // Read on its own: the whole status document would be converted for the
-    // script engine at every update only to look at this one key.
-    readonly property int modelId: detailModel !== null ? detailModel.modelId : -1
     // 1 locked, 0 unlocked, -1 while the device has not said.
     readonly property int webLockEnable: lcdConfigModel !== null ? lcdConfigModel.webLockEnable : -1
     readonly property bool webLocked: webLockEnable === 1
     readonly property string language: languageModel !== null ? languageModel.storedLang : ""
 
-    // No logo while the document has no model id (-1) or an unknown one.
+    // No logo while the document has no model id or an unknown one.
     function modelLogo() {
-        if (modelId === ComMethods.mODELID_CTRLCARD_Kite)
-            return res.kiteLogo
-        if (modelId === ComMethods.mODELID_CTRLCARD_Wren)
-            return res.wrenLogo
-        if (modelId === ComMethods.mODELID_CTRLCARD_Ibis || modelId === ComMethods.mODELID_CTRLCARD_IbisPRO)
-            return res.ibisLogo
-        return ""
+        var chassis = detailModel !== null ? detailModel.logoChassis : Chassis.Unknown
+        return chassis === Chassis.U9 ? res.kiteLogo : chassis === Chassis.U5 ? res.wrenLogo
+             : chassis === Chassis.U15 ? res.ibisLogo : ""
     }
 
     function enhancedModel() {
-        return modelId === ComMethods.mODELID_CTRL_T_15U_PRO
-                || (modelId === ComMethods.mODELID_CTRL_T_9U && detailModel.deviceVariant === 3)
+        return detailModel !== null && detailModel.enhancedModel
     }
 
     function open(winName) {

@@ -1,5 +1,7 @@
 #include "connectorpictures.h"
 
+#include "connectorkind.h"
+
 #include <QLoggingCategory>
 
 using namespace DeviceStatus;
@@ -12,12 +14,10 @@ Q_LOGGING_CATEGORY(deviceViewLog, "panel.deviceview", QtInfoMsg)
 
 const QString kExt = QStringLiteral(".png");
 
-QString setPrefix(Chassis::Size chassis, int resolution)
+QString setPrefix(Chassis::Size chassis, PanelSize::Size size)
 {
     // The 15U chassis draws the small picture set.
-    if (chassis == Chassis::U15)
-        return resolution == 1 ? QStringLiteral("device_small_") : QStringLiteral("device_s_");
-    return QStringLiteral("device_");
+    return chassis == Chassis::U15 ? PanelSize::smallConnectorPrefix(size) : QStringLiteral("device_");
 }
 
 QString orientation(Chassis::Size chassis)
@@ -25,73 +25,114 @@ QString orientation(Chassis::Size chassis)
     return chassis == Chassis::U5 ? QStringLiteral("across") : QStringLiteral("vertical");
 }
 
+using StateColours::PictureState;
+using State = std::optional<PictureState>;
+
+// The word the device view's file names spell a state with.
+QString word(PictureState state)
+{
+    switch (state) {
+    case PictureState::Normal:
+        return QStringLiteral("normal");
+    case PictureState::Live:
+        return QStringLiteral("in");
+    case PictureState::Warning:
+        return QStringLiteral("warning");
+    case PictureState::Disabled:
+        return QStringLiteral("gray");
+    case PictureState::Copy:
+        return QStringLiteral("copy");
+    case PictureState::Backup:
+        return QStringLiteral("backup");
+    case PictureState::Alert:
+        return QStringLiteral("alert");
+    }
+    return QString();
+}
+
+// The audio marks spell theirs differently.
+QString audioWord(PictureState state)
+{
+    switch (state) {
+    case PictureState::Live:
+        return QStringLiteral("green");
+    case PictureState::Disabled:
+        return QStringLiteral("gray");
+    default:
+        return QStringLiteral("nor");
+    }
+}
+
+QString file(const QString &base, PictureState state)
+{
+    return base + word(state) + kExt;
+}
+
 ConnectorPictures::Pair steady(const QString &source)
 {
     return {source, source};
 }
 
-// Off overrides the signal; 1 link, 0 idle, 2 dropped; "" for any other.
-QString generalState(int iSignal, int functionType)
+ConnectorPictures::Pair steady(const QString &base, PictureState state)
 {
-    if (functionType == Interface::kDisabledFunction)
-        return QStringLiteral("gray");
-    switch (iSignal) {
-    case Interface::NoSignal:
-        return QStringLiteral("normal");
-    case Interface::SignalPresent:
-        return QStringLiteral("in");
-    case Interface::SignalDropped:
-        return QStringLiteral("warning");
+    return steady(file(base, state));
+}
+
+// Two states in turn on the blink clock.
+ConnectorPictures::Pair blinking(const QString &base, PictureState main, PictureState backup)
+{
+    return {file(base, main), file(base, backup)};
+}
+
+// A sender port's code: 0 idle, 1 link, 2 `paired` (copy or backup), 3
+// `paired` and link in turn, anything else idle.
+ConnectorPictures::Pair senderCode(const QString &base, int code, PictureState paired)
+{
+    switch (code) {
+    case 1:
+        return steady(base, PictureState::Live);
+    case 2:
+        return steady(base, paired);
+    case 3:
+        return blinking(base, paired, PictureState::Live);
     default:
-        return QString();
+        return steady(base, PictureState::Normal);
     }
 }
 
-QString signalState(int iSignal)
-{
-    return generalState(iSignal, 0);
-}
-
 // Kinds drawn by the general rule, as the pictures name them.
-QString kindOf(int type)
+QString generalName(ConnectorKind::Kind kind)
 {
-    switch (type) {
-    case Interface::SL_DVI:
-    case Interface::DL_DVI:
+    switch (kind) {
+    case ConnectorKind::Dvi:
         return QStringLiteral("dvi");
-    case Interface::HDMI1_3:
-    case Interface::HDMI1_4:
-    case Interface::HDMI2_0:
+    case ConnectorKind::Hdmi:
         return QStringLiteral("hdmi");
-    case Interface::DP1_1:
-    case Interface::DP1_2:
+    case ConnectorKind::DisplayPort:
         return QStringLiteral("dp");
-    case Interface::SDI_3G:
-    case Interface::SDI_12G:
+    case ConnectorKind::Sdi:
         return QStringLiteral("sdi");
-    case Interface::VGA:
+    case ConnectorKind::Vga:
         return QStringLiteral("vga");
-    case Interface::HDBT:
-    case Interface::HDBT_DL:
+    case ConnectorKind::HdbaseT:
         return QStringLiteral("hdbt");
     default:
         return QString();
     }
 }
 
-ConnectorPictures::Pair fromState(const QString &base, const QString &state)
+ConnectorPictures::Pair fromState(const QString &base, State state)
 {
-    return state.isEmpty() ? ConnectorPictures::Pair() : steady(base + state + kExt);
+    return state ? steady(base, *state) : ConnectorPictures::Pair();
 }
 
 } // namespace
 
 namespace ConnectorPictures {
 
-QString folder(int resolution)
+QString folder(PanelSize::Size size)
 {
-    return resolution == 1 ? QStringLiteral("qrc:/image/1024x600/device_page/")
-                           : QStringLiteral("qrc:/image/device_page/");
+    return PanelSize::imageFolder(size) + QStringLiteral("device_page/");
 }
 
 QString familyName(Chassis::Size chassis)
@@ -106,126 +147,120 @@ QString familyName(Chassis::Size chassis)
     }
 }
 
-Pair connector(const Connector &c, Chassis::Size chassis, int resolution)
+Pair connector(const Connector &c, Chassis::Size chassis, PanelSize::Size size)
 {
     qCDebug(deviceViewLog) << "interfaceType:" << c.type << "iSignal:" << c.iSignal;
-    const QString base = folder(resolution) + setPrefix(chassis, resolution);
+    const QString base = folder(size) + setPrefix(chassis, size);
     const QString ori = orientation(chassis);
-    if (c.type == Interface::SDI_12G_OUT || (c.type == Interface::SDI_12G && c.sdiOutputCard)) {
+    const ConnectorKind::Kind kind = ConnectorKind::of(c.type, c.sdiOutputCard);
+    const QString name = generalName(kind);
+    if (!name.isEmpty())
+        return fromState(base + name + QLatin1Char('_') + ori + QLatin1Char('_'),
+                         ConnectorKind::functionState(c.iSignal, c.functionType));
+    switch (kind) {
+    case ConnectorKind::SdiOutput: {
         // Outputs carry no signal state, and lie the other way round.
         const QString outOri = chassis == Chassis::U5 ? QStringLiteral("vertical") : QStringLiteral("across");
-        const QString state = c.functionType == Interface::kDisabledFunction ? QStringLiteral("gray")
-                                                                             : QStringLiteral("normal");
-        return steady(base + QStringLiteral("sdiout_") + outOri + QLatin1Char('_') + state + kExt);
+        return steady(base + QStringLiteral("sdiout_") + outOri + QLatin1Char('_'),
+                      c.functionType == Interface::kDisabledFunction ? PictureState::Disabled : PictureState::Normal);
     }
-    const QString kind = kindOf(c.type);
-    if (!kind.isEmpty())
-        return fromState(base + kind + QLatin1Char('_') + ori + QLatin1Char('_'), generalState(c.iSignal, c.functionType));
-    switch (c.type) {
-    case Interface::CVBS:
-        return fromState(base + QStringLiteral("cvbs_"), generalState(c.iSignal, c.functionType));
-    case Interface::RJ45:
-    case Interface::NDI: {
+    case ConnectorKind::Cvbs:
+        return fromState(base + QStringLiteral("cvbs_"), ConnectorKind::functionState(c.iSignal, c.functionType));
+    case ConnectorKind::Network: {
         const QString facing = chassis == Chassis::U5 ? (c.facingAlt ? QStringLiteral("up") : QStringLiteral("down"))
                                                       : (c.facingAlt ? QStringLiteral("right") : QStringLiteral("left"));
-        return fromState(base + QStringLiteral("rj45_") + facing + QLatin1Char('_'), signalState(c.iSignal));
+        return fromState(base + QStringLiteral("rj45_") + facing + QLatin1Char('_'), ConnectorKind::signalState(c.iSignal));
     }
-    case Interface::USB:
-        return steady(base + QStringLiteral("usb_") + ori + QLatin1Char('_')
-                      + (c.iSignal != 0 ? QStringLiteral("in") : QStringLiteral("normal")) + kExt);
-    case Interface::AUDIO_PHOENIX: {
-        const QString state = c.iSignal == 1 ? QStringLiteral("in") : c.iSignal == 0 ? QStringLiteral("normal") : QString();
-        return fromState(base + QStringLiteral("phoenix_") + ori + QLatin1Char('_'), state);
+    case ConnectorKind::Usb:
+        return steady(base + QStringLiteral("usb_") + ori + QLatin1Char('_'),
+                      c.iSignal != 0 ? PictureState::Live : PictureState::Normal);
+    case ConnectorKind::Phoenix: {
+        // A terminal has no dropped-signal picture.
+        const State state = ConnectorKind::signalState(c.iSignal);
+        return fromState(base + QStringLiteral("phoenix_") + ori + QLatin1Char('_'),
+                         state == PictureState::Warning ? State() : state);
     }
-    case Interface::FIBER: {
+    case ConnectorKind::FiberOutput: {
         const QString fiber = base + QStringLiteral("fiber_") + ori + QLatin1Char('_');
         if (c.slaveStatus == 1)
-            return steady(fiber + QStringLiteral("alert") + kExt);
+            return steady(fiber, PictureState::Alert);
         switch (c.iSignal) {
         case Interface::NoSignal:
-            return steady(fiber + QStringLiteral("normal") + kExt);
+            return steady(fiber, PictureState::Normal);
         case Interface::SignalPresent:
-            return steady(fiber + QStringLiteral("in") + kExt);
+            return steady(fiber, PictureState::Live);
         case Interface::SignalDropped:
-            return steady(fiber + QStringLiteral("backup") + kExt);
+            return steady(fiber, PictureState::Backup);
         case Interface::BackupWithLight:
-            return {fiber + QStringLiteral("backup") + kExt, fiber + QStringLiteral("in") + kExt};
+            return blinking(fiber, PictureState::Backup, PictureState::Live);
         default:
             return {};
         }
     }
-    case Interface::FIBER_INPUT: {
+    case ConnectorKind::FiberInput: {
         const QString fiberIn = base + QStringLiteral("fiberin_") + ori + QLatin1Char('_');
         if (c.st2110Card && c.loadStatus != 1)
-            return steady(fiberIn + QStringLiteral("gray") + kExt);
-        return fromState(fiberIn, signalState(c.iSignal));
+            return steady(fiberIn, PictureState::Disabled);
+        return fromState(fiberIn, ConnectorKind::signalState(c.iSignal));
     }
     default:
         return {};
     }
 }
 
-QString audioBadge(Chassis::Size chassis, int resolution, int functionType, int linkStatus)
+QString audioBadge(Chassis::Size chassis, PanelSize::Size size, int functionType, int linkStatus)
 {
-    const QString state = functionType == Interface::kDisabledFunction ? QStringLiteral("gray")
-        : linkStatus != 0                                               ? QStringLiteral("green")
-                                                                        : QStringLiteral("nor");
-    return folder(resolution) + QStringLiteral("audio/")
-        + (chassis == Chassis::U15 ? QStringLiteral("audio_s_") : QStringLiteral("audio_")) + state + kExt;
+    const PictureState state = functionType == Interface::kDisabledFunction ? PictureState::Disabled
+        : linkStatus != 0                                                    ? PictureState::Live
+                                                                             : PictureState::Normal;
+    return folder(size) + QStringLiteral("audio/")
+        + (chassis == Chassis::U15 ? QStringLiteral("audio_s_") : QStringLiteral("audio_")) + audioWord(state) + kExt;
 }
 
-Pair senderEthernet(Chassis::Size chassis, int resolution, int port, int code)
+Pair senderEthernet(Chassis::Size chassis, PanelSize::Size size, int port, int code)
 {
     const bool even = port % 2 == 0;
     const QString facing = chassis == Chassis::U5 ? (even ? QStringLiteral("up") : QStringLiteral("down"))
                                                   : (even ? QStringLiteral("left") : QStringLiteral("right"));
-    const QString base = folder(resolution) + QStringLiteral("sender/") + familyName(chassis)
+    const QString base = folder(size) + QStringLiteral("sender/") + familyName(chassis)
         + QStringLiteral("_eth_") + facing + QLatin1Char('_');
-    switch (code) {
-    case 1:
-        return steady(base + QStringLiteral("in") + kExt);
-    case 2:
-        return steady(base + QStringLiteral("copy") + kExt);
-    case 3:
-        return {base + QStringLiteral("copy") + kExt, base + QStringLiteral("in") + kExt};
-    default:
-        return steady(base + QStringLiteral("normal") + kExt);
-    }
+    return senderCode(base, code, PictureState::Copy);
 }
 
-Pair senderFiber(Chassis::Size chassis, int resolution, int port, int code, int slaveStatus)
+Pair senderFiber(Chassis::Size chassis, PanelSize::Size size, int port, int code, int slaveStatus)
 {
     const bool first = port == 0;
     const QString facing = chassis == Chassis::U5 ? (first ? QStringLiteral("down") : QStringLiteral("up"))
                                                   : (first ? QStringLiteral("right") : QStringLiteral("left"));
-    const QString base = folder(resolution) + QStringLiteral("sender/") + familyName(chassis)
+    const QString base = folder(size) + QStringLiteral("sender/") + familyName(chassis)
         + QStringLiteral("_fiber_") + facing + QLatin1Char('_');
     if (slaveStatus == 1)
-        return steady(base + QStringLiteral("alert") + kExt);
-    switch (code) {
-    case 1:
-        return steady(base + QStringLiteral("in") + kExt);
-    case 2:
-        return steady(base + QStringLiteral("backup") + kExt);
-    case 3:
-        return {base + QStringLiteral("backup") + kExt, base + QStringLiteral("in") + kExt};
-    default:
-        return steady(base + QStringLiteral("normal") + kExt);
-    }
+        return steady(base, PictureState::Alert);
+    return senderCode(base, code, PictureState::Backup);
 }
 
-Pair linkPort(int resolution, int status, int slaveStatus)
+QString strip(StripConnector connector, bool live, PanelSize::Size size)
 {
-    const QString base = folder(resolution) + QStringLiteral("sender/link_port_");
+    const char *name = connector == StripConnector::Power ? "power_"
+        : connector == StripConnector::Genlock            ? "genlock_"
+        : connector == StripConnector::Ethernet           ? "ethernet_"
+                                                          : "usb_";
+    return file(folder(size) + QStringLiteral("strip/") + QLatin1String(name),
+                live ? PictureState::Live : PictureState::Normal);
+}
+
+Pair linkPort(PanelSize::Size size, int status, int slaveStatus)
+{
+    const QString base = folder(size) + QStringLiteral("sender/link_port_");
     if (slaveStatus == 1)
-        return steady(base + QStringLiteral("gray") + kExt);
-    const QString main = status == 1 || status == 3 ? QStringLiteral("in")
-        : status == 2                               ? QStringLiteral("copy")
-                                                    : QStringLiteral("normal");
-    const QString backup = status == 2 || status == 3 ? QStringLiteral("copy")
-        : status == 1                                 ? QStringLiteral("in")
-                                                      : QStringLiteral("normal");
-    return {base + main + kExt, base + backup + kExt};
+        return steady(base, PictureState::Disabled);
+    const PictureState main = status == 1 || status == 3 ? PictureState::Live
+        : status == 2                                    ? PictureState::Copy
+                                                         : PictureState::Normal;
+    const PictureState backup = status == 2 || status == 3 ? PictureState::Copy
+        : status == 1                                      ? PictureState::Live
+                                                           : PictureState::Normal;
+    return blinking(base, main, backup);
 }
 
 } // namespace ConnectorPictures

@@ -2,6 +2,7 @@
 #define CONNECTORPICTURES_H
 
 #include "devicestatus.h"
+#include "panelsize.h"
 
 #include <QString>
 
@@ -33,27 +34,31 @@ struct Connector
     bool facingAlt = false;
 };
 
-// The picture folder of a panel size: 0 the 1280x800 panel, 1 the 1024x600
-// one. The only place the size enters a picture path.
-QString folder(int resolution);
+// The device-view picture folder of a panel size; the only place the size
+// enters a picture path.
+QString folder(PanelSize::Size size);
 
 // The card the chassis family draws, as the pictures name it ("kite", "wren",
 // "ibis"); every chassis but the 5U and 15U ones is drawn as the 9U one.
 QString familyName(DeviceStatus::Chassis::Size chassis);
 
-Pair connector(const Connector &c, DeviceStatus::Chassis::Size chassis, int resolution);
+Pair connector(const Connector &c, DeviceStatus::Chassis::Size chassis, PanelSize::Size size);
 
 // A connector's audio mark: grey while the connector is off, green with audio.
-QString audioBadge(DeviceStatus::Chassis::Size chassis, int resolution, int functionType, int linkStatus);
+QString audioBadge(DeviceStatus::Chassis::Size chassis, PanelSize::Size size, int functionType, int linkStatus);
 
 // Sender-card ports. Network: 0 idle, 1 link, 2 copy, 3 copy and link in
 // turn, anything else idle. Fiber: the same with backup for copy, unless the
 // converter behind it needs new firmware.
-Pair senderEthernet(DeviceStatus::Chassis::Size chassis, int resolution, int port, int code);
-Pair senderFiber(DeviceStatus::Chassis::Size chassis, int resolution, int port, int code, int slaveStatus);
+Pair senderEthernet(DeviceStatus::Chassis::Size chassis, PanelSize::Size size, int port, int code);
+Pair senderFiber(DeviceStatus::Chassis::Size chassis, PanelSize::Size size, int port, int code, int slaveStatus);
+
+// The control card's own connectors on the chassis strip, live or normal.
+enum class StripConnector { Power, Genlock, Ethernet, Usb };
+QString strip(StripConnector connector, bool live, PanelSize::Size size);
 
 // A network port behind a fiber converter, as the fiber-link panel lists it.
-Pair linkPort(int resolution, int status, int slaveStatus);
+Pair linkPort(PanelSize::Size size, int status, int slaveStatus);
 
 } // namespace ConnectorPictures
 

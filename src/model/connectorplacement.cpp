@@ -24,6 +24,9 @@ int typeOf(const QJsonValue &intf)
 QJsonArray twoHdmiTwoDisplayPortAudio(const QJsonArray &reported)
 {
     QJsonArray row = ConnectorPlacement::placeholders(Interface::HDMI2_0);
+    // The card has four connectors and reports one, two or four. Three, or
+    // more than four, take the rule of four (their order, the first four),
+    // so that no connector it reports is left hidden.
     if (reported.size() > 2) {
         for (int i = 0; i < reported.size() && i < 4; ++i)
             row[i] = reported.at(i);

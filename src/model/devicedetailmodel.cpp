@@ -1,5 +1,6 @@
 #include "devicedetailmodel.h"
 
+#include "chassisidentification.h"
 #include "modelregistrar.h"
 #include "panelnetwork.h"
 
@@ -44,6 +45,21 @@ int DeviceDetailModel::modelId() const
 int DeviceDetailModel::deviceVariant() const
 {
     return getValue(QStringLiteral("deviceType")).toInt(-1);
+}
+
+DeviceStatus::Chassis::Size DeviceDetailModel::chassis() const
+{
+    return ChassisIdentification::chassisFor(deviceType);
+}
+
+DeviceStatus::Chassis::Size DeviceDetailModel::logoChassis() const
+{
+    return DeviceStatus::logoChassis(modelId());
+}
+
+bool DeviceDetailModel::enhancedModel() const
+{
+    return DeviceStatus::enhancedModel(modelId(), deviceVariant());
 }
 
 QJsonObject DeviceDetailModel::slotWithId(int slotId) const

@@ -2,6 +2,7 @@
 #define DEVICEDETAILMODEL_H
 
 #include "basemodel.h"
+#include "devicestatus.h"
 
 #include <QString>
 
@@ -16,6 +17,9 @@ class DeviceDetailModel : public BaseModel
     // only in limited form.
     Q_PROPERTY(int limitedStatus READ limitedStatus NOTIFY dataChanged)
     Q_PROPERTY(QString DeviceType READ getDeviceType NOTIFY deviceTypeChanged)
+    // The chassis DeviceType designates, as every view reads it (Lark U2,
+    // Wren U5, Kite U9, Ibis U15; Chassis::Unknown for an empty designation).
+    Q_PROPERTY(DeviceStatus::Chassis::Size chassis READ chassis NOTIFY deviceTypeChanged)
     // The document's controller model id ("modelId"), -1 while it has none.
     // Bindings that need only this key read it here rather than converting
     // the whole document for the script engine at every update.
@@ -24,6 +28,11 @@ class DeviceDetailModel : public BaseModel
     // slots and mark the enhanced models), -1 while it has none. Read on its
     // own for the same reason as modelId.
     Q_PROPERTY(int deviceVariant READ deviceVariant NOTIFY dataChanged)
+    // The chassis whose logo the home and about windows show for the
+    // document's controller (DeviceStatus::logoChassis), and whether the
+    // controller and variant make an enhanced model.
+    Q_PROPERTY(DeviceStatus::Chassis::Size logoChassis READ logoChassis NOTIFY dataChanged)
+    Q_PROPERTY(bool enhancedModel READ enhancedModel NOTIFY dataChanged)
     // Computed at every read; readers poll it.
     Q_PROPERTY(QJsonObject deviceNetInfo READ getDeviceNetInfo NOTIFY deviceNetInfoChanged)
 
@@ -39,6 +48,9 @@ public:
     QString getDeviceType() const;
     int modelId() const;
     int deviceVariant() const;
+    DeviceStatus::Chassis::Size chassis() const;
+    DeviceStatus::Chassis::Size logoChassis() const;
+    bool enhancedModel() const;
 
     // The panel port's address, mask and default gateway as
     // {"ipaddr": "IP:a.b.c.d", "netmask": "NetMask:...", "gateway": "Gateway:..."},

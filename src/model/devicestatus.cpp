@@ -81,6 +81,7 @@ int controllerModelId(Chassis::Size chassis, SeriesGroup group)
         case Chassis::U9: return Controller::C_9U;
         case Chassis::U15: return Controller::C_15U;
         case Chassis::U20: return Controller::C_20U;
+        case Chassis::Unknown: return 0;
         }
         break;
     case OtherProductLine:
@@ -90,6 +91,7 @@ int controllerModelId(Chassis::Size chassis, SeriesGroup group)
         case Chassis::U9: return Controller::V_9U;
         case Chassis::U15: return Controller::V_15U;
         case Chassis::U20: return 0;
+        case Chassis::Unknown: return 0;
         }
         break;
     case StandardSeries:
@@ -99,6 +101,7 @@ int controllerModelId(Chassis::Size chassis, SeriesGroup group)
         case Chassis::U9: return Controller::T_9U;
         case Chassis::U15: return Controller::T_15U;
         case Chassis::U20: return 0;
+        case Chassis::Unknown: return 0;
         }
         break;
     }
@@ -159,6 +162,21 @@ bool powerPresentTouch(const QJsonObject &document, int supply)
 int powerSupplyCount(Chassis::Size chassis)
 {
     return chassis == Chassis::U15 ? 4 : 2;
+}
+
+Chassis::Size logoChassis(int controllerModelId)
+{
+    const SeriesGroup group = seriesGroup(controllerModelId);
+    for (const Chassis::Size chassis : {Chassis::U9, Chassis::U5, Chassis::U15}) {
+        if (controllerModelId == DeviceStatus::controllerModelId(chassis, group))
+            return chassis;
+    }
+    return controllerModelId == Controller::T_15U_PRO ? Chassis::U15 : Chassis::Unknown;
+}
+
+bool enhancedModel(int controllerModelId, int chassisVariant)
+{
+    return controllerModelId == Controller::T_15U_PRO || (controllerModelId == Controller::T_9U && chassisVariant == 3);
 }
 
 bool drivesMisplacedCardsInLowerSlots(int controllerModelId)

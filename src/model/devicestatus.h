@@ -118,7 +118,10 @@ enum SeriesGroup {
 namespace Chassis {
 Q_NAMESPACE
 
-enum Size { U2, U5, U9, U15, U20 };
+// The chassis by height; the device designations name four of them (Lark
+// U2, Wren U5, Kite U9, Ibis U15). Unknown: a chassis the panel did not
+// recognise, of which nothing is drawn.
+enum Size { Unknown = -1, U2, U5, U9, U15, U20 };
 Q_ENUM_NS(Size)
 
 } // namespace Chassis
@@ -231,6 +234,15 @@ int powerSupplyCount(Chassis::Size chassis);
 // the controller's lower slots (I-1 to I-8): so on the 15U controllers, where
 // the warning asks to move the card; elsewhere the device cannot drive it.
 bool drivesMisplacedCardsInLowerSlots(int controllerModelId);
+
+// The chassis whose logo the touch UI's home and about windows show for a
+// controller: the 9U, 5U and 15U controllers of their series (the 15U Pro
+// too); Chassis::Unknown, no logo, for any other.
+Chassis::Size logoChassis(int controllerModelId);
+
+// An enhanced model, which the home window badges: the 15U Pro controller,
+// or the 9U one in chassis variant 3 (the document's "deviceType").
+bool enhancedModel(int controllerModelId, int chassisVariant);
 
 // Wrong-position warning of the compact (widget) UI: among the first six
 // slots, one holds a card in state 3 or 4 with more than one connector.

@@ -26,6 +26,17 @@ int wholeNumber(const QJsonValue &value, int fallback)
     return int(number);
 }
 
+int flooredNumber(const QJsonValue &value, int fallback)
+{
+    if (!value.isDouble())
+        return fallback;
+    const double number = std::floor(value.toDouble());
+    return std::isfinite(number) && number >= std::numeric_limits<int>::min()
+            && number <= std::numeric_limits<int>::max()
+        ? int(number)
+        : fallback;
+}
+
 QString text(const QJsonValue &value)
 {
     switch (value.type()) {

@@ -14,6 +14,11 @@ namespace DocumentValue {
 // else (absent, empty text, a fraction, an object).
 int wholeNumber(const QJsonValue &value, int fallback);
 
+// A number rounded down (2.7 reads 2); fallback for anything that is not a
+// number in int range, text included. The status document's codes: a bad
+// value must leave the neutral picture rather than be read as a code.
+int flooredNumber(const QJsonValue &value, int fallback);
+
 // A value shown as text: a text as it is, a number in its shortest form
 // (1.2, 300), a bool as "true"/"false"; empty for anything else.
 QString text(const QJsonValue &value);

@@ -2,24 +2,19 @@
 
 #include "connectorpictures.h"
 #include "devicedetailmodel.h"
+#include "documentvalue.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QQmlEngine>
-#include <QtMath>
+
+using DocumentValue::flooredNumber;
 
 namespace {
 
 void registerType()
 {
     qmlRegisterType<FiberLinkModel>("DeviceStatus", 1, 0, "FiberLinkModel");
-}
-
-// A whole number from the document; the fallback for anything else.
-int intOf(const QJsonValue &value, int fallback)
-{
-    const double number = value.toDouble();
-    return value.isDouble() && qAbs(number) < 2147483647.0 ? int(std::floor(number)) : fallback;
 }
 
 bool isOne(const QJsonValue &value)
@@ -134,7 +129,7 @@ void FiberLinkModel::followSource()
     const QJsonValue slotId = m_slot.value(QLatin1String("slotId"));
     if (!m_following || m_source == nullptr || !slotId.isDouble())
         return;
-    const QJsonObject slot = m_source->slotWithId(intOf(slotId, -1));
+    const QJsonObject slot = m_source->slotWithId(flooredNumber(slotId, -1));
     if (slot.contains(QLatin1String("slotId")))
         setSlot(slot);
 }
@@ -146,15 +141,15 @@ void FiberLinkModel::rebuild()
     bool outdated = false;
     for (const QJsonValue &value : entries) {
         const QJsonObject entry = value.toObject();
-        const int slaveStatus = intOf(entry.value(QLatin1String("slaveStatus")), 0);
+        const int slaveStatus = flooredNumber(entry.value(QLatin1String("slaveStatus")), 0);
         outdated = outdated || isOne(entry.value(QLatin1String("slaveStatus")));
         if (!isOne(entry.value(QLatin1String("type"))))
             continue;
         Fibre fibre;
-        fibre.number = intOf(entry.value(QLatin1String("id")), 0) + 1;
+        fibre.number = flooredNumber(entry.value(QLatin1String("id")), 0) + 1;
         for (const QJsonValue &port : entry.value(QLatin1String("subsetStatus")).toArray()) {
             const ConnectorPictures::Pair pictures =
-                ConnectorPictures::linkPort(m_resolution, intOf(port, 0), slaveStatus);
+                ConnectorPictures::linkPort(PanelSize::Size(m_resolution), flooredNumber(port, 0), slaveStatus);
             fibre.ports.append(QVariantMap{{QStringLiteral("main"), pictures.main},
                                            {QStringLiteral("backup"), pictures.backup}});
         }

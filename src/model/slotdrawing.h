@@ -2,6 +2,7 @@
 #define SLOTDRAWING_H
 
 #include "devicestatus.h"
+#include "panelsize.h"
 
 #include <QColor>
 #include <QJsonValue>
@@ -52,7 +53,7 @@ struct SlotDrawing
     // `slot` is the document's entry at `slotIndex` (the neutral slot where
     // it is not an object); the card ids follow the controller's series.
     static SlotDrawing of(const QJsonValue &slot, int slotIndex, int controllerModelId,
-                          DeviceStatus::Chassis::Size chassis, int resolution);
+                          DeviceStatus::Chassis::Size chassis, PanelSize::Size size);
 };
 
 #endif

@@ -12,6 +12,12 @@
 // screens' colour helpers read them here.
 namespace StateColours {
 
+// The palette's states as pictures show them (artwork/palette.txt; the
+// manifest's state column): one meaning on every connector, port, card and
+// icon. The pictures' file names spell them in words of their own, which
+// each picture chooser maps in one place.
+enum class PictureState { Normal, Live, Warning, Disabled, Copy, Backup, Alert };
+
 // A surface tinted for its state; transparent in the normal state, where the
 // card's own colour shows through.
 QColor tint(DeviceStatus::SurfaceState state);

@@ -2,13 +2,13 @@
 
 #include "connectorplacement.h"
 #include "devicestatus.h"
+#include "documentvalue.h"
 #include "statecolours.h"
 
 #include <QCoreApplication>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QQmlEngine>
-#include <QtMath>
 
 namespace {
 
@@ -32,14 +32,11 @@ QVariant plain(const QVariant &value)
     return value.userType() == qMetaTypeId<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
 }
 
-// A whole number from a script value; the fallback for anything else.
+// A whole number from a script value (rounded down); the fallback for
+// anything else.
 int intOf(const QVariant &value, int fallback)
 {
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    const bool isNumber = value.type() == QVariant::Double || value.type() == QVariant::Int
-        || value.type() == QVariant::LongLong || value.type() == QVariant::UInt;
-    return isNumber && ok && qIsFinite(number) && qAbs(number) < 2147483648.0 ? int(std::floor(number)) : fallback;
+    return DocumentValue::flooredNumber(QJsonValue::fromVariant(plain(value)), fallback);
 }
 
 QJsonObject objectOf(const QVariant &wrapped)
@@ -91,7 +88,7 @@ QJsonObject StatusRules::slotViewModel(const QVariant &controllerModelId, const 
     if (entry.type() != QVariant::Map)
         return DeviceStatus::neutralSlot(slotId);
     QJsonObject slot = QJsonObject::fromVariantMap(entry.toMap());
-    const int card = intOf(slot.value(QLatin1String("modelId")).toVariant(), 0);
+    const int card = DocumentValue::flooredNumber(slot.value(QLatin1String("modelId")), 0);
     slot.insert(QStringLiteral("interfaces"),
                 ConnectorPlacement::touchRow(card, DeviceStatus::cardBaseFor(intOf(controllerModelId, 0)),
                                              slot.value(QLatin1String("interfaces")).toArray()));
@@ -108,6 +105,16 @@ QString StatusRules::slotLabel(const QVariant &document, int slot) const
     const QJsonObject doc = objectOf(document);
     return DeviceStatus::slotLabel(doc.value(QLatin1String("modelId")).toInt(),
                                    doc.value(QLatin1String("deviceType")).toInt(), slot);
+}
+
+int StatusRules::logoChassis(const QVariant &controllerModelId) const
+{
+    return DeviceStatus::logoChassis(intOf(controllerModelId, -1));
+}
+
+bool StatusRules::enhancedModel(const QVariant &controllerModelId, const QVariant &chassisVariant) const
+{
+    return DeviceStatus::enhancedModel(intOf(controllerModelId, -1), intOf(chassisVariant, -1));
 }
 
 QColor StatusRules::connectorAreaColor(const QVariant &slot) const

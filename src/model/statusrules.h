@@ -40,6 +40,9 @@ public:
     // The slot label where the control card and the chassis variant of
     // `document` ("modelId", "deviceType") decide it; "" elsewhere.
     Q_INVOKABLE QString slotLabel(const QVariant &document, int slot) const;
+    // DeviceStatus::logoChassis (a Chassis.Size) and DeviceStatus::enhancedModel.
+    Q_INVOKABLE int logoChassis(const QVariant &controllerModelId) const;
+    Q_INVOKABLE bool enhancedModel(const QVariant &controllerModelId, const QVariant &chassisVariant) const;
     // Background of a slot's connector area, and of a sender card.
     Q_INVOKABLE QColor connectorAreaColor(const QVariant &slot) const;
     Q_INVOKABLE QColor senderCardColor(const QVariant &slot) const;

@@ -2,10 +2,14 @@
 
 #include "basemodel.h"
 #include "connectorpictures.h"
+#include "panelsize.h"
 #include "qtlog2.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+
+#include <iterator>
+#include <type_traits>
 
 namespace {
 
@@ -18,34 +22,123 @@ void registerType()
     qmlRegisterType<StatusSlotModel>("DeviceStatus", 1, 0, "StatusSlotModel");
 }
 
-// The drawing roles whose values differ between two drawings of a slot, so
-// that a delegate re-evaluates only what changed: a new connector list
-// rebuilds its pictures, a new colour does not.
-QVector<int> changedRoles(const SlotDrawing &a, const SlotDrawing &b)
+// What a row's roles are read from.
+struct Cell
+{
+    const QJsonValue &slot;
+    const SlotDrawing &drawing;
+    int row;
+    int controllerModelId;
+    const QJsonObject &header;
+    DeviceStatus::Chassis::Size chassis;
+};
+
+// When a role's value can change, and so which update reports it.
+enum class ChangesWith {
+    Slot, // every new slot object of its row
+    Drawing, // its drawing's value, compared between the old and new drawing
+    Labels, // the controller or the chassis variant of the header
+    Layout, // only a new controller, chassis or size, which redraws every row
+};
+
+struct RoleColumn
+{
+    const char *name;
+    QVariant (*value)(const Cell &);
+    ChangesWith changesWith;
+    // For ChangesWith::Drawing: whether two drawings of a slot differ here,
+    // so that a delegate re-evaluates only what changed (a new connector list
+    // rebuilds its pictures, a new colour does not).
+    bool (*differs)(const SlotDrawing &, const SlotDrawing &) = nullptr;
+};
+
+template <typename T>
+QVariant toVariant(const T &value)
+{
+    if constexpr (std::is_enum_v<T>)
+        return int(value);
+    else
+        return QVariant::fromValue(value);
+}
+
+// A role that shows one member of the slot's drawing.
+template <auto Member>
+constexpr RoleColumn drawn(const char *name)
+{
+    return {name, [](const Cell &cell) { return toVariant(cell.drawing.*Member); }, ChangesWith::Drawing,
+            [](const SlotDrawing &a, const SlotDrawing &b) { return a.*Member != b.*Member; }};
+}
+
+// Wren stacks its slots and lays each card's connectors side by side; the
+// upright chassis put their slots side by side. A slot view covers two slot
+// positions along the chassis' row, so a double-width sender card fits.
+bool across(const Cell &cell)
+{
+    return cell.chassis == DeviceStatus::Chassis::U5;
+}
+
+// The row roles; a role's id is Qt::UserRole + 1 + its line.
+const RoleColumn kRoles[] = {
+    {"slotModel",
+     [](const Cell &c) { return c.slot.isUndefined() ? QVariant() : QVariant::fromValue(c.slot); },
+     ChangesWith::Slot},
+    {"wrongPosition",
+     [](const Cell &c) { return QVariant(DeviceStatus::wrongPositionTouch(c.controllerModelId, QJsonArray{c.slot})); },
+     ChangesWith::Slot},
+    {"label",
+     [](const Cell &c) { return QVariant(DeviceStatus::slotLabel(c.controllerModelId, c.header.value(kDeviceType).toInt(), c.row)); },
+     ChangesWith::Labels},
+    {"chassis", [](const Cell &c) { return QVariant(int(c.chassis)); }, ChangesWith::Layout},
+    {"across", [](const Cell &c) { return QVariant(across(c)); }, ChangesWith::Layout},
+    {"columnSpan", [](const Cell &c) { return QVariant(across(c) ? 1 : 2); }, ChangesWith::Layout},
+    {"rowSpan", [](const Cell &c) { return QVariant(across(c) ? 2 : 1); }, ChangesWith::Layout},
+    drawn<&SlotDrawing::cardType>("cardType"),
+    drawn<&SlotDrawing::titleColor>("titleColor"),
+    drawn<&SlotDrawing::titleTextColor>("titleTextColor"),
+    drawn<&SlotDrawing::listColor>("listColor"),
+    drawn<&SlotDrawing::senderColor>("senderColor"),
+    drawn<&SlotDrawing::titlePicture>("titleImage"),
+    drawn<&SlotDrawing::audioBadge>("audioBadgeImage"),
+    drawn<&SlotDrawing::statusIcon>("statusIconImage"),
+    drawn<&SlotDrawing::statusIconTurns>("statusIconTurns"),
+    drawn<&SlotDrawing::copyMark1>("copyMark1Image"),
+    drawn<&SlotDrawing::copyMark2>("copyMark2Image"),
+    drawn<&SlotDrawing::singleCopyMark>("singleCopyMark"),
+    drawn<&SlotDrawing::modeMark>("modeMarkImage"),
+    drawn<&SlotDrawing::sender>("isSender"),
+    drawn<&SlotDrawing::opensFiberLinks>("opensFiberLinks"),
+    drawn<&SlotDrawing::connectors>("connectors"),
+    drawn<&SlotDrawing::senderPorts>("ports"),
+    drawn<&SlotDrawing::senderFibers>("fibers"),
+};
+
+constexpr int kRoleCount = int(std::size(kRoles));
+
+int roleId(int line)
+{
+    return Qt::UserRole + 1 + line;
+}
+
+QVector<int> rolesChangingWith(ChangesWith kind)
 {
     QVector<int> roles;
-    const auto check = [&roles](bool differs, int role) {
-        if (differs)
-            roles.append(role);
-    };
-    check(a.cardType != b.cardType, StatusSlotModel::CardTypeRole);
-    check(a.titleColor != b.titleColor, StatusSlotModel::TitleColorRole);
-    check(a.titleTextColor != b.titleTextColor, StatusSlotModel::TitleTextColorRole);
-    check(a.listColor != b.listColor, StatusSlotModel::ListColorRole);
-    check(a.senderColor != b.senderColor, StatusSlotModel::SenderColorRole);
-    check(a.titlePicture != b.titlePicture, StatusSlotModel::TitlePictureRole);
-    check(a.audioBadge != b.audioBadge, StatusSlotModel::AudioBadgeRole);
-    check(a.statusIcon != b.statusIcon, StatusSlotModel::StatusIconRole);
-    check(a.statusIconTurns != b.statusIconTurns, StatusSlotModel::StatusIconTurnsRole);
-    check(a.copyMark1 != b.copyMark1, StatusSlotModel::CopyMark1Role);
-    check(a.copyMark2 != b.copyMark2, StatusSlotModel::CopyMark2Role);
-    check(a.singleCopyMark != b.singleCopyMark, StatusSlotModel::SingleCopyMarkRole);
-    check(a.modeMark != b.modeMark, StatusSlotModel::ModeMarkRole);
-    check(a.sender != b.sender, StatusSlotModel::SenderRole);
-    check(a.opensFiberLinks != b.opensFiberLinks, StatusSlotModel::OpensFiberLinksRole);
-    check(a.connectors != b.connectors, StatusSlotModel::ConnectorsRole);
-    check(a.senderPorts != b.senderPorts, StatusSlotModel::SenderPortsRole);
-    check(a.senderFibers != b.senderFibers, StatusSlotModel::SenderFibersRole);
+    for (int line = 0; line < kRoleCount; ++line) {
+        if (kRoles[line].changesWith == kind)
+            roles.append(roleId(line));
+    }
+    return roles;
+}
+
+// The roles to report for a row whose slot object changed.
+QVector<int> changedRoles(const SlotDrawing &before, const SlotDrawing &after)
+{
+    QVector<int> roles;
+    for (int line = 0; line < kRoleCount; ++line) {
+        const RoleColumn &column = kRoles[line];
+        if (column.changesWith == ChangesWith::Slot
+            || (column.changesWith == ChangesWith::Drawing && column.differs(before, after)))
+            roles.append(roleId(line));
+    }
     return roles;
 }
 
@@ -56,6 +149,7 @@ Q_COREAPP_STARTUP_FUNCTION(registerType)
 StatusSlotModel::StatusSlotModel(QObject *parent)
     : QAbstractListModel(parent)
 {
+    connect(PanelSize::instance(), &PanelSize::sizeChanged, this, &StatusSlotModel::followSize);
 }
 
 QObject *StatusSlotModel::source() const
@@ -116,25 +210,7 @@ void StatusSlotModel::setChassis(DeviceStatus::Chassis::Size chassis)
     redrawAll();
     emit chassisChanged();
     emit powerPresentChanged();
-}
-
-QString StatusSlotModel::family() const
-{
-    return ConnectorPictures::familyName(m_chassis);
-}
-
-int StatusSlotModel::resolution() const
-{
-    return m_resolution;
-}
-
-void StatusSlotModel::setResolution(int resolution)
-{
-    if (resolution == m_resolution)
-        return;
-    m_resolution = resolution;
-    redrawAll();
-    emit resolutionChanged();
+    emit stripChanged();
 }
 
 QJsonObject StatusSlotModel::header() const
@@ -200,6 +276,39 @@ QVariantList StatusSlotModel::powerPresent() const
     return present;
 }
 
+QString StatusSlotModel::genlockPicture() const
+{
+    return ConnectorPictures::strip(ConnectorPictures::StripConnector::Genlock, genlockSignal(), PanelSize::instance()->size());
+}
+
+QString StatusSlotModel::ethernetPicture() const
+{
+    return ConnectorPictures::strip(ConnectorPictures::StripConnector::Ethernet, ethernetLink(), PanelSize::instance()->size());
+}
+
+QString StatusSlotModel::cascadePicture() const
+{
+    return ConnectorPictures::strip(ConnectorPictures::StripConnector::Ethernet, false, PanelSize::instance()->size());
+}
+
+QStringList StatusSlotModel::usbPictures() const
+{
+    QStringList pictures;
+    for (const QVariant &plugged : usbPlugged())
+        pictures.append(ConnectorPictures::strip(ConnectorPictures::StripConnector::Usb, plugged.toBool(),
+                                                 PanelSize::instance()->size()));
+    return pictures;
+}
+
+QStringList StatusSlotModel::powerPictures() const
+{
+    QStringList pictures;
+    for (const QVariant &present : powerPresent())
+        pictures.append(ConnectorPictures::strip(ConnectorPictures::StripConnector::Power, present.toBool(),
+                                                 PanelSize::instance()->size()));
+    return pictures;
+}
+
 int StatusSlotModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows.size();
@@ -207,98 +316,20 @@ int StatusSlotModel::rowCount(const QModelIndex &parent) const
 
 QVariant StatusSlotModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    const int line = role - roleId(0);
+    if (!index.isValid() || index.row() >= m_rows.size() || line < 0 || line >= kRoleCount)
         return QVariant();
     const Row &row = m_rows.at(index.row());
-    const SlotDrawing &d = row.drawing;
-    // Wren stacks its slots and lays each card's connectors side by side; the
-    // upright chassis put their slots side by side. A slot view covers two
-    // slot positions along the chassis' row, so a double-width sender card
-    // fits.
-    const bool across = m_chassis == DeviceStatus::Chassis::U5;
-    switch (role) {
-    case SlotRole:
-        return row.slot.isUndefined() ? QVariant() : QVariant::fromValue(row.slot);
-    case WrongPositionRole:
-        return DeviceStatus::wrongPositionTouch(controllerModelId(), QJsonArray{row.slot});
-    case LabelRole:
-        return DeviceStatus::slotLabel(controllerModelId(), m_header.value(kDeviceType).toInt(), index.row());
-    case FamilyRole:
-        return family();
-    case AcrossRole:
-        return across;
-    case ColumnSpanRole:
-        return across ? 1 : 2;
-    case RowSpanRole:
-        return across ? 2 : 1;
-    case CardTypeRole:
-        return int(d.cardType);
-    case TitleColorRole:
-        return d.titleColor;
-    case TitleTextColorRole:
-        return d.titleTextColor;
-    case ListColorRole:
-        return d.listColor;
-    case SenderColorRole:
-        return d.senderColor;
-    case TitlePictureRole:
-        return d.titlePicture;
-    case AudioBadgeRole:
-        return d.audioBadge;
-    case StatusIconRole:
-        return d.statusIcon;
-    case StatusIconTurnsRole:
-        return d.statusIconTurns;
-    case CopyMark1Role:
-        return d.copyMark1;
-    case CopyMark2Role:
-        return d.copyMark2;
-    case SingleCopyMarkRole:
-        return d.singleCopyMark;
-    case ModeMarkRole:
-        return d.modeMark;
-    case SenderRole:
-        return d.sender;
-    case OpensFiberLinksRole:
-        return d.opensFiberLinks;
-    case ConnectorsRole:
-        return d.connectors;
-    case SenderPortsRole:
-        return d.senderPorts;
-    case SenderFibersRole:
-        return d.senderFibers;
-    default:
-        return QVariant();
-    }
+    return kRoles[line].value(
+        {row.slot, row.drawing, index.row(), controllerModelId(), m_header, m_chassis});
 }
 
 QHash<int, QByteArray> StatusSlotModel::roleNames() const
 {
-    return {{SlotRole, QByteArrayLiteral("slot")},
-            {WrongPositionRole, QByteArrayLiteral("wrongPosition")},
-            {LabelRole, QByteArrayLiteral("label")},
-            {FamilyRole, QByteArrayLiteral("family")},
-            {AcrossRole, QByteArrayLiteral("across")},
-            {ColumnSpanRole, QByteArrayLiteral("columnSpan")},
-            {RowSpanRole, QByteArrayLiteral("rowSpan")},
-            {CardTypeRole, QByteArrayLiteral("cardType")},
-            {TitleColorRole, QByteArrayLiteral("titleColor")},
-            {TitleTextColorRole, QByteArrayLiteral("titleTextColor")},
-            {ListColorRole, QByteArrayLiteral("listColor")},
-            {SenderColorRole, QByteArrayLiteral("senderColor")},
-            {TitlePictureRole, QByteArrayLiteral("titlePicture")},
-            {AudioBadgeRole, QByteArrayLiteral("audioBadge")},
-            {StatusIconRole, QByteArrayLiteral("statusIcon")},
-            {StatusIconTurnsRole, QByteArrayLiteral("statusIconTurns")},
-            {CopyMark1Role, QByteArrayLiteral("copyMark1")},
-            {CopyMark2Role, QByteArrayLiteral("copyMark2")},
-            {SingleCopyMarkRole, QByteArrayLiteral("singleCopyMark")},
-            {ModeMarkRole, QByteArrayLiteral("modeMark")},
-            {SenderRole, QByteArrayLiteral("sender")},
-            {OpensFiberLinksRole, QByteArrayLiteral("opensFiberLinks")},
-            {ConnectorsRole, QByteArrayLiteral("connectors")},
-            {SenderPortsRole, QByteArrayLiteral("senderPorts")},
-            {SenderFibersRole, QByteArrayLiteral("senderFibers")}};
+    QHash<int, QByteArray> names;
+    for (int line = 0; line < kRoleCount; ++line)
+        names.insert(roleId(line), QByteArray(kRoles[line].name));
+    return names;
 }
 
 void StatusSlotModel::setDocument(const QJsonObject &document)
@@ -311,6 +342,7 @@ void StatusSlotModel::setDocument(const QJsonObject &document)
         m_header = header;
         emit headerChanged();
         emit powerPresentChanged();
+        emit stripChanged();
     }
 
     const QJsonValue list = document.value(kSlotList);
@@ -333,14 +365,13 @@ void StatusSlotModel::setDocument(const QJsonObject &document)
             }
             m_rows[row].slot = std::move(slot);
             SlotDrawing drawing = draw(row);
-            QVector<int> roles = changedRoles(m_rows.at(row).drawing, drawing);
-            roles << SlotRole << WrongPositionRole;
+            const QVector<int> roles = changedRoles(m_rows.at(row).drawing, drawing);
             m_rows[row].drawing = std::move(drawing);
             const QModelIndex changed = index(row);
             emit dataChanged(changed, changed, roles);
         }
         if (labelsChanged && !m_rows.isEmpty())
-            emit dataChanged(index(0), index(m_rows.size() - 1), {LabelRole});
+            emit dataChanged(index(0), index(m_rows.size() - 1), rolesChangingWith(ChangesWith::Labels));
     }
 
     if (controllerChanged || listChanged)
@@ -355,6 +386,9 @@ void StatusSlotModel::readSource()
         setDocument(m_source->json());
 }
 
+// A slot past the end of a shorter list is no longer reported, so it is drawn
+// empty rather than left showing the card it last held: a stale picture
+// would tell the operator a card is there that the device no longer reports.
 QJsonValue StatusSlotModel::slotAt(int row) const
 {
     return row < m_slotList.size() ? m_slotList.at(row) : QJsonValue(QJsonValue::Undefined);
@@ -367,7 +401,7 @@ int StatusSlotModel::controllerModelId() const
 
 SlotDrawing StatusSlotModel::draw(int row) const
 {
-    return SlotDrawing::of(m_rows.at(row).slot, row, controllerModelId(), m_chassis, m_resolution);
+    return SlotDrawing::of(m_rows.at(row).slot, row, controllerModelId(), m_chassis, PanelSize::instance()->size());
 }
 
 void StatusSlotModel::redrawAll()
@@ -376,6 +410,12 @@ void StatusSlotModel::redrawAll()
         m_rows[row].drawing = draw(row);
     if (!m_rows.isEmpty())
         emit dataChanged(index(0), index(m_rows.size() - 1), roleNames().keys().toVector());
+}
+
+void StatusSlotModel::followSize()
+{
+    redrawAll();
+    emit stripChanged();
 }
 
 void StatusSlotModel::judgeWrongPosition()

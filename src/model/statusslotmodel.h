@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 
 class BaseModel;
@@ -16,12 +17,16 @@ class BaseModel;
 // The device status document split for the device view: one row per slot,
 // whose roles carry what the slot's delegate draws (SlotDrawing: caption,
 // colours, marks, connector and port pictures), the slot object itself
-// ("slot"), its label where the control card decides it ("label"), whether it
-// raises the wrong-position warning ("wrongPosition") and how the chassis lays
-// it out ("across", "columnSpan", "rowSpan"); the top-level keys apart from
-// the slot list ("header"); and what the view shows of those keys, judged
-// here (DeviceStatus): the health row, the control card's connectors and the
-// wording of the wrong-position warning.
+// ("slotModel"), its label where the control card decides it ("label"),
+// whether it raises the wrong-position warning ("wrongPosition") and how the
+// chassis lays it out ("across", "columnSpan", "rowSpan"); the top-level keys
+// apart from the slot list ("header"); and what the view shows of those keys,
+// judged here (DeviceStatus): the health row, the control card's connectors
+// and the wording of the wrong-position warning.
+//
+// The roles are one table in the source file: each line gives a role's name
+// (the name of the delegate property it fills), its value and when it
+// changes. Adding a role is a line there and its use in the delegate.
 //
 // The document arrives every few seconds and mostly unchanged, and the
 // largest chassis has 41 slots. So each new document is compared here, slot
@@ -31,7 +36,7 @@ class BaseModel;
 // debug level (dropped unformatted under the usual INFO threshold), and
 // header, listLength and anyWrongPosition notify only when they changed. A
 // new controller model id (which decides the card ids), chassis or panel size
-// draws every row again.
+// draws every row again. The pictures are for the panel size PanelSize holds.
 //
 // Registered for QML as StatusSlotModel in "DeviceStatus 1.0".
 class StatusSlotModel : public QAbstractListModel
@@ -46,14 +51,8 @@ class StatusSlotModel : public QAbstractListModel
     // "slot"; entries past the count are left out of the rows.
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
     // The chassis drawn (Chassis.U9 Kite, U5 Wren, U15 Ibis); it decides the
-    // picture family and the layout of the slots.
+    // picture family and the layout of the slots, and is each row's "chassis".
     Q_PROPERTY(DeviceStatus::Chassis::Size chassis READ chassis WRITE setChassis NOTIFY chassisChanged)
-    // The chassis' picture family, as the pictures name it ("kite", "wren",
-    // "ibis"); also each row's "family".
-    Q_PROPERTY(QString family READ family NOTIFY chassisChanged)
-    // The panel size the pictures are for: 0 the 1280x800 panel, 1 the
-    // 1024x600 one.
-    Q_PROPERTY(int resolution READ resolution WRITE setResolution NOTIFY resolutionChanged)
     Q_PROPERTY(QJsonObject header READ header NOTIFY headerChanged)
     // Number of entries of the document's "slotList" (0 when it is not an array).
     Q_PROPERTY(int listLength READ listLength NOTIFY listLengthChanged)
@@ -75,36 +74,16 @@ class StatusSlotModel : public QAbstractListModel
     Q_PROPERTY(QVariantList usbPlugged READ usbPlugged NOTIFY headerChanged)
     Q_PROPERTY(int powerSupplyCount READ powerSupplyCount NOTIFY chassisChanged)
     Q_PROPERTY(QVariantList powerPresent READ powerPresent NOTIFY powerPresentChanged)
+    // The strip's pictures of those connectors for the panel size: one each
+    // for the genlock input (and its loop-through), the Ethernet port and the
+    // cascade ports, which are always idle; one per USB port and per supply.
+    Q_PROPERTY(QString genlockPicture READ genlockPicture NOTIFY stripChanged)
+    Q_PROPERTY(QString ethernetPicture READ ethernetPicture NOTIFY stripChanged)
+    Q_PROPERTY(QString cascadePicture READ cascadePicture NOTIFY stripChanged)
+    Q_PROPERTY(QStringList usbPictures READ usbPictures NOTIFY stripChanged)
+    Q_PROPERTY(QStringList powerPictures READ powerPictures NOTIFY stripChanged)
 
 public:
-    enum Role {
-        SlotRole = Qt::UserRole + 1,
-        WrongPositionRole,
-        LabelRole,
-        FamilyRole,
-        AcrossRole,
-        ColumnSpanRole,
-        RowSpanRole,
-        CardTypeRole,
-        TitleColorRole,
-        TitleTextColorRole,
-        ListColorRole,
-        SenderColorRole,
-        TitlePictureRole,
-        AudioBadgeRole,
-        StatusIconRole,
-        StatusIconTurnsRole,
-        CopyMark1Role,
-        CopyMark2Role,
-        SingleCopyMarkRole,
-        ModeMarkRole,
-        SenderRole,
-        OpensFiberLinksRole,
-        ConnectorsRole,
-        SenderPortsRole,
-        SenderFibersRole,
-    };
-
     explicit StatusSlotModel(QObject *parent = nullptr);
 
     QObject *source() const;
@@ -113,9 +92,6 @@ public:
     void setCount(int count);
     DeviceStatus::Chassis::Size chassis() const;
     void setChassis(DeviceStatus::Chassis::Size chassis);
-    QString family() const;
-    int resolution() const;
-    void setResolution(int resolution);
     QJsonObject header() const;
     int listLength() const;
     bool anyWrongPosition() const;
@@ -128,6 +104,11 @@ public:
     QVariantList usbPlugged() const;
     int powerSupplyCount() const;
     QVariantList powerPresent() const;
+    QString genlockPicture() const;
+    QString ethernetPicture() const;
+    QString cascadePicture() const;
+    QStringList usbPictures() const;
+    QStringList powerPictures() const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -141,11 +122,11 @@ signals:
     void sourceChanged();
     void countChanged();
     void chassisChanged();
-    void resolutionChanged();
     void headerChanged();
     void listLengthChanged();
     void anyWrongPositionChanged();
     void powerPresentChanged();
+    void stripChanged();
 
 private:
     struct Row
@@ -160,12 +141,12 @@ private:
     SlotDrawing draw(int row) const;
     // Draws every row again, as a new controller, chassis or size asks.
     void redrawAll();
+    void followSize();
     void judgeWrongPosition();
 
     QPointer<BaseModel> m_source;
     QMetaObject::Connection m_sourceConnection;
     DeviceStatus::Chassis::Size m_chassis = DeviceStatus::Chassis::U9;
-    int m_resolution = 0;
     QJsonObject m_header;
     QJsonArray m_slotList;
     bool m_anyWrongPosition = false;

@@ -1,10 +1,13 @@
 #include "interfacepictures.h"
 
+#include "connectorkind.h"
 #include "devicestatus.h"
 
 using namespace DeviceStatus;
 
 namespace {
+
+using StateColours::PictureState;
 
 // One connector kind in its four states; a null entry has no picture.
 struct StatePictures
@@ -13,6 +16,22 @@ struct StatePictures
     const char *live;
     const char *normal;
     const char *warning;
+
+    const char *of(PictureState state) const
+    {
+        switch (state) {
+        case PictureState::Disabled:
+            return grey;
+        case PictureState::Live:
+            return live;
+        case PictureState::Normal:
+            return normal;
+        case PictureState::Warning:
+            return warning;
+        default:
+            return nullptr;
+        }
+    }
 };
 
 const StatePictures kDvi{
@@ -64,69 +83,45 @@ const StatePictures kFiberInput{":/Lark/image/device_page/device_fibre_down_gray
                                 ":/Lark/image/device_page/device_fibre_down_normal.png",
                                 ":/Lark/image/device_page/device_fibre_down_warning.png"};
 
+// The disabled picture where the kind has one, otherwise the signal's.
 QString pick(const StatePictures &pictures, int iSignal, bool grey)
 {
-    const char *chosen = nullptr;
-    if (grey && pictures.grey) {
-        chosen = pictures.grey;
-    } else {
-        switch (iSignal) {
-        case Interface::SignalPresent:
-            chosen = pictures.live;
-            break;
-        case Interface::NoSignal:
-            chosen = pictures.normal;
-            break;
-        case Interface::SignalDropped:
-            chosen = pictures.warning;
-            break;
-        default:
-            break;
-        }
-    }
+    const std::optional<PictureState> state =
+        grey && pictures.grey ? PictureState::Disabled : ConnectorKind::signalState(iSignal);
+    const char *chosen = state ? pictures.of(*state) : nullptr;
     return chosen ? QString::fromLatin1(chosen) : QString();
 }
 
 const StatePictures *picturesFor(int interfaceType, int cardModelId, int hardwareType)
 {
-    switch (interfaceType) {
-    case Interface::SL_DVI:
-    case Interface::DL_DVI:
+    const bool sdiOutputCard = cardModelId == Card::id(Card::OUTPUT_12GSDI);
+    switch (ConnectorKind::of(interfaceType, sdiOutputCard)) {
+    case ConnectorKind::Dvi:
         return &kDvi;
-    case Interface::HDMI1_3:
-    case Interface::HDMI1_4:
-    case Interface::HDMI2_0:
+    case ConnectorKind::Hdmi:
         return &kHdmi;
-    case Interface::DP1_1:
-    case Interface::DP1_2:
+    case ConnectorKind::DisplayPort:
         return &kDisplayPort;
-    case Interface::SDI_3G:
+    case ConnectorKind::Sdi:
         return &kSdiAcross;
-    case Interface::VGA:
+    case ConnectorKind::SdiOutput:
+        // The compact panel has artwork of its own for the output connector kind.
+        return interfaceType == Interface::SDI_12G_OUT ? &kSdiOut : &kSdiVertical;
+    case ConnectorKind::Vga:
         return &kVga;
-    case Interface::CVBS:
+    case ConnectorKind::Cvbs:
         return &kCvbs;
-    case Interface::USB:
+    case ConnectorKind::Usb:
         return &kUsb;
-    case Interface::HDBT:
-    case Interface::HDBT_DL:
+    case ConnectorKind::HdbaseT:
         return &kHdbaseT;
-    case Interface::AUDIO_PHOENIX:
+    case ConnectorKind::Phoenix:
         return &kPhoenix;
-    case Interface::SDI_12G_OUT:
-        return &kSdiOut;
-    case Interface::RJ45: {
-        // These cards mount their Ethernet sockets the other way up.
-        const bool upward = (cardModelId == Card::id(Card::INPUT_IPC) && hardwareType == 0)
-            || cardModelId == Card::id(Card::OUTPUT_4RJ45);
-        return upward ? &kPortUp : &kPortDown;
-    }
-    case Interface::SDI_12G:
-        return cardModelId == Card::id(Card::OUTPUT_12GSDI) ? &kSdiVertical : &kSdiAcross;
-    case Interface::FIBER_INPUT:
+    case ConnectorKind::Network:
+        return ConnectorKind::socketReversed(interfaceType, cardModelId, Card::kStandardBase, hardwareType) ? &kPortUp
+                                                                                                            : &kPortDown;
+    case ConnectorKind::FiberInput:
         return &kFiberInput;
-    case Interface::NDI:
-        return cardModelId == Card::id(Card::INPUT_NDI) ? &kPortUp : &kPortDown;
     default:
         return nullptr;
     }

@@ -29,8 +29,7 @@ GuardedTestCase {
         var slots = createTemporaryObject(statusSlots, this)
         var view = createTemporaryObject(component, this, { slots: slots })
         slots.count = view.slotCount
-        slots.chassis = view.chassisSize
-        slots.resolution = Locator.resolution
+        slots.chassis = file.indexOf("Wren") >= 0 ? Chassis.U5 : file.indexOf("Ibis") >= 0 ? Chassis.U15 : Chassis.U9
         slots.setDocument(doc)
         return view
     }

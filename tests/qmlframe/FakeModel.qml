@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import DeviceStatus 1.0
 
 // Stands in for a registry model: a plain `json` document and the model
 // signals and operations the screens use, with a record of the calls.
@@ -9,6 +10,10 @@ QtObject {
     // "deviceType" when they are whole numbers that fit an int, otherwise -1.
     readonly property int modelId: wholeNumber(json.modelId)
     readonly property int deviceVariant: wholeNumber(json.deviceType)
+    // The chassis start-up identified, as the device detail model has it.
+    property int chassis: Chassis.Unknown
+    readonly property int logoChassis: StatusRules.logoChassis(modelId)
+    readonly property bool enhancedModel: StatusRules.enhancedModel(modelId, deviceVariant)
     property int limitedStatus: 0
     property var deviceNetInfo: ({})
     // The start-up progress; an upgrade's progress is assigned instead.

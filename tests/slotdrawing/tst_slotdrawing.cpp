@@ -43,7 +43,7 @@ SlotDrawing oneConnector(const QJsonObject &connector, const QJsonObject &card, 
 {
     QJsonObject slot = card;
     slot.insert("interfaces", QJsonArray{connector});
-    return SlotDrawing::of(slot, 0, kKite, chassis, resolution);
+    return SlotDrawing::of(slot, 0, kKite, chassis, PanelSize::Size(resolution));
 }
 
 QString field(const QVariantList &list, int index, const char *name)
@@ -112,7 +112,7 @@ void TestSlotDrawing::connectorPositions()
     QCOMPARE(layout(ConnectorPlacement::touchRow(card, Card::kStandardBase, reported)), expected);
     // Every position is a connector of the drawing, hidden ones drawing nothing.
     const QJsonObject slot{{"modelId", card}, {"cardType", 1}, {"interfaces", reported}};
-    const SlotDrawing drawing = SlotDrawing::of(slot, 0, kKite, Chassis::U9, 0);
+    const SlotDrawing drawing = SlotDrawing::of(slot, 0, kKite, Chassis::U9, PanelSize::Large);
     QCOMPARE(drawing.connectors.size(), expected.isEmpty() ? 0 : expected.count(',') + 1);
 }
 
@@ -126,7 +126,7 @@ void TestSlotDrawing::placeholdersAreHiddenAndOff()
                  .toObject());
     const SlotDrawing dual4k =
         SlotDrawing::of(json(R"({"modelId": 31495, "interfaces": [{"interfaceId": 1, "interfaceType": 8, "iSignal": 1}]})"),
-                        0, kKite, Chassis::U9, 0);
+                        0, kKite, Chassis::U9, PanelSize::Large);
     QCOMPARE(field(dual4k.connectors, 0, "picture"), QString());
     QCOMPARE(field(dual4k.connectors, 3, "picture"), kBig + "device_dp_vertical_in.png");
 }
@@ -271,7 +271,7 @@ void TestSlotDrawing::senderPorts()
         {"linkstatus", json(R"({"link0": 0, "link1": 1, "link2": 2, "link3": 3, "link4": 7, "link5": "1"})")},
         {"lightstatus", json(R"({"link0": 3, "link1": 1})")},
         {"interfaces", QJsonArray{intf(0, 13)}}};
-    const SlotDrawing kite = SlotDrawing::of(kiteSender, 0, kKite, Chassis::U9, 0);
+    const SlotDrawing kite = SlotDrawing::of(kiteSender, 0, kKite, Chassis::U9, PanelSize::Large);
     QVERIFY(kite.sender);
     QVERIFY(kite.opensFiberLinks);
     QVERIFY2(kite.connectors.isEmpty(), "the sender card draws its own ports");
@@ -291,7 +291,7 @@ void TestSlotDrawing::senderPorts()
     QCOMPARE(field(kite.senderFibers, 1, "backup"), s + "fiber_left_alert.png");
 
     const SlotDrawing wren =
-        SlotDrawing::of(json(R"({"modelId": 31560, "linkstatus": {"link18": 1, "link19": 2}})"), 0, kKite, Chassis::U5, 1);
+        SlotDrawing::of(json(R"({"modelId": 31560, "linkstatus": {"link18": 1, "link19": 2}})"), 0, kKite, Chassis::U5, PanelSize::Small);
     QVERIFY(!wren.opensFiberLinks);
     QCOMPARE(wren.senderPorts.size(), 20);
     QCOMPARE(wren.senderFibers.size(), 0);
@@ -352,6 +352,12 @@ void TestSlotDrawing::cardMarksAndColours_data()
     QTest::newRow("HDMI copy card: one mark")
         << json(QByteArray(R"({"modelId": 31561, "cardType": 2, "functions": )") + copies + "}") << kite
         << "#ffcccccc #ff222222 " + clear + " " + grey << "|||copy_mark.png*||";
+    QTest::newRow("HDMI copy card copying nothing: its mark still")
+        << json(R"({"modelId": 31561, "cardType": 2})") << kite << "#ffcccccc #ff222222 " + clear + " " + grey
+        << "|||copy_mark.png*||";
+    QTest::newRow("12G-SDI output card: its mark, Ibis")
+        << json(R"({"modelId": 31565, "cardType": 2, "functions": {"id0": {"functionType": 0}}})") << int(Chassis::U15)
+        << "#ffcccccc #ff222222 " + clear + " " + grey << "|||copy_mark_s.png*||";
     QTest::newRow("fibre card in copy mode, Ibis")
         << json(QByteArray(R"({"modelId": 31562, "cardType": 2, "cardMode": 1, "functions": )") + copies + "}")
         << int(Chassis::U15) << "#ffcccccc #ff222222 " + clear + " " + grey << "|||||copy_mark_s.png";
@@ -368,7 +374,7 @@ void TestSlotDrawing::cardMarksAndColours()
     QFETCH(QString, colours);
     QFETCH(QString, marks);
 
-    const SlotDrawing d = SlotDrawing::of(slot, 3, kKite, Chassis::Size(chassis), 0);
+    const SlotDrawing d = SlotDrawing::of(slot, 3, kKite, Chassis::Size(chassis), PanelSize::Large);
     const QStringList drawnColours{d.titleColor.name(QColor::HexArgb), d.titleTextColor.name(QColor::HexArgb),
                                    d.listColor.name(QColor::HexArgb), d.senderColor.name(QColor::HexArgb)};
     QCOMPARE(drawnColours.join(' '), colours);
@@ -385,14 +391,14 @@ void TestSlotDrawing::cardIdsFollowTheControllersSeries()
     const int customised = Controller::C_9U;
     const QJsonValue fibre = json(R"({"modelId": 36938, "cardType": 2, "cardMode": 1,
         "interfaces": [{"interfaceId": 0, "interfaceType": 17, "iSignal": 3}]})");
-    const SlotDrawing customisedFibre = SlotDrawing::of(fibre, 0, customised, Chassis::U9, 0);
+    const SlotDrawing customisedFibre = SlotDrawing::of(fibre, 0, customised, Chassis::U9, PanelSize::Large);
     QCOMPARE(customisedFibre.modeMark, QStringLiteral("copy_mark.png"));
     QVERIFY(customisedFibre.opensFiberLinks);
     QVERIFY(field(customisedFibre.connectors, 0, "picture") != field(customisedFibre.connectors, 0, "blinkPicture"));
-    QVERIFY(SlotDrawing::of(json(R"({"modelId": 36934})"), 0, customised, Chassis::U9, 0).sender);
+    QVERIFY(SlotDrawing::of(json(R"({"modelId": 36934})"), 0, customised, Chassis::U9, PanelSize::Large).sender);
 
     const SlotDrawing standardIdOnCustomised =
-        SlotDrawing::of(json(R"({"modelId": 31558, "cardType": 2})"), 0, customised, Chassis::U9, 0);
+        SlotDrawing::of(json(R"({"modelId": 31558, "cardType": 2})"), 0, customised, Chassis::U9, PanelSize::Large);
     QVERIFY(!standardIdOnCustomised.sender);
     QVERIFY(!standardIdOnCustomised.opensFiberLinks);
 }

@@ -28,30 +28,36 @@ void TestStartup::modelIdLadder_data()
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("designation");
+    QTest::addColumn<int>("chassis");
 
-    QTest::newRow("4 with line break") << true << QByteArray("4\n") << "Lark";
-    QTest::newRow("blank-padded 6") << true << QByteArray(" 6 ") << "Ibis";
-    QTest::newRow("5") << true << QByteArray("5") << "Ibis";
-    QTest::newRow("3") << true << QByteArray("3") << "Kite";
-    QTest::newRow("1") << true << QByteArray("1\n") << "Kite";
-    QTest::newRow("2") << true << QByteArray("2") << "Wren";
-    QTest::newRow("only the first line counts") << true << QByteArray("2\n4\n") << "Wren";
-    QTest::newRow("unknown 7") << true << QByteArray("7") << "";
-    QTest::newRow("44 is not 4") << true << QByteArray("44") << "";
-    QTest::newRow("empty file") << true << QByteArray() << "";
-    QTest::newRow("missing file") << false << QByteArray() << "";
+    using namespace DeviceStatus;
+    QTest::newRow("4 with line break") << true << QByteArray("4\n") << "Lark" << int(Chassis::U2);
+    QTest::newRow("blank-padded 6") << true << QByteArray(" 6 ") << "Ibis" << int(Chassis::U15);
+    QTest::newRow("5") << true << QByteArray("5") << "Ibis" << int(Chassis::U15);
+    QTest::newRow("3") << true << QByteArray("3") << "Kite" << int(Chassis::U9);
+    QTest::newRow("1") << true << QByteArray("1\n") << "Kite" << int(Chassis::U9);
+    QTest::newRow("2") << true << QByteArray("2") << "Wren" << int(Chassis::U5);
+    QTest::newRow("only the first line counts") << true << QByteArray("2\n4\n") << "Wren" << int(Chassis::U5);
+    QTest::newRow("unknown 7") << true << QByteArray("7") << "" << int(Chassis::Unknown);
+    QTest::newRow("44 is not 4") << true << QByteArray("44") << "" << int(Chassis::Unknown);
+    QTest::newRow("empty file") << true << QByteArray() << "" << int(Chassis::Unknown);
+    QTest::newRow("missing file") << false << QByteArray() << "" << int(Chassis::Unknown);
 }
 
+// The designation start-up stores, and the chassis every view reads from it.
 void TestStartup::modelIdLadder()
 {
     QFETCH(bool, fileExists);
     QFETCH(QByteArray, content);
     QFETCH(QString, designation);
+    QFETCH(int, chassis);
 
     ScratchSysroot sysroot;
     if (fileExists)
         QVERIFY(sysroot.write("/proc/chassis_info/model_id", content));
-    QCOMPARE(ChassisIdentification::designationFor(ChassisIdentification::readModelId()), designation);
+    const QString stored = ChassisIdentification::designationFor(ChassisIdentification::readModelId());
+    QCOMPARE(stored, designation);
+    QCOMPARE(int(ChassisIdentification::chassisFor(stored)), chassis);
 }
 
 void TestStartup::runPanel(const ScratchSysroot &sysroot, const QStringList &arguments, QByteArray *stdoutText,

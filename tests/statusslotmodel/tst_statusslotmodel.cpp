@@ -32,6 +32,12 @@ QJsonArray threeSlots()
     return {slot(0, 1), slot(1, 1), slot(2, 1)};
 }
 
+// The id of the role the delegate reads under `name`.
+int role(const char *name)
+{
+    return StatusSlotModel().roleNames().key(name, -1);
+}
+
 // Rows named in the dataChanged emissions recorded by spy, in order.
 QList<int> changedRows(QSignalSpy &spy)
 {
@@ -133,7 +139,7 @@ void TestStatusSlotModel::onlyChangedSlotsReport()
     const QJsonValue expected = next.value("slotList");
     QCOMPARE(model.listLength(), expected.toArray().size());
     for (int row = 0; row < 3; ++row) {
-        const QVariant value = model.data(model.index(row), StatusSlotModel::SlotRole);
+        const QVariant value = model.data(model.index(row), role("slotModel"));
         if (expected.isArray() && row < expected.toArray().size())
             QCOMPARE(value.value<QJsonValue>(), expected.toArray().at(row));
         else
@@ -170,8 +176,8 @@ void TestStatusSlotModel::rowsFollowTheCount()
     model.setCount(5);
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(model.rowCount(), 5);
-    QCOMPARE(model.data(model.index(2), StatusSlotModel::SlotRole).value<QJsonValue>(), QJsonValue(slot(2, 1)));
-    QVERIFY(!model.data(model.index(4), StatusSlotModel::SlotRole).isValid());
+    QCOMPARE(model.data(model.index(2), role("slotModel")).value<QJsonValue>(), QJsonValue(slot(2, 1)));
+    QVERIFY(!model.data(model.index(4), role("slotModel")).isValid());
     model.setCount(-1);
     QCOMPARE(model.count(), 0);
 }
@@ -206,7 +212,7 @@ void TestStatusSlotModel::wrongPositionFollowsSlotAndController()
     auto wrong = [](const StatusSlotModel &model) {
         QList<bool> rows;
         for (int row = 0; row < model.rowCount(); ++row)
-            rows.append(model.data(model.index(row), StatusSlotModel::WrongPositionRole).toBool());
+            rows.append(model.data(model.index(row), role("wrongPosition")).toBool());
         return rows;
     };
     StatusSlotModel model;
@@ -218,7 +224,7 @@ void TestStatusSlotModel::wrongPositionFollowsSlotAndController()
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     model.setDocument({{"modelId", 0x750A}, {"slotList", slotList}});
     QCOMPARE(changed.count(), 1);
-    QVERIFY(changed.at(0).at(2).value<QVector<int>>().contains(StatusSlotModel::WrongPositionRole));
+    QVERIFY(changed.at(0).at(2).value<QVector<int>>().contains(role("wrongPosition")));
     QCOMPARE(changedRows(changed), (QList<int>{0, 1, 2, 3}));
     QCOMPARE(wrong(model), (QList<bool>{true, true, false, false}));
 
@@ -255,14 +261,14 @@ void TestStatusSlotModel::onlyChangedRolesReport_data()
     QTest::addColumn<QJsonValue>("value");
     QTest::addColumn<QList<int>>("roles");
 
-    const QList<int> always{StatusSlotModel::SlotRole, StatusSlotModel::WrongPositionRole};
+    const QList<int> always{role("slotModel"), role("wrongPosition")};
     QTest::newRow("busy") << "workStatus" << QJsonValue(1)
-                          << always + QList<int>{StatusSlotModel::ListColorRole, StatusSlotModel::SenderColorRole};
+                          << always + QList<int>{role("listColor"), role("senderColor")};
     QTest::newRow("error") << "status" << QJsonValue(2)
-                           << always + QList<int>{StatusSlotModel::TitleColorRole, StatusSlotModel::ListColorRole};
+                           << always + QList<int>{role("titleColor"), role("listColor")};
     QTest::newRow("signal lost") << "interfaces"
                                  << QJsonValue(QJsonArray{QJsonObject{{"interfaceId", 0}, {"interfaceType", 6}, {"iSignal", 2}}})
-                                 << always + QList<int>{StatusSlotModel::ConnectorsRole};
+                                 << always + QList<int>{role("connectors")};
     QTest::newRow("a key nobody draws") << "slotVpus" << QJsonValue(4) << always;
 }
 
@@ -296,7 +302,7 @@ void TestStatusSlotModel::labelsFollowTheHeader()
     model.setCount(21);
     model.setDocument({{"modelId", 0x750A}, {"deviceType", 0}, {"slotList", QJsonArray{slot(0, 1)}}});
     const auto label = [&model](int row) {
-        return model.data(model.index(row), StatusSlotModel::LabelRole).toString();
+        return model.data(model.index(row), role("label")).toString();
     };
     QCOMPARE(label(12), QString());
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
@@ -316,20 +322,21 @@ void TestStatusSlotModel::chassisAndSizeRedrawEveryRow()
     model.setCount(2);
     model.setDocument(document({hdmi}));
     const auto picture = [&model]() {
-        return model.data(model.index(0), StatusSlotModel::ConnectorsRole).toList().value(0).toMap().value("picture").toString();
+        return model.data(model.index(0), role("connectors")).toList().value(0).toMap().value("picture").toString();
     };
     QCOMPARE(picture(), QStringLiteral("qrc:/image/device_page/device_hdmi_vertical_in.png"));
-    QCOMPARE(model.data(model.index(0), StatusSlotModel::ColumnSpanRole).toInt(), 2);
+    QCOMPARE(model.data(model.index(0), role("columnSpan")).toInt(), 2);
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     model.setChassis(DeviceStatus::Chassis::U5);
-    model.setResolution(1);
+    PanelSize::instance()->setSize(PanelSize::Small);
     QCOMPARE(changedRows(changed), (QList<int>{0, 1, 0, 1}));
-    QCOMPARE(model.family(), QStringLiteral("wren"));
+    QCOMPARE(model.data(model.index(1), role("chassis")).toInt(), int(DeviceStatus::Chassis::U5));
     QCOMPARE(picture(), QStringLiteral("qrc:/image/1024x600/device_page/device_hdmi_across_in.png"));
-    QVERIFY(model.data(model.index(1), StatusSlotModel::AcrossRole).toBool());
-    QCOMPARE(model.data(model.index(1), StatusSlotModel::ColumnSpanRole).toInt(), 1);
-    QCOMPARE(model.data(model.index(1), StatusSlotModel::RowSpanRole).toInt(), 2);
+    QVERIFY(model.data(model.index(1), role("across")).toBool());
+    QCOMPARE(model.data(model.index(1), role("columnSpan")).toInt(), 1);
+    QCOMPARE(model.data(model.index(1), role("rowSpan")).toInt(), 2);
+    PanelSize::instance()->setSize(PanelSize::Large);
 }
 
 // The health row, the control card's connectors and the warning's wording, as

@@ -1,5 +1,6 @@
 #include "deviceinitstatusmodel.h"
 #include "devicefirwareversionmodel.h"
+#include "documentvalue.h"
 #include "deviceipmodel.h"
 #include "deviceslotmodel.h"
 #include "languagemodel.h"
@@ -57,6 +58,8 @@ private slots:
     void readsOfDocuments();
     void announcedOnlyWhenChanged_data();
     void announcedOnlyWhenChanged();
+    void flooredNumbers_data();
+    void flooredNumbers();
 };
 
 void TestTypedReads::readsOfDocuments_data()
@@ -216,6 +219,31 @@ void TestTypedReads::announcedOnlyWhenChanged()
     QCOMPARE(announced.count(), 1);
     take(instance.get(), QJsonObject());
     QCOMPARE(announced.count(), 2);
+}
+
+void TestTypedReads::flooredNumbers_data()
+{
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<int>("read");
+
+    QTest::newRow("whole") << QJsonValue(7) << 7;
+    QTest::newRow("fraction rounds down") << QJsonValue(2.7) << 2;
+    QTest::newRow("negative fraction rounds down") << QJsonValue(-0.5) << -1;
+    QTest::newRow("largest int") << QJsonValue(2147483647.0) << 2147483647;
+    QTest::newRow("past the int range") << QJsonValue(2147483648.0) << -9;
+    QTest::newRow("below the int range") << QJsonValue(-2147483648.5) << -9;
+    QTest::newRow("text") << QJsonValue("3") << -9;
+    QTest::newRow("bool") << QJsonValue(true) << -9;
+    QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << -9;
+}
+
+// The status document's codes: anything but a number in range leaves the
+// fallback, the neutral picture's value.
+void TestTypedReads::flooredNumbers()
+{
+    QFETCH(QJsonValue, value);
+    QFETCH(int, read);
+    QCOMPARE(DocumentValue::flooredNumber(value, -9), read);
 }
 
 QTEST_GUILESS_MAIN(TestTypedReads)

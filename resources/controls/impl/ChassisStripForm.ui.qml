@@ -7,10 +7,10 @@ import "qrc:/"
 Item {
     id: form
     readonly property var res1280: ({
-        "pictures": "qrc:/image/device_page/strip/", "fontSize": 16, "spacing": 22
+        "fontSize": 16, "spacing": 22
     })
     readonly property var res1024: ({
-        "pictures": "qrc:/image/1024x600/device_page/strip/", "fontSize": 13, "spacing": 14
+        "fontSize": 13, "spacing": 14
     })
     readonly property var resolution: [res1280, res1024]
     readonly property var res: resolution[Locator.resolution]

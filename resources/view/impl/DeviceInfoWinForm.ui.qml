@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import DeviceStatus 1.0
 import "qrc:/view/base"
 import "qrc:/controls"
 import "qrc:/"
@@ -38,9 +39,10 @@ BaseView {
                   "chassis": "qrc:/controls/1024x600/SubCardPanelIbis.qml" }
     })
     readonly property var resolution: [res1280, res1024]
-    property string family: "kite"
+    // The chassis drawn (Chassis.U9, U5 or U15), which picks its row.
+    property int chassisKind: Chassis.U9
     readonly property var res: resolution[Locator.resolution]
-    readonly property var geo: res[family]
+    readonly property var geo: chassisKind === Chassis.U5 ? res.wren : chassisKind === Chassis.U15 ? res.ibis : res.kite
 
     property alias serialNumber: serialNumber
     property alias chassis: chassis

@@ -37,7 +37,7 @@ Item {
         },
         State {
             name: "hide"
-            PropertyChanges { target: panel; visible: false; x: panel.fades ? 0 : 1024; opacity: panel.fades ? 0 : 1 }
+            PropertyChanges { target: panel; visible: false; x: panel.fades ? 0 : panel.width; opacity: panel.fades ? 0 : 1 }
         }
     ]
     transitions: [
