@@ -167,9 +167,9 @@ ConfigureNetSubWinForm {
     ipLabel.text: TranslatorHelper.translator.tr(qsTr("IP地址："))
     maskLabel.text: TranslatorHelper.translator.tr(qsTr("子网掩码："))
     gatewayLabel.text: TranslatorHelper.translator.tr(qsTr("网关："))
-    ipField.addrKind: "ip"
-    maskField.addrKind: "mask"
-    gatewayField.addrKind: "gateway"
+    ipField.addrKind: NetAddress.Ip
+    maskField.addrKind: NetAddress.Mask
+    gatewayField.addrKind: NetAddress.Gateway
     ipField.title: TranslatorHelper.translator.tr(qsTr("IP地址:"))
     maskField.title: TranslatorHelper.translator.tr(qsTr("子网掩码:"))
     gatewayField.title: TranslatorHelper.translator.tr(qsTr("网关:"))
