@@ -235,14 +235,7 @@ ConfigureNetSubWinForm {
         }
 
         function onApplied(outcome) {
-            if (outcome === DeviceIpModel.Applied) {
-                if (pane.manualApplied)
-                    notices.show(qsTr(" IP设置成功。"), "", qsTr("确定"), notices.closeOnly)
-            } else if (outcome === DeviceIpModel.AddressConflict) {
-                notices.show(qsTr(" IP地址冲突，请重试。"), "", qsTr("确定"), notices.closeOnly)
-            } else {
-                notices.show(qsTr(" IP设置失败。"), "", qsTr("确定"), notices.closeOnly)
-            }
+            notices.showAddressOutcome(outcome, pane.manualApplied)
         }
     }
 }
