@@ -13,6 +13,7 @@ MainWinForm {
     readonly property QtObject detailModel: ModelSet.deviceDetail
     readonly property QtObject languageModel: ModelSet.language
     readonly property QtObject lcdConfigModel: ModelSet.lcdConfig
+    readonly property QtObject ipModel: ModelSet.deviceIp
     // Read on its own: the whole status document would be converted for the
     // script engine at every update only to look at this one key.
     readonly property int modelId: detailModel !== null ? detailModel.modelId : -1
@@ -52,6 +53,10 @@ MainWinForm {
     badge.source: !badge.visible ? "" : language === "en" ? res.badgeEn : res.badgeCn
     lockIcon.visible: webLockEnable !== 0
     addressLabel.rotating: true
+    addressLabel.netInfo: detailModel !== null ? detailModel.deviceNetInfo : ({})
+    addressLabel.linked: ipModel !== null && ipModel.linkStatus
+    // The model id reads -1 until the status document carries one.
+    addressLabel.identified: modelId >= 0
 
     deviceText.text: TranslatorHelper.translator.tr(qsTr("设备"))
     mvrText.text: TranslatorHelper.translator.tr(qsTr("预监"))
