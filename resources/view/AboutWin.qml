@@ -26,6 +26,7 @@ AboutWinForm {
     }
     WebLockWatcher {
         watched: win
+        lcdConfig: ModelSet.lcdConfig
     }
 
     function standardRows() {

@@ -25,6 +25,7 @@ GuardedTestCase {
 
     PanelNotices {
         id: notices
+        configModel: ModelSet.config
     }
 
     function initTestCase() {

@@ -9,8 +9,11 @@ import "impl"
 ConfigureNetSubWinForm {
     id: pane
 
-    readonly property QtObject ipModel: ModelSet.deviceIp
-    readonly property QtObject comModel: ModelSet.deviceCom
+    // Handed down by the settings window.
+    required property QtObject ipModel
+    required property QtObject comModel
+    required property QtObject lcdConfig
+    required property ConfigModel configModel
 
     readonly property var baudRates: ["115200", "57600", "38400", "19200", "9600", "4800", "2400"]
     readonly property var dataBitsList: ["8", "7", "6", "5"]
@@ -34,9 +37,11 @@ ConfigureNetSubWinForm {
 
     PanelNotices {
         id: notices
+        configModel: pane.configModel
     }
     WebLockWatcher {
         watched: pane
+        lcdConfig: pane.lcdConfig
     }
 
     function indexOfNumber(list, value) {

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "impl"
 
@@ -13,12 +14,20 @@ ConfigureUpgradePageForm {
     // A disk search this page started has not answered yet.
     property bool searching: false
 
-    readonly property QtObject uDisk: ModelSet.uDisk
-    readonly property QtObject upgrader: ModelSet.upgrade
-    readonly property QtObject progress: ModelSet.upgradeStatus
+    // Handed down by the advanced pane.
+    required property DeviceUDiskModel uDisk
+    required property DeviceUpgrade upgrader
+    required property QtObject progress
+    required property QtObject detailModel
+    required property ConfigModel configModel
+
+    // The device's periodic reads must stop while the upgrade runs (false)
+    // and start again once it has ended without a restart (true).
+    signal dataSyncWanted(bool on)
 
     PanelNotices {
         id: notices
+        configModel: page.configModel
     }
 
     // A tab change returns the page to its first page, except while it
@@ -67,7 +76,7 @@ ConfigureUpgradePageForm {
     function showUpgrading() {
         notices.restoreReturnHome()
         pageState = 4
-        ModelSet.stopDataSync()
+        dataSyncWanted(false)
         var panel = Locator.getFloatingWin("ProgressBarPanel")
         if (panel)
             panel.progressVal = progress ? progress.rate : 0
@@ -88,14 +97,14 @@ ConfigureUpgradePageForm {
         pageState = 0
         if (upgrader)
             upgrader.user = 0
-        ModelSet.startDataSync()
+        dataSyncWanted(true)
         showNotStarted()
     }
 
     function restartNow() {
         countdown.stop()
         notices.restoreReturnHome()
-        var detail = ModelSet.deviceDetail
+        var detail = detailModel
         if (detail)
             detail.shutDown(0)
     }
@@ -142,7 +151,7 @@ ConfigureUpgradePageForm {
             pageState = 0
             if (upgrader)
                 upgrader.user = 0
-            ModelSet.startDataSync()
+            page.dataSyncWanted(true)
         } else {
             console.info("upgrading, process rate: " + rate)
             var panel = Locator.getFloatingWin("ProgressBarPanel")

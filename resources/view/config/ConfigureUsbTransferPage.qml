@@ -12,11 +12,15 @@ ConfigureUsbTransferPageForm {
     // The list state a disk search of this page is for; 0 when none runs.
     property int searchingFor: 0
 
-    readonly property QtObject uDisk: ModelSet.uDisk
-    readonly property QtObject transfer: ModelSet.settingsTransfer
+    // Handed down by the advanced pane.
+    required property DeviceUDiskModel uDisk
+    required property DeviceGuideData transfer
+    required property QtObject detailModel
+    required property ConfigModel configModel
 
     PanelNotices {
         id: notices
+        configModel: page.configModel
     }
 
     // A search still running answers into nothing.
@@ -105,7 +109,7 @@ ConfigureUsbTransferPageForm {
         // only tells the operator why.
         function onImported(outcome) {
             page.pageState = 0
-            var detail = ModelSet.deviceDetail
+            var detail = page.detailModel
             if (outcome === DeviceGuideData.Applied && detail)
                 detail.shutDown(0)
             notices.showImportOutcome(outcome)

@@ -16,7 +16,8 @@ import "qrc:/"
 QtObject {
     id: notices
 
-    readonly property QtObject configModel: ModelSet.config
+    // Holds the return-home and LCD-off times the notices hold off.
+    required property ConfigModel configModel
 
     // handler: called by the button; the notice closes when it returns true.
     function show(firstLine, secondLine, buttonText, handler) {
