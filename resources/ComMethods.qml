@@ -5,13 +5,12 @@ import SettingsModels 1.0
 
 // The device's ids under their established names: card, controller and
 // interface ids as the status document carries them, and the device-view
-// helpers. Few screens read them (the home and about logos, the preview
-// window); the rest stay so that the device's whole id table is named in one
-// place. The tables and the rules behind them are DeviceStatus's (Card,
-// Controller, Chassis, Interface and StatusRules). Card ids depend on the
-// series of the control card, read from the status document's "modelId";
-// every value that depends on it is a binding, so it follows the document as
-// it arrives.
+// helpers. Most are read by no screen: they stay so that the device's whole
+// id table is named in one place, under the names it is known by. The tables
+// and the rules behind them are DeviceStatus's (Card, Controller, Chassis,
+// Interface and StatusRules). Card ids depend on the series of the control
+// card, read from the status document's "modelId"; every value that depends
+// on it is a binding, so it follows the document as it arrives.
 QtObject {
     id: com
 
