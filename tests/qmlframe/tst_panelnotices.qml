@@ -60,7 +60,13 @@ GuardedTestCase {
             { tag: "export refused", show: "export", outcome: DeviceGuideData.Refused,
               lines: ["备份失败", "失败原因：未知原因"], closes: true },
             { tag: "export not answered", show: "export", outcome: DeviceGuideData.NoAnswer,
-              lines: ["备份失败", "失败原因：未知原因"], closes: true }
+              lines: ["备份失败", "失败原因：未知原因"], closes: true },
+            { tag: "upgrade not started", show: "upgrade start", lines: ["固件升级失败", "请检测升级包，并尝试重新升级。"],
+              button: "关闭", closes: true },
+            { tag: "upgrade succeeded", show: "upgrade", outcome: DeviceUpgradeSta.Succeeded,
+              lines: ["固件升级成功", "设备将在10s后自动重启"], button: "立即重启", closes: false, restarts: true },
+            { tag: "upgrade failed", show: "upgrade", outcome: DeviceUpgradeSta.Failed,
+              lines: ["固件升级失败", "请重启"], closes: false, restarts: true }
         ]
     }
 
@@ -70,12 +76,17 @@ GuardedTestCase {
         // What an earlier notice left must not show under this one.
         noticePanel.title_tips1 = "earlier"
         noticePanel.title_tips2 = "earlier"
+        var restarts = 0
         if (data.show === "address")
             notices.showAddressOutcome(data.outcome, data.manual)
         else if (data.show === "import")
             notices.showImportOutcome(data.outcome)
-        else
+        else if (data.show === "export")
             notices.showExportOutcome(data.outcome)
+        else if (data.show === "upgrade start")
+            notices.showUpgradeNotStarted()
+        else
+            notices.showUpgradeOutcome(data.outcome, "设备将在10s后自动重启", function () { restarts += 1 })
         if (data.lines === null) {
             verify(!noticePanel.visible)
             compare(noticePanel.title_tips1, "earlier")
@@ -83,7 +94,8 @@ GuardedTestCase {
         }
         verify(noticePanel.visible)
         compare([noticePanel.title_tips1, noticePanel.title_tips2], data.lines)
-        compare(noticePanel.button_tips, "确定")
+        compare(noticePanel.button_tips, data.button !== undefined ? data.button : "确定")
         compare(noticePanel.onOK(), data.closes)
+        compare(restarts, data.restarts ? 1 : 0)
     }
 }

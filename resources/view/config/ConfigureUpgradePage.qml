@@ -84,9 +84,7 @@ ConfigureUpgradePageForm {
     }
 
     function showNotStarted() {
-        notices.holdScreenSaver()
-        notices.show(qsTr("固件升级失败"), qsTr("请检测升级包，并尝试重新升级。"), qsTr("关闭"),
-                     notices.restoreReturnHomeAndClose)
+        notices.showUpgradeNotStarted()
     }
 
     // The request never reached the device (no connection): no progress will
@@ -113,22 +111,20 @@ ConfigureUpgradePageForm {
         return qsTr("设备将在") + secondsToRestart + qsTr("s后自动重启")
     }
 
+    // Restarting from the success notice also tells the model that the
+    // operator has seen the end of the upgrade.
     function showSucceeded() {
         secondsToRestart = 10
-        notices.show(qsTr("固件升级成功"), restartLine(), qsTr("立即重启"), function () {
+        notices.showUpgradeOutcome(DeviceUpgradeSta.Succeeded, restartLine(), function () {
             if (page.upgrader)
                 page.upgrader.user = 0
             page.restartNow()
-            return false
         })
         countdown.start()
     }
 
     function showFailed() {
-        notices.show(qsTr("固件升级失败"), qsTr("请重启"), qsTr("确定"), function () {
-            page.restartNow()
-            return false
-        })
+        notices.showUpgradeOutcome(DeviceUpgradeSta.Failed, "", page.restartNow)
     }
 
     function handleProgress() {
@@ -138,14 +134,15 @@ ConfigureUpgradePageForm {
         var processStatus = progress.processStatus
         var ack = progress.ack
         console.info("upgrade progress, rate:" + rate + ", process:" + processStatus + ", ack:" + ack)
-        if (rate === 100 && processStatus === 1) {
+        var outcome = progress.outcomeOf(rate, processStatus, ack)
+        if (outcome === DeviceUpgradeSta.Succeeded || outcome === DeviceUpgradeSta.Failed) {
             // The device restarts from here on; later progress changes nothing.
             pageState = 0
-            if (progress.result === 0)
+            if (outcome === DeviceUpgradeSta.Succeeded)
                 showSucceeded()
             else
                 showFailed()
-        } else if (ack !== 0 || processStatus === 0) {
+        } else if (outcome === DeviceUpgradeSta.Stopped) {
             console.info("upgrade end, process:" + processStatus + ", ack:" + ack)
             Locator.hideFloating("ProgressBarPanel")
             pageState = 0

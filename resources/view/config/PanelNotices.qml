@@ -108,4 +108,31 @@ QtObject {
                                                       : qsTranslate("ConfigureUsbTransferPage", "失败原因：未知原因")
         show(qsTranslate("ConfigureUsbTransferPage", "备份失败"), reason, ok, restoreAllAndClose)
     }
+
+    // A firmware upgrade did not start: the package does not suit, or the
+    // request never reached the device. The notice holds the return-home
+    // time until it is closed.
+    function showUpgradeNotStarted() {
+        holdScreenSaver()
+        show(qsTranslate("ConfigureUpgradePage", "固件升级失败"),
+             qsTranslate("ConfigureUpgradePage", "请检测升级包，并尝试重新升级。"),
+             qsTranslate("ConfigureUpgradePage", "关闭"), restoreReturnHomeAndClose)
+    }
+
+    // A DeviceUpgradeSta.Outcome that ends an upgrade started here, Succeeded
+    // or Failed. Either way the device restarts: the button calls `restart`
+    // and the notice stays until the device goes. restartLine is the success
+    // notice's second line, which its page counts down.
+    function showUpgradeOutcome(outcome, restartLine, restart) {
+        var restartAndStay = function () {
+            restart()
+            return false
+        }
+        if (outcome === DeviceUpgradeSta.Succeeded)
+            show(qsTranslate("ConfigureUpgradePage", "固件升级成功"), restartLine,
+                 qsTranslate("ConfigureUpgradePage", "立即重启"), restartAndStay)
+        else
+            show(qsTranslate("ConfigureUpgradePage", "固件升级失败"), qsTranslate("ConfigureUpgradePage", "请重启"),
+                 qsTranslate("ConfigureUpgradePage", "确定"), restartAndStay)
+    }
 }
