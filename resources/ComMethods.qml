@@ -3,11 +3,14 @@ import QtQuick 2.12
 import DeviceStatus 1.0
 import SettingsModels 1.0
 
-// Device constants of the touch UI, under the names the screens use. The id
-// tables and the rules behind them are DeviceStatus's (Card, Controller,
-// Chassis, Interface and StatusRules). Card ids depend on the series of the
-// control card, read from the status document's "modelId"; every value that
-// depends on it is a binding, so it follows the document as it arrives.
+// The device's ids under their established names: card, controller and
+// interface ids as the status document carries them, and the device-view
+// helpers. Most are read by no screen: they stay so that the device's whole
+// id table is named in one place, under the names it is known by. The tables
+// and the rules behind them are DeviceStatus's (Card, Controller, Chassis,
+// Interface and StatusRules). Card ids depend on the series of the control
+// card, read from the status document's "modelId"; every value that depends
+// on it is a binding, so it follows the document as it arrives.
 QtObject {
     id: com
 
@@ -33,17 +36,14 @@ QtObject {
     readonly property int mODELID_CTRL_V_15U: Controller.V_15U
     readonly property int mODELID_CTRL_V_15U_PRO: Controller.V_15U_PRO
 
-    // 0 standard series, 1 customised series, 3 the other product line.
-    readonly property int seriesGroup: getSeriesDeviceType()
-
-    readonly property int mODELID_CTRLCARD_Kite: StatusRules.controllerModelId(Chassis.U9, seriesGroup)
-    readonly property int mODELID_CTRLCARD_Wren: StatusRules.controllerModelId(Chassis.U5, seriesGroup)
-    readonly property int mODELID_CTRLCARD_Lark: StatusRules.controllerModelId(Chassis.U2, seriesGroup)
-    readonly property int mODELID_CTRLCARD_Ibis: StatusRules.controllerModelId(Chassis.U15, seriesGroup)
+    readonly property int mODELID_CTRLCARD_Kite: StatusRules.controllerModelId(Chassis.U9, getSeriesDeviceType())
+    readonly property int mODELID_CTRLCARD_Wren: StatusRules.controllerModelId(Chassis.U5, getSeriesDeviceType())
+    readonly property int mODELID_CTRLCARD_Lark: StatusRules.controllerModelId(Chassis.U2, getSeriesDeviceType())
+    readonly property int mODELID_CTRLCARD_Ibis: StatusRules.controllerModelId(Chassis.U15, getSeriesDeviceType())
     readonly property int mODELID_CTRLCARD_IbisPRO: Controller.T_15U_PRO
 
     // Card ids: the series base plus the card's offset.
-    readonly property int mODELID_F: StatusRules.cardBase(deviceModelId())
+    readonly property int mODELID_F: StatusRules.cardBase(com.deviceDetailModel !== null ? com.deviceDetailModel.modelId : -1)
     readonly property int mODELID_INPUT_MIN: mODELID_F + Card.INPUT_SLDVI
     readonly property int mODELID_INPUT_SLDVI: mODELID_F + Card.INPUT_SLDVI
     readonly property int mODELID_INPUT_3GSDI: mODELID_F + Card.INPUT_3GSDI
@@ -118,13 +118,10 @@ QtObject {
     readonly property int interfaceDrop: Interface.SignalDropped
     readonly property int interfaceDisabled: 255
 
-    // The status document's "modelId", or -1 while there is none.
-    function deviceModelId() {
-        return com.deviceDetailModel !== null ? com.deviceDetailModel.modelId : -1
-    }
-
+    // 0 standard series, 1 customised series, 3 the other product line; 0
+    // while there is no status document.
     function getSeriesDeviceType() {
-        return StatusRules.seriesGroup(deviceModelId())
+        return StatusRules.seriesGroup(com.deviceDetailModel !== null ? com.deviceDetailModel.modelId : -1)
     }
 
     // The logo a screen shows: the branding file's picture under `key` in
@@ -143,25 +140,8 @@ QtObject {
 
     // ---- Device view ----
     // The device-status rules are StatusRules' (C++), which also draws the
-    // slot model's roles; these are the names the screens call them by.
-
-    // A number from the document, or the fallback when the value is missing
-    // or not a number: documents arrive partial, and a bad value must leave
-    // the neutral picture rather than a binding error.
-    function intOf(value, fallback) {
-        return typeof value === "number" && isFinite(value) ? Math.floor(value) : fallback
-    }
-
-    // An object from the document, or an empty one.
-    function objectOf(value) {
-        return value !== null && typeof value === "object" && !Array.isArray(value) ? value : ({})
-    }
-
-    // What a slot shows before its first document, and where the document
-    // has no entry.
-    function neutralSlot(slotId) {
-        return StatusRules.neutralSlot(slotId)
-    }
+    // slot model's roles; the device view reads those roles, and these
+    // helpers keep the rules reachable under their established names.
 
     // The slot at slotId with its connectors at the positions the views draw
     // them (a copy; the document is left as it is).

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.12
+import SettingsModels 1.0
 
 // Every model the screens use, fetched from the registry once and then served
 // from here. Keeping the reference on the UI side also means the script
@@ -12,7 +13,10 @@ QtObject {
     // The models the screens use, one property each, so that a screen names
     // the model it binds to rather than looking it up by its registered name.
     // Each reads `models` through getModel(), so assigning `models` (a test
-    // putting stand-ins in place) hands every screen the new objects.
+    // putting stand-ins in place) hands every screen the new objects. A
+    // property carries its model's own type, so that a screen's use of it can
+    // be checked; those still typed QtObject are the ones the QML tests
+    // replace with plain stand-ins.
     readonly property QtObject deviceDetail: getModel("DeviceDetailModel")
     readonly property QtObject deviceIp: getModel("DeviceIpModel")
     readonly property QtObject deviceCom: getModel("DeviceComModel")
@@ -21,20 +25,20 @@ QtObject {
     readonly property QtObject firmwareVersions: getModel("DeviceFirwareVersionModel")
     readonly property QtObject language: getModel("LanguageModel")
     readonly property QtObject lcdConfig: getModel("LcdConfigModel")
-    readonly property QtObject config: getModel("ConfigModel")
-    readonly property QtObject restoreFactory: getModel("DeviceRestoreFactoryModel")
-    readonly property QtObject uDisk: getModel("DeviceUDiskModel")
-    readonly property QtObject upgrade: getModel("DeviceUpgrade")
+    readonly property ConfigModel config: getModel("ConfigModel")
+    readonly property DeviceRestoreFactoryModel restoreFactory: getModel("DeviceRestoreFactoryModel")
+    readonly property DeviceUDiskModel uDisk: getModel("DeviceUDiskModel")
+    readonly property DeviceUpgrade upgrade: getModel("DeviceUpgrade")
     readonly property QtObject upgradeStatus: getModel("DeviceUpgradeSta")
-    readonly property QtObject settingsTransfer: getModel("DeviceGuideData")
-    readonly property QtObject screenList: getModel("ScreenListModel")
-    readonly property QtObject screenDetail: getModel("ScreenDetailModel")
-    readonly property QtObject presetList: getModel("PresetListModel")
-    readonly property QtObject screenOsd: getModel("ScreenOsdModel")
-    readonly property QtObject screen3D: getModel("Screen3DModel")
-    readonly property QtObject screenBrightness: getModel("ScreenBrightnessModel")
-    readonly property QtObject cmdList: getModel("CmdListModel")
-    readonly property QtObject cmdPlay: getModel("CmdPlayModel")
+    readonly property DeviceGuideData settingsTransfer: getModel("DeviceGuideData")
+    readonly property ScreenListModel screenList: getModel("ScreenListModel")
+    readonly property ScreenDetailModel screenDetail: getModel("ScreenDetailModel")
+    readonly property PresetListModel presetList: getModel("PresetListModel")
+    readonly property ScreenOsdModel screenOsd: getModel("ScreenOsdModel")
+    readonly property Screen3DModel screen3D: getModel("Screen3DModel")
+    readonly property ScreenBrightnessModel screenBrightness: getModel("ScreenBrightnessModel")
+    readonly property CmdListModel cmdList: getModel("CmdListModel")
+    readonly property CmdPlayModel cmdPlay: getModel("CmdPlayModel")
 
     // The models whose periodic reads stop while a firmware upgrade runs, in
     // the order they are stopped and restarted.

@@ -1,9 +1,20 @@
 #include "panelcontext.h"
 
+#include "cmdlistmodel.h"
+#include "cmdplaymodel.h"
+#include "configmodel.h"
 #include "devicenomarkmodel.h"
+#include "devicerestorefactorymodel.h"
+#include "deviceudiskmodel.h"
+#include "deviceupgrade.h"
 #include "modelmanager.h"
 #include "playermcastjpeg.h"
 #include "powermanager.h"
+#include "presetlistmodel.h"
+#include "screen3dmodel.h"
+#include "screenbrightnessmodel.h"
+#include "screenlistmodel.h"
+#include "screenosdmodel.h"
 #include "translatorhelper.h"
 #include "utility.h"
 #include "videoitem.h"
@@ -11,6 +22,34 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQml>
+
+namespace {
+
+// The registry models the screens hold as typed properties, under their class
+// names; the screens never create them. Models that name codes for the
+// screens (an outcome, a state) register themselves with those codes.
+template <typename Model>
+void registerModelType(const char *name)
+{
+    qmlRegisterUncreatableType<Model>("SettingsModels", 1, 0, name, QStringLiteral("a registry model"));
+}
+
+void registerModelTypes()
+{
+    registerModelType<ConfigModel>("ConfigModel");
+    registerModelType<DeviceRestoreFactoryModel>("DeviceRestoreFactoryModel");
+    registerModelType<DeviceUDiskModel>("DeviceUDiskModel");
+    registerModelType<DeviceUpgrade>("DeviceUpgrade");
+    registerModelType<ScreenListModel>("ScreenListModel");
+    registerModelType<PresetListModel>("PresetListModel");
+    registerModelType<ScreenOsdModel>("ScreenOsdModel");
+    registerModelType<Screen3DModel>("Screen3DModel");
+    registerModelType<ScreenBrightnessModel>("ScreenBrightnessModel");
+    registerModelType<CmdListModel>("CmdListModel");
+    registerModelType<CmdPlayModel>("CmdPlayModel");
+}
+
+} // namespace
 
 PanelContext::PanelContext()
     : m_player(std::make_unique<PlayerMCastJpeg>()),
@@ -24,6 +63,7 @@ PanelContext::~PanelContext() = default;
 void PanelContext::publish(QQmlEngine *engine) const
 {
     qmlRegisterType<VideoItem>("VideoItem", 1, 0, "VideoItem");
+    registerModelTypes();
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("player"), m_player.get());
     context->setContextProperty(QStringLiteral("ModelManager"), ModelManager::getInstance());

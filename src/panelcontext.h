@@ -24,7 +24,9 @@ public:
     PanelContext(const PanelContext &) = delete;
     PanelContext &operator=(const PanelContext &) = delete;
 
-    // Registers the "VideoItem" type (module "VideoItem" 1.0), then sets the
+    // Registers the "VideoItem" type (module "VideoItem" 1.0) and the registry
+    // models' types the screens declare properties of (module
+    // "SettingsModels" 1.0, uncreatable), then sets the
     // context properties "player", "ModelManager", "TranslatorHelper",
     // "Utility", "PowerManager" and "DeviceNoMarkModel", in that order, on the
     // engine's root context.

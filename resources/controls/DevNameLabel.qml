@@ -1,10 +1,10 @@
 import QtQuick 2.12
-import "qrc:/"
 import "impl"
 
 // The panel's network address with a link icon, and a reminder while the
 // device has not reported its identity yet. With `rotating` it shows the
-// address, the subnet mask and the gateway in turn, 3 s each.
+// address, the subnet mask and the gateway in turn, 3 s each. Its window
+// hands it what it shows.
 DevNameLabelForm {
     id: addressLabel
 
@@ -12,14 +12,16 @@ DevNameLabelForm {
     property alias rotationTimer: rotationTimer
     // 0 address, 1 mask, 2 gateway.
     property int shown: 0
-    readonly property QtObject detailModel: ModelSet.deviceDetail
-    readonly property QtObject ipModel: ModelSet.deviceIp
+    // The panel's address, mask and gateway as texts under "ipaddr",
+    // "netmask" and "gateway".
+    required property var netInfo
+    // The panel's network port has a link.
+    required property bool linked
+    // The device has reported its identity.
+    required property bool identified
 
     function netInfoText(index) {
-        if (detailModel === null)
-            return ""
-        var info = detailModel.deviceNetInfo
-        var value = info ? info[["ipaddr", "netmask", "gateway"][index]] : undefined
+        var value = netInfo ? netInfo[["ipaddr", "netmask", "gateway"][index]] : undefined
         return typeof value === "string" ? value : ""
     }
 
@@ -27,9 +29,8 @@ DevNameLabelForm {
         shown = (shown + 1) % 3
     }
 
-    // The model id reads -1 until the status document carries one.
-    reminder.visible: detailModel === null || detailModel.modelId < 0
-    icon.source: ipModel !== null && ipModel.linkStatus ? res.linkIcon : res.noLinkIcon
+    reminder.visible: !identified
+    icon.source: linked ? res.linkIcon : res.noLinkIcon
     label.text: netInfoText(shown)
 
     // Runs only while the label is on the screen: a hidden label costs no

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "impl"
 
@@ -16,11 +17,11 @@ NetAddrInputForm {
     property string title: ""
     // Shown by the panel when the input is refused.
     property string tisp: ""
-    // "ip", "mask" or "gateway": which checks the panel applies. The panel
-    // keys its checks on this, not on the heading, because the heading is
-    // translated: in English "Subnet Mask" would never equal "子网掩码:". Left
-    // empty, the panel applies only the checks common to every address.
-    property string addrKind: ""
+    // Which checks the panel applies (a NetAddress.Kind). The panel keys its
+    // checks on this, not on the heading, because the heading is translated:
+    // in English "Subnet Mask" would never equal "子网掩码:". Left as Other,
+    // the panel applies only the checks common to every address.
+    property int addrKind: NetAddress.Other
 
     function dotted() {
         var parts = []

@@ -25,6 +25,7 @@ AboutWinForm {
     }
     WebLockWatcher {
         watched: win
+        lcdConfig: ModelSet.lcdConfig
     }
 
     function standardRows() {

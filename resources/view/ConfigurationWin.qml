@@ -17,6 +17,7 @@ ConfigurationWinForm {
     property int currentState: 0
 
     readonly property QtObject lcdConfig: ModelSet.lcdConfig
+    readonly property QtObject ipModel: ModelSet.deviceIp
     readonly property bool screenTabAllowed: lcdConfig !== null && lcdConfig.screenPaneShown
 
     function selectTab(state) {
@@ -25,7 +26,6 @@ ConfigurationWinForm {
     }
 
     function preShow() {
-        var ipModel = ModelSet.deviceIp
         if (ipModel)
             ipModel.revert()
     }
@@ -51,6 +51,31 @@ ConfigurationWinForm {
     firmwareTab.onClicked: selectTab(1)
     advanceTab.onClicked: selectTab(2)
     screenTab.onClicked: selectTab(3)
+
+    netPane.ipModel: ipModel
+    netPane.comModel: ModelSet.deviceCom
+    netPane.lcdConfig: lcdConfig
+    netPane.configModel: ModelSet.config
+    firmwarePane.versionModel: ModelSet.firmwareVersions
+    firmwarePane.lcdConfig: lcdConfig
+    advancePane.lcdConfig: lcdConfig
+    advancePane.configModel: ModelSet.config
+    advancePane.detailModel: ModelSet.deviceDetail
+    advancePane.restoreModel: ModelSet.restoreFactory
+    advancePane.uDisk: ModelSet.uDisk
+    advancePane.transfer: ModelSet.settingsTransfer
+    advancePane.upgrader: ModelSet.upgrade
+    advancePane.progress: ModelSet.upgradeStatus
+    advancePane.onDataSyncWanted: on ? ModelSet.startDataSync() : ModelSet.stopDataSync()
+    screenPane.screenListModel: ModelSet.screenList
+    screenPane.screenDetailModel: ModelSet.screenDetail
+    screenPane.presetModel: ModelSet.presetList
+    screenPane.osdModel: ModelSet.screenOsd
+    screenPane.stereoModel: ModelSet.screen3D
+    screenPane.brightnessModel: ModelSet.screenBrightness
+    screenPane.cmdListModel: ModelSet.cmdList
+    screenPane.cmdPlayModel: ModelSet.cmdPlay
+    screenPane.lcdConfig: lcdConfig
 
     netPane.visible: currentState === 0
     firmwarePane.visible: currentState === 1

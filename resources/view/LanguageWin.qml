@@ -19,6 +19,7 @@ LanguageWinForm {
 
     WebLockWatcher {
         watched: win
+        lcdConfig: ModelSet.lcdConfig
     }
 
     function choose(language) {

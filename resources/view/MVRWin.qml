@@ -17,6 +17,7 @@ MVRWinForm {
 
     WebLockWatcher {
         watched: win
+        lcdConfig: ModelSet.lcdConfig
     }
 
     video.playerCtl: player

@@ -14,6 +14,10 @@ MainWinForm {
     readonly property QtObject detailModel: ModelSet.deviceDetail
     readonly property QtObject languageModel: ModelSet.language
     readonly property QtObject lcdConfigModel: ModelSet.lcdConfig
+    readonly property QtObject ipModel: ModelSet.deviceIp
+    // Read on its own: the whole status document would be converted for the
+    // script engine at every update only to look at this one key.
+    readonly property int modelId: detailModel !== null ? detailModel.modelId : -1
     // 1 locked, 0 unlocked, -1 while the device has not said.
     readonly property int webLockEnable: lcdConfigModel !== null ? lcdConfigModel.webLockEnable : -1
     readonly property bool webLocked: webLockEnable === 1
@@ -45,6 +49,10 @@ MainWinForm {
     badge.source: !badge.visible ? "" : language === "en" ? res.badgeEn : res.badgeCn
     lockIcon.visible: webLockEnable !== 0
     addressLabel.rotating: true
+    addressLabel.netInfo: detailModel !== null ? detailModel.deviceNetInfo : ({})
+    addressLabel.linked: ipModel !== null && ipModel.linkStatus
+    // The model id reads -1 until the status document carries one.
+    addressLabel.identified: modelId >= 0
 
     deviceText.text: TranslatorHelper.translator.tr(qsTr("设备"))
     mvrText.text: TranslatorHelper.translator.tr(qsTr("预监"))

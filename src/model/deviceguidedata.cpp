@@ -6,9 +6,11 @@
 #include "qtlog2.h"
 #include "screensaverhold.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QQmlEngine>
 
 REGISTER_MODEL(DeviceGuideData)
 
@@ -17,7 +19,25 @@ namespace {
 const int kImport = 0;
 const int kExport = 1;
 
+// For the screens' names of the outcomes.
+void registerType()
+{
+    qmlRegisterUncreatableType<DeviceGuideData>("SettingsModels", 1, 0, "DeviceGuideData",
+                                                QStringLiteral("a registry model"));
+}
+
+// status: the reply's status (int), or null when no reply came.
+DeviceGuideData::Outcome outcomeOfFailure(const void *status)
+{
+    if (!status)
+        return DeviceGuideData::NoAnswer;
+    return *static_cast<const int *>(status) == DeviceGuideData::DiskFullStatus ? DeviceGuideData::NoSpace
+                                                                                 : DeviceGuideData::Refused;
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerType)
 
 DeviceGuideData::DeviceGuideData(QObject *parent)
     : BaseModel(parent)
@@ -37,7 +57,13 @@ int DeviceGuideData::deviceImportData(QString path)
     const QString filePath = DeviceUDiskModel::getInstance()->filePathForName(path);
     if (QFileInfo(filePath).isSymLink()) {
         LOG_ERROR("Device ImportData refused, %s is a link", qUtf8Printable(filePath));
-        QMetaObject::invokeMethod(this, &DeviceGuideData::sigDeviceImportFailure, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                emit sigDeviceImportFailure();
+                emit imported(Refused);
+            },
+            Qt::QueuedConnection);
         return -1;
     }
     const QJsonObject request{{"deviceId", 0}, {"type", kImport}, {"filePath", filePath}};
@@ -55,14 +81,26 @@ int DeviceGuideData::deviceExportData(QString path)
     if (diskPath.isEmpty()) {
         // Without a disk the archive would land in the root folder of the board.
         LOG_ERROR("Device ExportData: no disk named %s", qUtf8Printable(path));
-        QMetaObject::invokeMethod(this, &DeviceGuideData::sigDeviceExportFailure, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                emit sigDeviceExportFailure();
+                emit exported(Refused);
+            },
+            Qt::QueuedConnection);
         return -1;
     }
     const QString filePath = diskPath + QStringLiteral("/device_settings_") + timestamp + QStringLiteral(".zip");
     const QFileInfo target(filePath);
     if (target.exists() || target.isSymLink()) {
         LOG_ERROR("Device ExportData refused, %s exists", qUtf8Printable(filePath));
-        QMetaObject::invokeMethod(this, &DeviceGuideData::sigDeviceExportTargetExists, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                emit sigDeviceExportTargetExists();
+                emit exported(TargetExists);
+            },
+            Qt::QueuedConnection);
         return -1;
     }
     const QJsonObject request{{"deviceId", 0}, {"type", kExport}, {"filePath", filePath}};
@@ -76,18 +114,24 @@ int DeviceGuideData::deviceExportData(QString path)
 void DeviceGuideData::deviceImportSuccess(void *)
 {
     LOG_INFO("deviceImportSuccess");
-    emit getInstance()->sigDeviceImportSuccess();
+    DeviceGuideData *model = getInstance();
+    emit model->sigDeviceImportSuccess();
+    emit model->imported(Applied);
 }
 
-void DeviceGuideData::deviceImportFailure(void *)
+void DeviceGuideData::deviceImportFailure(void *status)
 {
     LOG_INFO("deviceImportFailure");
-    emit getInstance()->sigDeviceImportFailure();
+    DeviceGuideData *model = getInstance();
+    emit model->sigDeviceImportFailure();
+    emit model->imported(outcomeOfFailure(status));
 }
 
 void DeviceGuideData::deviceExportSuccess(void *)
 {
-    emit getInstance()->sigDeviceExportSuccess();
+    DeviceGuideData *model = getInstance();
+    emit model->sigDeviceExportSuccess();
+    emit model->exported(Applied);
 }
 
 void DeviceGuideData::deviceEXportFailure(void *status)
@@ -98,4 +142,5 @@ void DeviceGuideData::deviceEXportFailure(void *status)
         emit model->ackChanged();
     }
     emit model->sigDeviceExportFailure();
+    emit model->exported(outcomeOfFailure(status));
 }

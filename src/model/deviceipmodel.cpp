@@ -3,6 +3,7 @@
 #include "callbackfunctions.h"
 #include "documentvalue.h"
 #include "modelregistrar.h"
+#include "netaddress.h"
 #include "panelnetwork.h"
 
 #include <QCoreApplication>
@@ -110,17 +111,12 @@ QString DeviceIpModel::dottedOf(const QString &key) const
 
 bool DeviceIpModel::setBytes(const QString &key, const QString &dotted)
 {
-    const QStringList parts = dotted.split(QLatin1Char('.'));
-    if (parts.size() != 4)
+    NetAddress::Bytes parsed;
+    if (!NetAddress::parse(dotted, &parsed))
         return false;
     QJsonObject bytes;
-    for (int i = 0; i < 4; ++i) {
-        bool isNumber = false;
-        const int value = parts.at(i).toInt(&isNumber);
-        if (!isNumber || value < 0 || value > 255)
-            return false;
-        bytes.insert(key + QString::number(i), value);
-    }
+    for (int i = 0; i < 4; ++i)
+        bytes.insert(key + QString::number(i), parsed[i]);
     if (getValue(key) == QJsonValue(bytes))
         return true;
     setValue(key, bytes);
@@ -187,30 +183,17 @@ int DeviceIpModel::ipgetack(QJsonObject json)
 
 bool DeviceIpModel::testIp(QString ip)
 {
-    const quint32 address = toU32(ip);
-    return address < 0xE0000000u || address > 0xEFFFFFFFu;
+    return !NetAddress::isMulticast(NetAddress::toU32(ip));
 }
 
 uint DeviceIpModel::toU32(QString mask)
 {
-    const QStringList parts = mask.split(QLatin1Char('.'), Qt::KeepEmptyParts);
-    quint32 value = 0;
-    for (int i = 0; i < 4; ++i) {
-        // Unsigned arithmetic wraps like the device's 32-bit integers.
-        const quint32 part = i < parts.size() ? quint32(parts.at(i).toInt()) : 0u;
-        value = value * 256u + part;
-    }
-    return value;
+    return NetAddress::toU32(mask);
 }
 
 bool DeviceIpModel::checkMask(uint mask)
 {
-    if (mask <= 0xDFFFFFFFu)
-        return false;
-    // Once a zero bit is seen no one bit may follow: ~mask + 1 is then a
-    // power of two (or 0 for 255.255.255.255).
-    const quint32 hostPart = ~quint32(mask);
-    return (hostPart & (hostPart + 1u)) == 0;
+    return NetAddress::isMask(mask);
 }
 
 void DeviceIpModel::onAddressWriteSucceeded(void *)

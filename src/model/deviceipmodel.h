@@ -6,8 +6,8 @@
 #include <atomic>
 
 // The device's network settings (topic 1/7): "dhcp", and "ip", "subnetMask",
-// "gateway" as four bytes each. Validates addresses typed on the panel and
-// writes new settings with a report of the outcome.
+// "gateway" as four bytes each. Answers the address rules (NetAddress's)
+// under its own names and writes new settings with a report of the outcome.
 //
 // Screens read the settings through the typed properties, edit the working
 // copy with the setters and write it with apply(), whose outcome arrives as
@@ -74,12 +74,11 @@ public:
     // Writes manual address settings (1/7); sigIpModelSuccess or
     // sigIpModelFailure reports the outcome, and applied() with it. Always 0.
     Q_INVOKABLE int ipgetack(QJsonObject json);
-    // False for a multicast address (224.0.0.0 to 239.255.255.255).
+    // False for a multicast address (NetAddress::isMulticast).
     Q_INVOKABLE bool testIp(QString ip);
-    // The dotted text as a 32-bit number; parts that are missing or not a
-    // number count as 0.
+    // NetAddress::toU32.
     Q_INVOKABLE uint toU32(QString mask);
-    // True for a contiguous subnet mask of at least three leading one bits.
+    // NetAddress::isMask.
     Q_INVOKABLE bool checkMask(uint mask);
 
 signals:

@@ -5,11 +5,20 @@
 #include "qtlog2.h"
 #include "screensaverhold.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
+#include <QQmlEngine>
 
 REGISTER_MODEL(DeviceUpgradeSta)
 
 namespace {
+
+// For the screens' names of the outcomes.
+void registerType()
+{
+    qmlRegisterUncreatableType<DeviceUpgradeSta>("SettingsModels", 1, 0, "DeviceUpgradeSta",
+                                                 QStringLiteral("a registry model"));
+}
 
 bool allSectionsAcceptable(const QJsonObject &card)
 {
@@ -22,6 +31,8 @@ bool allSectionsAcceptable(const QJsonObject &card)
 }
 
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerType)
 
 DeviceUpgradeSta::DeviceUpgradeSta(QObject *parent)
     : BaseModel(parent)
@@ -73,6 +84,15 @@ int DeviceUpgradeSta::result()
         }
     }
     return 0;
+}
+
+DeviceUpgradeSta::Outcome DeviceUpgradeSta::outcomeOf(int rate, int processStatus, int ack)
+{
+    if (rate == 100 && processStatus == 1)
+        return result() == 0 ? Succeeded : Failed;
+    if (ack != 0 || processStatus == 0)
+        return Stopped;
+    return Running;
 }
 
 int DeviceUpgradeSta::ack()

@@ -23,6 +23,19 @@ class DeviceUpgradeSta : public BaseModel
     Q_PROPERTY(int processStatus READ processStatus NOTIFY dataChanged)
 
 public:
+    // Where an upgrade started on this panel stands after a report.
+    enum Outcome {
+        Running,
+        // 100 %, and every card took its images: the device restarts.
+        Succeeded,
+        // 100 %, and a section of some card failed.
+        Failed,
+        // Ended without a result: the reply carried a status of its own, or
+        // no upgrade is in progress any more.
+        Stopped
+    };
+    Q_ENUM(Outcome)
+
     static DeviceUpgradeSta *getInstance();
     explicit DeviceUpgradeSta(QObject *parent = nullptr);
 
@@ -36,6 +49,11 @@ public:
     // The status of the last progress reply from the Middleware.
     int ack();
     int processStatus() const;
+
+    // The outcome of a report whose rate, process status and ack the screen
+    // has just read (those reads hold and give back the screen saver, in that
+    // order). At 100 % it reads the sections' results.
+    Q_INVOKABLE DeviceUpgradeSta::Outcome outcomeOf(int rate, int processStatus, int ack);
 
 signals:
     void sigRate();

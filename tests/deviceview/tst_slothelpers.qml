@@ -21,11 +21,11 @@ GuardedTestCase {
         compare(result.cardType, 1)
         result.interfaces[3].iSignal = 42
         compare(JSON.stringify(list), before, "the document is left as it was")
-        compare(ComMethods.getSlotViewModel(kite, list, 5), ComMethods.neutralSlot(5), "beyond the list")
-        compare(ComMethods.getSlotViewModel(kite, { slotId: 0 }, 0), ComMethods.neutralSlot(0), "list not an array")
-        compare(ComMethods.getSlotViewModel(kite, ["x"], 0), ComMethods.neutralSlot(0), "entry not an object")
-        compare(ComMethods.getSlotViewModel(kite, [null], 0), ComMethods.neutralSlot(0), "entry null")
-        compare(ComMethods.neutralSlot(3).modelId, 0x7501)
+        compare(ComMethods.getSlotViewModel(kite, list, 5), StatusRules.neutralSlot(5), "beyond the list")
+        compare(ComMethods.getSlotViewModel(kite, { slotId: 0 }, 0), StatusRules.neutralSlot(0), "list not an array")
+        compare(ComMethods.getSlotViewModel(kite, ["x"], 0), StatusRules.neutralSlot(0), "entry not an object")
+        compare(ComMethods.getSlotViewModel(kite, [null], 0), StatusRules.neutralSlot(0), "entry null")
+        compare(StatusRules.neutralSlot(3).modelId, 0x7501)
     }
 
     function dual4k(slotId) {

@@ -44,6 +44,8 @@ QtObject {
     property int flushes: 0
     property int initCompletes: 0
     property int reverts: 0
+    // The modes of every shutDown() call.
+    property var shutDowns: []
     // Shared list of "stop <modelName>" / "start <modelName>" entries.
     property var syncLog: null
 
@@ -100,6 +102,10 @@ QtObject {
         document.lang = language
         json = document
         flush()
+    }
+
+    function shutDown(mode) {
+        shutDowns = shutDowns.concat([mode])
     }
 
     function revert() {

@@ -46,7 +46,6 @@ GuardedTestCase {
     function test_seriesGroup(data) {
         detail.json = data.json
         compare(ComMethods.getSeriesDeviceType(), data.group)
-        compare(ComMethods.seriesGroup, data.group)
         compare(ComMethods.mODELID_CTRLCARD_Kite, data.ids[0])
         compare(ComMethods.mODELID_CTRLCARD_Wren, data.ids[1])
         compare(ComMethods.mODELID_CTRLCARD_Lark, data.ids[2])
@@ -61,7 +60,7 @@ GuardedTestCase {
 
     function test_withoutTheModel() {
         ComMethods.deviceDetailModel = null
-        compare(ComMethods.seriesGroup, 0)
+        compare(ComMethods.getSeriesDeviceType(), 0)
         compare(ComMethods.mODELID_CTRLCARD_Kite, 0x750A)
         ComMethods.deviceDetailModel = detail
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
+import SettingsModels 1.0
 import "qrc:/"
 import "qrc:/controls"
 import "qrc:/controls/floating"
@@ -18,7 +19,7 @@ GuardedTestCase {
 
         NetAddrInput {
             id: otherAddressField
-            addrKind: "gateway"
+            addrKind: NetAddress.Gateway
         }
 
         NumberInput {
@@ -80,27 +81,27 @@ GuardedTestCase {
 
     function test_addressPanel_data() {
         return [
-            { tag: "256 refused in the first byte", title: "IP地址:", kind: "ip", addr: [192, 168, 0, 10],
+            { tag: "256 refused in the first byte", title: "IP地址:", kind: NetAddress.Ip, addr: [192, 168, 0, 10],
               keys: ["2", "5", "6"], bytes: [25, 168, 0, 10], edit: 0, tip: true },
-            { tag: "three digits move on", title: "IP地址:", kind: "ip", addr: [10, 0, 0, 10],
+            { tag: "three digits move on", title: "IP地址:", kind: NetAddress.Ip, addr: [10, 0, 0, 10],
               keys: ["1", "9", "2"], bytes: [192, 0, 0, 10], edit: 1, tip: false },
-            { tag: "the next digit replaces the byte moved to", title: "IP地址:", kind: "ip", addr: [10, 20, 0, 10],
+            { tag: "the next digit replaces the byte moved to", title: "IP地址:", kind: NetAddress.Ip, addr: [10, 20, 0, 10],
               keys: ["1", "9", "2", "5"], bytes: [192, 5, 0, 10], edit: 1, tip: false },
-            { tag: "point moves on", title: "IP地址:", kind: "ip", addr: [10, 0, 0, 10],
+            { tag: "point moves on", title: "IP地址:", kind: NetAddress.Ip, addr: [10, 0, 0, 10],
               keys: ["1", "."], bytes: [1, 0, 0, 10], edit: 1, tip: false },
-            { tag: "point does nothing on the last byte", title: "IP地址:", kind: "ip", addr: [10, 0, 0, 10],
+            { tag: "point does nothing on the last byte", title: "IP地址:", kind: NetAddress.Ip, addr: [10, 0, 0, 10],
               keys: [".", ".", ".", "."], bytes: [10, 0, 0, 10], edit: 3, tip: false },
-            { tag: "point does nothing on an unset byte", title: "IP地址:", kind: "ip", addr: [-1, 0, 0, 10],
+            { tag: "point does nothing on an unset byte", title: "IP地址:", kind: NetAddress.Ip, addr: [-1, 0, 0, 10],
               keys: ["."], bytes: [-1, 0, 0, 10], edit: 0, tip: false },
-            { tag: "multicast first byte refused for an address", title: "IP地址:", kind: "ip", addr: [10, 0, 0, 10],
+            { tag: "multicast first byte refused for an address", title: "IP地址:", kind: NetAddress.Ip, addr: [10, 0, 0, 10],
               keys: ["2", "3", "0"], bytes: [23, 0, 0, 10], edit: 0, tip: true },
-            { tag: "multicast first byte refused for a gateway", title: "网关:", kind: "gateway", addr: [10, 0, 0, 1],
+            { tag: "multicast first byte refused for a gateway", title: "网关:", kind: NetAddress.Gateway, addr: [10, 0, 0, 1],
               keys: ["2", "3", "0"], bytes: [23, 0, 0, 1], edit: 0, tip: true },
-            { tag: "230 accepted in a mask", title: "子网掩码:", kind: "mask", addr: [255, 0, 0, 0],
+            { tag: "230 accepted in a mask", title: "子网掩码:", kind: NetAddress.Mask, addr: [255, 0, 0, 0],
               keys: ["2", "3", "0"], bytes: [230, 0, 0, 0], edit: 1, tip: false },
-            { tag: "back removes a digit", title: "IP地址:", kind: "ip", addr: [10, 0, 0, 10],
+            { tag: "back removes a digit", title: "IP地址:", kind: NetAddress.Ip, addr: [10, 0, 0, 10],
               keys: [".", ".", ".", "back"], bytes: [10, 0, 0, 1], edit: 3, tip: false },
-            { tag: "back on 0 edits the previous byte", title: "IP地址:", kind: "ip", addr: [10, 0, 25, 0],
+            { tag: "back on 0 edits the previous byte", title: "IP地址:", kind: NetAddress.Ip, addr: [10, 0, 25, 0],
               keys: [".", ".", ".", "back"], bytes: [10, 0, 2, 0], edit: 2, tip: false }
         ]
     }
@@ -119,17 +120,17 @@ GuardedTestCase {
 
     function test_addressOk_data() {
         return [
-            { tag: "address ending in .0", title: "IP地址:", kind: "ip", addr: [192, 168, 0, 0], ok: false },
-            { tag: "address ending in .1", title: "IP地址:", kind: "ip", addr: [192, 168, 0, 1], ok: false },
-            { tag: "address ending in .255", title: "IP地址:", kind: "ip", addr: [192, 168, 0, 255], ok: false },
-            { tag: "address with an unset last byte", title: "IP地址:", kind: "ip", addr: [192, 168, 0, -1], ok: false },
-            { tag: "address", title: "IP地址:", kind: "ip", addr: [192, 168, 0, 10], ok: true },
-            { tag: "gateway ending in .1", title: "网关:", kind: "gateway", addr: [192, 168, 0, 1], ok: true },
-            { tag: "gateway with an unset last byte", title: "网关:", kind: "gateway", addr: [192, 168, 0, -1], ok: false },
-            { tag: "mask", title: "子网掩码:", kind: "mask", addr: [255, 255, 255, 0], ok: true },
-            { tag: "mask with a hole", title: "子网掩码:", kind: "mask", addr: [255, 0, 255, 0], ok: false },
-            { tag: "mask with a 230 first byte", title: "子网掩码:", kind: "mask", addr: [230, 0, 0, 0], ok: false },
-            { tag: "English heading, kind given", title: "Subnet Mask", kind: "mask", addr: [255, 0, 255, 0],
+            { tag: "address ending in .0", title: "IP地址:", kind: NetAddress.Ip, addr: [192, 168, 0, 0], ok: false },
+            { tag: "address ending in .1", title: "IP地址:", kind: NetAddress.Ip, addr: [192, 168, 0, 1], ok: false },
+            { tag: "address ending in .255", title: "IP地址:", kind: NetAddress.Ip, addr: [192, 168, 0, 255], ok: false },
+            { tag: "address with an unset last byte", title: "IP地址:", kind: NetAddress.Ip, addr: [192, 168, 0, -1], ok: false },
+            { tag: "address", title: "IP地址:", kind: NetAddress.Ip, addr: [192, 168, 0, 10], ok: true },
+            { tag: "gateway ending in .1", title: "网关:", kind: NetAddress.Gateway, addr: [192, 168, 0, 1], ok: true },
+            { tag: "gateway with an unset last byte", title: "网关:", kind: NetAddress.Gateway, addr: [192, 168, 0, -1], ok: false },
+            { tag: "mask", title: "子网掩码:", kind: NetAddress.Mask, addr: [255, 255, 255, 0], ok: true },
+            { tag: "mask with a hole", title: "子网掩码:", kind: NetAddress.Mask, addr: [255, 0, 255, 0], ok: false },
+            { tag: "mask with a 230 first byte", title: "子网掩码:", kind: NetAddress.Mask, addr: [230, 0, 0, 0], ok: false },
+            { tag: "English heading, kind given", title: "Subnet Mask", kind: NetAddress.Mask, addr: [255, 0, 255, 0],
               ok: false }
         ]
     }
@@ -146,12 +147,12 @@ GuardedTestCase {
         compare(addressField.addr, data.ok ? data.addr : [1, 2, 3, 4])
         if (data.ok)
             compare(addressField.display.text, data.addr.join("."))
-        addressField.addrKind = ""
+        addressField.addrKind = NetAddress.Other
     }
 
     function test_addressTipGoesAfter3s() {
         addressField.title = "IP地址:"
-        addressField.addrKind = "ip"
+        addressField.addrKind = NetAddress.Ip
         addressField.addr = [192, 168, 0, 10]
         addressField.open()
         type(addressPanel, ["2", "5", "6"])
@@ -163,7 +164,7 @@ GuardedTestCase {
 
     function test_addressCancelKeepsTheField() {
         addressField.title = "IP地址:"
-        addressField.addrKind = "ip"
+        addressField.addrKind = NetAddress.Ip
         addressField.addr = [192, 168, 0, 10]
         addressField.open()
         type(addressPanel, ["1", "0"])
@@ -176,7 +177,7 @@ GuardedTestCase {
     // One panel serves every field: its answer goes to the field it was last
     // opened on, and to no field it served before.
     function test_addressAnswerGoesToTheOpeningFieldOnly() {
-        addressField.addrKind = "ip"
+        addressField.addrKind = NetAddress.Ip
         addressField.addr = [192, 168, 0, 10]
         otherAddressField.addr = [192, 168, 0, 1]
         addressField.open()
@@ -186,7 +187,7 @@ GuardedTestCase {
         compare(addressPanel.state, "hide")
         compare(otherAddressField.addr, [10, 168, 0, 1])
         compare(addressField.addr, [192, 168, 0, 10])
-        addressField.addrKind = ""
+        addressField.addrKind = NetAddress.Other
     }
 
     function test_numberPanel_data() {

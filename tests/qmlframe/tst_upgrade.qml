@@ -107,4 +107,19 @@ GuardedTestCase {
         upgradeSta.sigUpgradeEnd()
         compare(syncLog.length, 10, "a repeated end changes nothing")
     }
+
+    // The settings pane's own upgrade asks its window to stop the reads and,
+    // when the request never went out, to start them again.
+    function test_upgradeFromTheSettingsPane() {
+        Locator.showWin("ConfigurationWin")
+        var page = current().advancePane.upgradePage
+        var before = syncLog.length
+        page.showUpgrading()
+        compare(syncLog.slice(before), ["stop DeviceDetailModel", "stop DeviceFirwareVersionModel",
+                                        "stop DeviceComModel", "stop DeviceIpModel", "stop deviceSlotModel"])
+        page.requestNotSent()
+        compare(syncLog.slice(before + 5), ["start DeviceDetailModel", "start DeviceFirwareVersionModel",
+                                            "start DeviceComModel", "start DeviceIpModel", "start deviceSlotModel"])
+        Locator.hideFloating()
+    }
 }

@@ -40,6 +40,17 @@ SentTransfer takeTransfer(QSignalSpy &spy)
 
 const QList<QVariant> kTransferCodes{1, 49, 0, 0, 0, 0};
 
+// Whether one of the spied outcome signals carried `outcome`: writes of
+// earlier cases that the test left unanswered end meanwhile as NoAnswer.
+bool carried(const QSignalSpy &spy, DeviceGuideData::Outcome outcome)
+{
+    for (const QList<QVariant> &arguments : spy) {
+        if (arguments.at(0).value<DeviceGuideData::Outcome>() == outcome)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestSettingsTransfer : public QObject
@@ -122,20 +133,23 @@ void TestSettingsTransfer::importOutcome_data()
 {
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<bool>("replied");
-    QTest::newRow("success") << true << true;
-    QTest::newRow("failure status") << false << true;
-    QTest::newRow("no reply") << false << false;
+    QTest::addColumn<DeviceGuideData::Outcome>("outcome");
+    QTest::newRow("success") << true << true << DeviceGuideData::Applied;
+    QTest::newRow("failure status") << false << true << DeviceGuideData::Refused;
+    QTest::newRow("no reply") << false << false << DeviceGuideData::NoAnswer;
 }
 
 void TestSettingsTransfer::importOutcome()
 {
     QFETCH(bool, succeeds);
     QFETCH(bool, replied);
+    QFETCH(DeviceGuideData::Outcome, outcome);
 
     DeviceGuideData *model = DeviceGuideData::getInstance();
     QSignalSpy spy(model, &BaseModel::sigWriteJsonToMiddleWareCallBack);
     QSignalSpy success(model, &DeviceGuideData::sigDeviceImportSuccess);
     QSignalSpy failure(model, &DeviceGuideData::sigDeviceImportFailure);
+    QSignalSpy imported(model, &DeviceGuideData::imported);
     model->deviceImportData("LABEL/cfg.zip");
     const SentTransfer sent = takeTransfer(spy);
     int status = 5;
@@ -145,6 +159,8 @@ void TestSettingsTransfer::importOutcome()
         sent.failure(replied ? &status : nullptr);
     QCOMPARE(success.size(), succeeds ? 1 : 0);
     QCOMPARE(failure.size(), succeeds ? 0 : 1);
+    QCOMPARE(imported.size(), 1);
+    QCOMPARE(imported.at(0).at(0).value<DeviceGuideData::Outcome>(), outcome);
 }
 
 void TestSettingsTransfer::exportPaths_data()
@@ -185,9 +201,11 @@ void TestSettingsTransfer::exportToUnknownDiskSendsNothing()
     DeviceGuideData *model = DeviceGuideData::getInstance();
     QSignalSpy spy(model, &BaseModel::sigWriteJsonToMiddleWareCallBack);
     QSignalSpy failure(model, &DeviceGuideData::sigDeviceExportFailure);
+    QSignalSpy exported(model, &DeviceGuideData::exported);
     QCOMPARE(model->deviceExportData("GONE"), -1);
     QCOMPARE(spy.size(), 0);
     QVERIFY(failure.wait(1000));
+    QTRY_VERIFY_WITH_TIMEOUT(carried(exported, DeviceGuideData::Refused), 1000);
     QCOMPARE(ConfigModel::getInstance()->getValue("ScreenSaverTimeout").toInt(), 90);
 }
 
@@ -230,10 +248,12 @@ void TestSettingsTransfer::exportRefusesWhatIsAlreadyThere()
     QSignalSpy spy(model, &BaseModel::sigWriteJsonToMiddleWareCallBack);
     QSignalSpy refused(model, &DeviceGuideData::sigDeviceExportTargetExists);
     QSignalSpy failure(model, &DeviceGuideData::sigDeviceExportFailure);
+    QSignalSpy exported(model, &DeviceGuideData::exported);
     QCOMPARE(model->deviceExportData("LABEL"), -1);
     QVERIFY(refused.wait(1000));
     QCOMPARE(spy.size(), 0);
     QCOMPARE(failure.size(), 0);
+    QVERIFY(carried(exported, DeviceGuideData::TargetExists));
     QCOMPARE(ConfigModel::getInstance()->getValue("ScreenSaverTimeout").toInt(), 90);
     for (const QString &path : plantedPaths) {
         if (!QFile::remove(path))
@@ -251,9 +271,11 @@ void TestSettingsTransfer::importOfALinkSendsNothing()
     DeviceGuideData *model = DeviceGuideData::getInstance();
     QSignalSpy spy(model, &BaseModel::sigWriteJsonToMiddleWareCallBack);
     QSignalSpy failure(model, &DeviceGuideData::sigDeviceImportFailure);
+    QSignalSpy imported(model, &DeviceGuideData::imported);
     QCOMPARE(model->deviceImportData("LABEL/linked.zip"), -1);
     QVERIFY(failure.wait(1000));
     QCOMPARE(spy.size(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(carried(imported, DeviceGuideData::Refused), 1000);
     QVERIFY(QFile::remove(m_labelled + "/linked.zip"));
 }
 
@@ -261,25 +283,30 @@ void TestSettingsTransfer::exportOutcome_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("ack");
-    QTest::newRow("success") << 0 << 0;
-    QTest::newRow("disk full") << 20 << 20;
-    QTest::newRow("other failure") << 3 << 3;
-    QTest::newRow("no reply keeps the last code") << -1 << 20;
+    QTest::addColumn<DeviceGuideData::Outcome>("outcome");
+    QTest::newRow("success") << 0 << 0 << DeviceGuideData::Applied;
+    QTest::newRow("disk full") << 20 << 20 << DeviceGuideData::NoSpace;
+    QTest::newRow("other failure") << 3 << 3 << DeviceGuideData::Refused;
+    // The outcome is this request's, whatever an earlier one left in ack.
+    QTest::newRow("no reply keeps the last code") << -1 << 20 << DeviceGuideData::NoAnswer;
 }
 
 void TestSettingsTransfer::exportOutcome()
 {
     QFETCH(int, status);
     QFETCH(int, ack);
+    QFETCH(DeviceGuideData::Outcome, outcome);
 
     DeviceGuideData *model = DeviceGuideData::getInstance();
     QSignalSpy spy(model, &BaseModel::sigWriteJsonToMiddleWareCallBack);
     QSignalSpy success(model, &DeviceGuideData::sigDeviceExportSuccess);
     QSignalSpy failure(model, &DeviceGuideData::sigDeviceExportFailure);
+    QSignalSpy exported(model, &DeviceGuideData::exported);
     if (status == -1) {
         int full = 20;
         DeviceGuideData::deviceEXportFailure(&full);
         failure.clear();
+        exported.clear();
     }
     model->deviceExportData("LABEL");
     const SentTransfer sent = takeTransfer(spy);
@@ -291,6 +318,8 @@ void TestSettingsTransfer::exportOutcome()
     QCOMPARE(failure.size(), status == 0 ? 0 : 1);
     if (status != 0)
         QCOMPARE(model->ack(), ack);
+    QCOMPARE(exported.size(), 1);
+    QCOMPARE(exported.at(0).at(0).value<DeviceGuideData::Outcome>(), outcome);
 }
 
 void TestSettingsTransfer::screensPassASecondExportArgument()

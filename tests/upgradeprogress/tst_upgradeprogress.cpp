@@ -41,6 +41,8 @@ private slots:
     void rates();
     void result_data();
     void result();
+    void outcome_data();
+    void outcome();
     void screenSaverFollowsTheProgress_data();
     void screenSaverFollowsTheProgress();
 
@@ -153,6 +155,37 @@ void TestUpgradeProgress::result()
     model.poll(QJsonDocument::fromJson(document).object(), 7);
     QCOMPARE(model.result(), result);
     QCOMPARE(model.ack(), 7);
+}
+
+void TestUpgradeProgress::outcome_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("processStatus");
+    QTest::addColumn<int>("ack");
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<DeviceUpgradeSta::Outcome>("outcome");
+    const QByteArray flashed = R"({"mainControl": {"sections": [{"result": 1}]}})";
+    const QByteArray failed = R"({"inputCard": [{"sections": [{"result": 2}]}]})";
+    QTest::newRow("running") << 40 << 1 << 0 << flashed << DeviceUpgradeSta::Running;
+    QTest::newRow("done") << 100 << 1 << 0 << flashed << DeviceUpgradeSta::Succeeded;
+    QTest::newRow("done with a failed section") << 100 << 1 << 0 << failed << DeviceUpgradeSta::Failed;
+    // At 100 % the sections decide, whatever the reply's status.
+    QTest::newRow("done, reply with a status") << 100 << 1 << 7 << flashed << DeviceUpgradeSta::Succeeded;
+    QTest::newRow("reply with a status") << 40 << 1 << 7 << flashed << DeviceUpgradeSta::Stopped;
+    QTest::newRow("no upgrade in progress") << 0 << 0 << 0 << flashed << DeviceUpgradeSta::Stopped;
+    QTest::newRow("another process status") << 0 << 2 << 0 << flashed << DeviceUpgradeSta::Running;
+}
+
+void TestUpgradeProgress::outcome()
+{
+    QFETCH(int, rate);
+    QFETCH(int, processStatus);
+    QFETCH(int, ack);
+    QFETCH(QByteArray, document);
+    QFETCH(DeviceUpgradeSta::Outcome, outcome);
+    PolledUpgradeSta model;
+    model.poll(QJsonDocument::fromJson(document).object(), ack);
+    QCOMPARE(model.outcomeOf(rate, processStatus, ack), outcome);
 }
 
 void TestUpgradeProgress::screenSaverFollowsTheProgress_data()

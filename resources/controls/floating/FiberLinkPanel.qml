@@ -12,10 +12,12 @@ FiberLinkPanelForm {
 
     // A slot object of the device status document.
     property alias slotJsonModel: fibres.slot
+    // The model of the device status document, followed while the panel is up.
+    required property QtObject statusModel
 
     FiberLinkModel {
         id: fibres
-        source: ModelSet.deviceDetail
+        source: panel.statusModel
         following: panel.visible
         resolution: Locator.resolution
     }

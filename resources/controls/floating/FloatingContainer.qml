@@ -4,9 +4,12 @@ import "qrc:/"
 // The floating layer: one instance of every floating panel, hidden until
 // Locator shows it. Locator hides "all panels" by walking these children, and
 // a later panel lies above an earlier one, so the order here is the order in
-// which they must stack.
+// which they must stack. The panels take what they show from here and
+// answer here; the container acts on their answers.
 Rectangle {
     id: floatingContainer
+
+    readonly property QtObject deviceDetail: ModelSet.deviceDetail
 
     color: Theme.transparent
 
@@ -19,7 +22,12 @@ Rectangle {
     NumberInputPanel {
     }
 
+    // The power-off question.
     ShutdownQueryPanel {
+        onConfirmed: {
+            if (floatingContainer.deviceDetail !== null)
+                floatingContainer.deviceDetail.shutDown(1)
+        }
     }
 
     ShutdownQueryPanel {
@@ -45,6 +53,7 @@ Rectangle {
     }
 
     FiberLinkPanel {
+        statusModel: floatingContainer.deviceDetail
     }
 
     Component.onCompleted: Locator.floatingContainer = floatingContainer

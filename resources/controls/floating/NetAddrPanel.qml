@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "qrc:/controls"
 import "impl"
@@ -13,20 +14,12 @@ NetAddrPanelForm {
     signal accepted(var value)
 
     property alias tipTimer: tipTimer
-    // Its address rules (testIp, checkMask).
-    readonly property QtObject ipModel: ModelSet.deviceIp
     property var bytes: [0, 0, 0, 0]
     property int editIndex: 0
     // The next digit replaces the edited number instead of extending it.
     property bool replaceNext: true
-    // "ip", "mask", "gateway", or "" for another address.
-    readonly property string addrKind: kindOf(context)
-
-    function kindOf(field) {
-        if (field && (field.addrKind === "ip" || field.addrKind === "mask" || field.addrKind === "gateway"))
-            return field.addrKind
-        return ""
-    }
+    // Which checks apply: the field's kind (a NetAddress.Kind).
+    readonly property int addrKind: context && typeof context.addrKind === "number" ? context.addrKind : NetAddress.Other
 
     function preShow(field) {
         context = field
@@ -57,15 +50,10 @@ NetAddrPanelForm {
         tipTimer.setTimeout(function () { tip.visible = false }, 3000)
     }
 
-    function dotted() {
-        return bytes.join(".")
-    }
-
     function typeDigit(digit) {
         var current = replaceNext || bytes[editIndex] < 0 ? 0 : bytes[editIndex]
         var value = current * 10 + digit
-        var multicastFirst = editIndex === 0 && (addrKind === "ip" || addrKind === "gateway") && value >= 224 && value <= 239
-        if (value >= 256 || multicastFirst) {
+        if (!NetAddress.acceptsTyped(addrKind, editIndex, value)) {
             refuse()
             return
         }
@@ -85,24 +73,8 @@ NetAddrPanelForm {
         replaceNext = false
     }
 
-    // The checks follow the field's kind rather than its heading: the heading
-    // is translated, so in English no heading would equal "子网掩码:" or
-    // "IP地址:" and a mask would pass unchecked.
-    function valid() {
-        var last = bytes[3]
-        if (addrKind === "mask")
-            return last >= 0 && ipModel !== null && ipModel.checkMask(ipModel.toU32(dotted()))
-        if (addrKind === "gateway")
-            return last >= 0
-        if (last === -1 || last === 0 || last === 1 || last === 255)
-            return false
-        if (addrKind !== "ip")
-            return true
-        return ipModel !== null && ipModel.testIp(dotted())
-    }
-
     function confirm() {
-        if (!valid()) {
+        if (!NetAddress.accepts(addrKind, bytes)) {
             refuse()
             return
         }

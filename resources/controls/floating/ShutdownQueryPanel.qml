@@ -3,18 +3,20 @@ import "qrc:/"
 import "impl"
 
 // A yes/no question: the left button closes the panel, the right one runs
-// onOK and closes it when that returns true. With `freeze` both buttons are
-// disabled, so the panel stays until the device restarts.
+// onOK and closes it when that returns true. Unless a caller sets its own
+// onOK, the answer is confirmed(), and the panel's owner acts on it. With
+// `freeze` both buttons are disabled, so the panel stays until the device
+// restarts.
 ShutdownQueryPanelForm {
     id: panel
+
+    signal confirmed()
 
     property string title_tips: TranslatorHelper.translator.tr(qsTr("您确定现在将设备关闭吗？"))
     property string l_tips: TranslatorHelper.translator.tr(qsTr("取消"))
     property string r_tips: TranslatorHelper.translator.tr(qsTr("确定"))
     property var onOK: function() {
-        var detail = ModelSet.deviceDetail
-        if (detail !== null)
-            detail.shutDown(1)
+        panel.confirmed()
         return true
     }
     property bool freeze: false

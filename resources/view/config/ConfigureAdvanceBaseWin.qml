@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "impl"
 
@@ -8,8 +9,9 @@ import "impl"
 ConfigureAdvanceBaseWinForm {
     id: pane
 
-    readonly property QtObject configModel: ModelSet.config
-    readonly property QtObject lcdConfig: ModelSet.lcdConfig
+    // Handed down by the advanced pane.
+    required property ConfigModel configModel
+    required property QtObject lcdConfig
 
     // Above this the slider means "never"; it is stored as twenty days.
     readonly property int longestReturnSeconds: 3600
@@ -22,6 +24,7 @@ ConfigureAdvanceBaseWinForm {
 
     WebLockWatcher {
         watched: pane
+        lcdConfig: pane.lcdConfig
     }
 
     function storedReturnSeconds() {

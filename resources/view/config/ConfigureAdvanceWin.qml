@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "impl"
 
@@ -7,8 +8,22 @@ import "impl"
 ConfigureAdvanceWinForm {
     id: pane
 
+    // Handed down by the settings window, and by this pane to its tabs.
+    required property QtObject lcdConfig
+    required property ConfigModel configModel
+    required property QtObject detailModel
+    required property DeviceRestoreFactoryModel restoreModel
+    required property DeviceUDiskModel uDisk
+    required property DeviceGuideData transfer
+    required property DeviceUpgrade upgrader
+    required property QtObject progress
+
+    // The upgrade tab's wish; see ConfigureUpgradePage.
+    signal dataSyncWanted(bool on)
+
     WebLockWatcher {
         watched: pane
+        lcdConfig: pane.lcdConfig
     }
 
     tabBox.model: [TranslatorHelper.translator.tr(qsTr("基本设置")), TranslatorHelper.translator.tr(qsTr("恢复出厂设置")),
@@ -17,6 +32,21 @@ ConfigureAdvanceWinForm {
         upgradePage.returnToFirstPage()
         usbPage.returnToFirstPage()
     }
+    generalPage.configModel: configModel
+    generalPage.lcdConfig: lcdConfig
+    factoryPage.restoreModel: restoreModel
+    factoryPage.detailModel: detailModel
+    upgradePage.uDisk: uDisk
+    upgradePage.upgrader: upgrader
+    upgradePage.progress: progress
+    upgradePage.detailModel: detailModel
+    upgradePage.configModel: configModel
+    upgradePage.onDataSyncWanted: pane.dataSyncWanted(on)
+    usbPage.uDisk: uDisk
+    usbPage.transfer: transfer
+    usbPage.detailModel: detailModel
+    usbPage.configModel: configModel
+
     generalPage.visible: tabBox.currentIndex === 0
     factoryPage.visible: tabBox.currentIndex === 1
     upgradePage.visible: tabBox.currentIndex === 2

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "impl"
 
@@ -9,10 +10,12 @@ ConfigureFactoryResetPageForm {
     id: page
 
     property bool keepUserData: false
-    readonly property QtObject restoreModel: ModelSet.restoreFactory
+    // Handed down by the advanced pane.
+    required property DeviceRestoreFactoryModel restoreModel
+    required property QtObject detailModel
 
     function confirmReset() {
-        var detail = ModelSet.deviceDetail
+        var detail = detailModel
         if (restoreModel)
             restoreModel.restoreFactory(keepUserData ? 1 : 0)
         if (detail)

@@ -7,10 +7,13 @@ import "impl"
 ConfigureFirewareVersionWinForm {
     id: pane
 
-    readonly property QtObject versionModel: ModelSet.firmwareVersions
+    // Handed down by the settings window.
+    required property QtObject versionModel
+    required property QtObject lcdConfig
 
     WebLockWatcher {
         watched: pane
+        lcdConfig: pane.lcdConfig
     }
 
     function generalLines() {

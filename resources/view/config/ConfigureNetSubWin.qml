@@ -9,8 +9,11 @@ import "impl"
 ConfigureNetSubWinForm {
     id: pane
 
-    readonly property QtObject ipModel: ModelSet.deviceIp
-    readonly property QtObject comModel: ModelSet.deviceCom
+    // Handed down by the settings window.
+    required property QtObject ipModel
+    required property QtObject comModel
+    required property QtObject lcdConfig
+    required property ConfigModel configModel
 
     readonly property var baudRates: ["115200", "57600", "38400", "19200", "9600", "4800", "2400"]
     readonly property var dataBitsList: ["8", "7", "6", "5"]
@@ -34,9 +37,11 @@ ConfigureNetSubWinForm {
 
     PanelNotices {
         id: notices
+        configModel: pane.configModel
     }
     WebLockWatcher {
         watched: pane
+        lcdConfig: pane.lcdConfig
     }
 
     function indexOfNumber(list, value) {
@@ -167,9 +172,9 @@ ConfigureNetSubWinForm {
     ipLabel.text: TranslatorHelper.translator.tr(qsTr("IP地址："))
     maskLabel.text: TranslatorHelper.translator.tr(qsTr("子网掩码："))
     gatewayLabel.text: TranslatorHelper.translator.tr(qsTr("网关："))
-    ipField.addrKind: "ip"
-    maskField.addrKind: "mask"
-    gatewayField.addrKind: "gateway"
+    ipField.addrKind: NetAddress.Ip
+    maskField.addrKind: NetAddress.Mask
+    gatewayField.addrKind: NetAddress.Gateway
     ipField.title: TranslatorHelper.translator.tr(qsTr("IP地址:"))
     maskField.title: TranslatorHelper.translator.tr(qsTr("子网掩码:"))
     gatewayField.title: TranslatorHelper.translator.tr(qsTr("网关:"))
@@ -235,14 +240,7 @@ ConfigureNetSubWinForm {
         }
 
         function onApplied(outcome) {
-            if (outcome === DeviceIpModel.Applied) {
-                if (pane.manualApplied)
-                    notices.show(qsTr(" IP设置成功。"), "", qsTr("确定"), notices.closeOnly)
-            } else if (outcome === DeviceIpModel.AddressConflict) {
-                notices.show(qsTr(" IP地址冲突，请重试。"), "", qsTr("确定"), notices.closeOnly)
-            } else {
-                notices.show(qsTr(" IP设置失败。"), "", qsTr("确定"), notices.closeOnly)
-            }
+            notices.showAddressOutcome(outcome, pane.manualApplied)
         }
     }
 }

@@ -10,14 +10,16 @@ import "impl"
 ConfigureScreenPanelForm {
     id: pane
 
-    readonly property QtObject screenListModel: ModelSet.screenList
-    readonly property QtObject screenDetailModel: ModelSet.screenDetail
-    readonly property QtObject presetModel: ModelSet.presetList
-    readonly property QtObject osdModel: ModelSet.screenOsd
-    readonly property QtObject stereoModel: ModelSet.screen3D
-    readonly property QtObject brightnessModel: ModelSet.screenBrightness
-    readonly property QtObject cmdListModel: ModelSet.cmdList
-    readonly property QtObject cmdPlayModel: ModelSet.cmdPlay
+    // Handed down by the settings window.
+    required property ScreenListModel screenListModel
+    required property ScreenDetailModel screenDetailModel
+    required property PresetListModel presetModel
+    required property ScreenOsdModel osdModel
+    required property Screen3DModel stereoModel
+    required property ScreenBrightnessModel brightnessModel
+    required property CmdListModel cmdListModel
+    required property CmdPlayModel cmdPlayModel
+    required property QtObject lcdConfig
     // Selecting a screen addresses these, in this order.
     readonly property var screenModels: [screenDetailModel, presetModel, osdModel, stereoModel, brightnessModel]
 
@@ -36,6 +38,7 @@ ConfigureScreenPanelForm {
 
     WebLockWatcher {
         watched: pane
+        lcdConfig: pane.lcdConfig
     }
 
     // Ascending creation time; screens created at the same time keep the

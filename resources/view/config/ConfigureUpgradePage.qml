@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "impl"
 
@@ -13,12 +14,20 @@ ConfigureUpgradePageForm {
     // A disk search this page started has not answered yet.
     property bool searching: false
 
-    readonly property QtObject uDisk: ModelSet.uDisk
-    readonly property QtObject upgrader: ModelSet.upgrade
-    readonly property QtObject progress: ModelSet.upgradeStatus
+    // Handed down by the advanced pane.
+    required property DeviceUDiskModel uDisk
+    required property DeviceUpgrade upgrader
+    required property QtObject progress
+    required property QtObject detailModel
+    required property ConfigModel configModel
+
+    // The device's periodic reads must stop while the upgrade runs (false)
+    // and start again once it has ended without a restart (true).
+    signal dataSyncWanted(bool on)
 
     PanelNotices {
         id: notices
+        configModel: page.configModel
     }
 
     // A tab change returns the page to its first page, except while it
@@ -67,7 +76,7 @@ ConfigureUpgradePageForm {
     function showUpgrading() {
         notices.restoreReturnHome()
         pageState = 4
-        ModelSet.stopDataSync()
+        dataSyncWanted(false)
         var panel = Locator.getFloatingWin("ProgressBarPanel")
         if (panel)
             panel.progressVal = progress ? progress.rate : 0
@@ -75,9 +84,7 @@ ConfigureUpgradePageForm {
     }
 
     function showNotStarted() {
-        notices.holdScreenSaver()
-        notices.show(qsTr("固件升级失败"), qsTr("请检测升级包，并尝试重新升级。"), qsTr("关闭"),
-                     notices.restoreReturnHomeAndClose)
+        notices.showUpgradeNotStarted()
     }
 
     // The request never reached the device (no connection): no progress will
@@ -88,14 +95,14 @@ ConfigureUpgradePageForm {
         pageState = 0
         if (upgrader)
             upgrader.user = 0
-        ModelSet.startDataSync()
+        dataSyncWanted(true)
         showNotStarted()
     }
 
     function restartNow() {
         countdown.stop()
         notices.restoreReturnHome()
-        var detail = ModelSet.deviceDetail
+        var detail = detailModel
         if (detail)
             detail.shutDown(0)
     }
@@ -104,22 +111,20 @@ ConfigureUpgradePageForm {
         return qsTr("设备将在") + secondsToRestart + qsTr("s后自动重启")
     }
 
+    // Restarting from the success notice also tells the model that the
+    // operator has seen the end of the upgrade.
     function showSucceeded() {
         secondsToRestart = 10
-        notices.show(qsTr("固件升级成功"), restartLine(), qsTr("立即重启"), function () {
+        notices.showUpgradeOutcome(DeviceUpgradeSta.Succeeded, restartLine(), function () {
             if (page.upgrader)
                 page.upgrader.user = 0
             page.restartNow()
-            return false
         })
         countdown.start()
     }
 
     function showFailed() {
-        notices.show(qsTr("固件升级失败"), qsTr("请重启"), qsTr("确定"), function () {
-            page.restartNow()
-            return false
-        })
+        notices.showUpgradeOutcome(DeviceUpgradeSta.Failed, "", page.restartNow)
     }
 
     function handleProgress() {
@@ -129,20 +134,21 @@ ConfigureUpgradePageForm {
         var processStatus = progress.processStatus
         var ack = progress.ack
         console.info("upgrade progress, rate:" + rate + ", process:" + processStatus + ", ack:" + ack)
-        if (rate === 100 && processStatus === 1) {
+        var outcome = progress.outcomeOf(rate, processStatus, ack)
+        if (outcome === DeviceUpgradeSta.Succeeded || outcome === DeviceUpgradeSta.Failed) {
             // The device restarts from here on; later progress changes nothing.
             pageState = 0
-            if (progress.result === 0)
+            if (outcome === DeviceUpgradeSta.Succeeded)
                 showSucceeded()
             else
                 showFailed()
-        } else if (ack !== 0 || processStatus === 0) {
+        } else if (outcome === DeviceUpgradeSta.Stopped) {
             console.info("upgrade end, process:" + processStatus + ", ack:" + ack)
             Locator.hideFloating("ProgressBarPanel")
             pageState = 0
             if (upgrader)
                 upgrader.user = 0
-            ModelSet.startDataSync()
+            page.dataSyncWanted(true)
         } else {
             console.info("upgrading, process rate: " + rate)
             var panel = Locator.getFloatingWin("ProgressBarPanel")

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "impl"
 
@@ -11,11 +12,15 @@ ConfigureUsbTransferPageForm {
     // The list state a disk search of this page is for; 0 when none runs.
     property int searchingFor: 0
 
-    readonly property QtObject uDisk: ModelSet.uDisk
-    readonly property QtObject transfer: ModelSet.settingsTransfer
+    // Handed down by the advanced pane.
+    required property DeviceUDiskModel uDisk
+    required property DeviceGuideData transfer
+    required property QtObject detailModel
+    required property ConfigModel configModel
 
     PanelNotices {
         id: notices
+        configModel: page.configModel
     }
 
     // A search still running answers into nothing.
@@ -102,33 +107,16 @@ ConfigureUsbTransferPageForm {
 
         // The device restarts with the imported settings at once; the notice
         // only tells the operator why.
-        function onSigDeviceImportSuccess() {
+        function onImported(outcome) {
             page.pageState = 0
-            var detail = ModelSet.deviceDetail
-            if (detail)
+            var detail = page.detailModel
+            if (outcome === DeviceGuideData.Applied && detail)
                 detail.shutDown(0)
-            notices.show(qsTr("载入成功"), "", qsTr("确定"), function () {
-                notices.restoreReturnHome()
-                return false
-            })
+            notices.showImportOutcome(outcome)
         }
-        function onSigDeviceImportFailure() {
+        function onExported(outcome) {
             page.pageState = 0
-            notices.show(qsTr("载入失败"), qsTr("失败原因：未知原因"), qsTr("确定"), notices.restoreAllAndClose)
-        }
-        function onSigDeviceExportSuccess() {
-            page.pageState = 0
-            notices.show(qsTr("备份成功"), "", qsTr("确定"), notices.restoreAllAndClose)
-        }
-        function onSigDeviceExportTargetExists() {
-            page.pageState = 0
-            notices.show(qsTr("备份失败"), qsTr("失败原因：文件已存在"), qsTr("确定"), notices.restoreAllAndClose)
-        }
-        function onSigDeviceExportFailure() {
-            page.pageState = 0
-            notices.show(qsTr("备份失败"),
-                         page.transfer.ack === 20 ? qsTr("失败原因：空间不足") : qsTr("失败原因：未知原因"),
-                         qsTr("确定"), notices.restoreAllAndClose)
+            notices.showExportOutcome(outcome)
         }
     }
 }

@@ -6,7 +6,8 @@ import "qrc:/"
 // close whatever window is in front.
 Connections {
     required property Item watched
-    readonly property QtObject lcdConfig: ModelSet.lcdConfig
+    // The LCD settings model, which tells of the web lock.
+    required property QtObject lcdConfig
 
     target: lcdConfig
     enabled: watched.visible
