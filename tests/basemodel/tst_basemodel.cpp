@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -90,6 +91,8 @@ private slots:
     void unreadableFileReplacedByDefault_data();
     void unreadableFileReplacedByDefault();
     void fileWriteIsAtomic();
+    void reloadSeesAFileChangedToTheSameSize_data();
+    void reloadSeesAFileChangedToTheSameSize();
     void reloadTimer_data();
     void reloadTimer();
     void oneReloadRequestPerTickAfterPausing();
@@ -660,6 +663,52 @@ void TestBaseModel::fileWriteIsAtomic()
     QCOMPARE(model._flush(), 0);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QJsonDocument(edit).toJson(QJsonDocument::Indented));
+}
+
+void TestBaseModel::reloadSeesAFileChangedToTheSameSize_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    // The panel's own writes and most editors replace the file.
+    QTest::newRow("replaced") << false;
+    // A writer that rewrites the same file, later.
+    QTest::newRow("rewritten in place") << true;
+}
+
+void TestBaseModel::reloadSeesAFileChangedToTheSameSize()
+{
+    QFETCH(bool, inPlace);
+    const QString fileName = QStringLiteral("samesize.json");
+    const auto text = [](const char *value) {
+        return QJsonDocument(QJsonObject{{"value", QString::fromLatin1(value)}}).toJson();
+    };
+    {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text("aaaa"));
+    }
+    ProbeModel model(0, fileName);
+    model.load();
+    // Unchanged, the file gives the state it gave.
+    model.load();
+    QCOMPARE(model.storeState().value("value").toString(), QStringLiteral("aaaa"));
+
+    if (inPlace) {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime readAt = file.fileTime(QFileDevice::FileModificationTime);
+        file.write(text("bbbb"));
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(readAt.addSecs(1), QFileDevice::FileModificationTime));
+    } else {
+        QSaveFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text("bbbb"));
+        QVERIFY(file.commit());
+    }
+    model.load();
+    QCOMPARE(model.storeState().value("value").toString(), QStringLiteral("bbbb"));
+    QFile::remove(fileName);
 }
 
 void TestBaseModel::reloadTimer_data()
