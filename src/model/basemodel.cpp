@@ -1,6 +1,7 @@
 #include "basemodel.h"
 
 #include "middlewareexchange.h"
+#include "monotonicclock.h"
 #include "protocolv4pkg.h"
 #include "qtlog2.h"
 #include "repeatedmessagelimiter.h"
@@ -239,10 +240,19 @@ void BaseModel::flushEnded(int, int)
 
 void BaseModel::onCompleted()
 {
-    _monitorTimer.setInterval(_monitorInterval);
     _monitorTimer.setSingleShot(false);
-    if (_monitorInterval != 0)
+    _monitorTimer.setInterval(_monitorInterval);
+    if (_monitorInterval != 0) {
+        // The first tick falls on a multiple of the period on the clock all
+        // models share, and the later ones every period from there: models
+        // of the same period reload together, and the GUI thread and the
+        // registry's thread wake once for all of them instead of once for
+        // each. The period itself stays what it is.
+        const qint64 sincePhase = monotonicMs() % _monitorInterval;
+        if (sincePhase != 0)
+            _monitorTimer.setInterval(int(_monitorInterval - sincePhase));
         _monitorTimer.start();
+    }
     _syncFlag = true;
 }
 
@@ -526,6 +536,9 @@ int BaseModel::writeToMiddleWare(const QJsonObject &json)
 
 void BaseModel::onMonitorTimeout()
 {
+    // After the first tick, which only brought the timer into phase.
+    if (_monitorTimer.interval() != _monitorInterval)
+        _monitorTimer.setInterval(_monitorInterval);
     if (!_reloadQueued.exchange(true))
         emit requestLoad();
 }

@@ -737,8 +737,13 @@ void TestBaseModel::reloadTimer()
         QCoreApplication::processEvents();
     }
     QCOMPARE(model.monitorTimer().isActive(), running);
-    if (running)
+    if (running) {
+        // The first tick only brings the timer into phase with the others of
+        // its period; from there it ticks once a period.
+        QVERIFY(model.monitorTimer().interval() <= period);
+        model.tick();
         QCOMPARE(model.monitorTimer().interval(), period);
+    }
 }
 
 void TestBaseModel::oneReloadRequestPerTickAfterPausing()

@@ -274,7 +274,9 @@ void TestModelManager::catalogueModelStores()
     QCOMPARE(model->isFromFile(), fromFile);
     QCOMPARE(model->isFromMiddleWare(), !fromFile);
     QTRY_VERIFY(model->monitorTimer().isActive());
-    QCOMPARE(model->monitorTimer().interval(), period);
+    QCOMPARE(model->monitorInterval(), period);
+    // Less only until the first tick has brought it into phase.
+    QVERIFY(model->monitorTimer().interval() <= period);
 }
 
 void TestModelManager::beforeMiddlewareIsReachable()
