@@ -16,7 +16,7 @@ QtObject {
 
     // The status document's model. Read straight from the registry: the
     // constants must not depend on the screens' model cache.
-    property QtObject deviceDetailModel: ModelManager.getModel("DeviceDetailModel")
+    property DeviceDetailModel deviceDetailModel: ModelManager.getModel("DeviceDetailModel")
 
     // Controller ids (the status document's top-level "modelId").
     readonly property int mODELID_CTRL_T_2U: Controller.T_2U
