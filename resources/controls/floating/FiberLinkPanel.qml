@@ -20,7 +20,6 @@ FiberLinkPanelForm {
         id: fibres
         source: panel.statusModel
         following: panel.visible
-        resolution: Locator.resolution
     }
 
     name: "FiberLinkPanel"
