@@ -124,20 +124,6 @@ QtObject {
         return StatusRules.seriesGroup(com.deviceDetailModel !== null ? com.deviceDetailModel.modelId : -1)
     }
 
-    // The logo a screen shows: the branding file's picture under `key` in
-    // custom mode (none when it names none or names a missing file), nothing
-    // in neutral mode, the screen's built-in picture otherwise.
-    function logoSource(key, builtIn) {
-        if (DeviceNoMarkModel.nomarkMode === Branding.Custom) {
-            var url = DeviceNoMarkModel.pictureUrl(key)
-            console.log("Custom logo path:" + url)
-            return url
-        }
-        if (DeviceNoMarkModel.nomarkMode === Branding.Neutral)
-            return ""
-        return builtIn
-    }
-
     // ---- Device view ----
     // The device-status rules are StatusRules' (C++), which also draws the
     // slot model's roles; the device view reads those roles, and these

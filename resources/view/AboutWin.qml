@@ -47,5 +47,5 @@ AboutWinForm {
 
     rows.model: nomarkMode === Branding.Neutral ? [] : nomarkMode === Branding.Custom ? DeviceNoMarkModel.customRows
                                                                                       : standardRows()
-    logo.source: ComMethods.logoSource("icon", modelLogo())
+    logo.source: DeviceNoMarkModel.logoSource(DeviceNoMarkModel.json, "icon", modelLogo())
 }

@@ -45,7 +45,7 @@ MainWinForm {
     }
 
     name: "MainWinTop"
-    logo.source: ComMethods.logoSource("icon", modelLogo())
+    logo.source: DeviceNoMarkModel.logoSource(DeviceNoMarkModel.json, "icon", modelLogo())
     badge.visible: enhancedModel()
     badge.source: !badge.visible ? "" : language === "en" ? res.badgeEn : res.badgeCn
     lockIcon.visible: webLockEnable !== 0

@@ -156,13 +156,13 @@ GuardedTestCase {
         compare(String(home.badge.source), data.badge)
     }
 
+    // The rule's cases are the branding model's; here the home window asks
+    // for its "icon" and follows the branding file as it is read again.
     function test_brandingLogo_data() {
         var picture = brandingFiles.picture()
         return [
-            { tag: "custom icon", json: { nomarkMode: 2, icon: picture, logo: picture }, logo: "file://" + picture },
-            { tag: "custom icon missing", json: { nomarkMode: 2, icon: picture + ".gone" }, logo: "" },
-            { tag: "custom without icon", json: { nomarkMode: 2 }, logo: "" },
-            { tag: "custom icon not a path", json: { nomarkMode: 2, icon: 7 }, logo: "" },
+            { tag: "custom icon", json: { nomarkMode: 2, icon: picture, logo: picture + ".boot" },
+              logo: "file://" + picture },
             { tag: "neutral", json: { nomarkMode: 1, icon: picture }, logo: "" },
             { tag: "standard", json: { nomarkMode: 0, icon: picture }, logo: "qrc:/image/main_page/Kite_LOGO.png" }
         ]
