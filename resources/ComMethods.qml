@@ -16,7 +16,7 @@ QtObject {
 
     // The status document's model. Read straight from the registry: the
     // constants must not depend on the screens' model cache.
-    property QtObject deviceDetailModel: ModelManager.getModel("DeviceDetailModel")
+    property DeviceDetailModel deviceDetailModel: ModelManager.getModel("DeviceDetailModel")
 
     // Controller ids (the status document's top-level "modelId").
     readonly property int mODELID_CTRL_T_2U: Controller.T_2U
@@ -122,20 +122,6 @@ QtObject {
     // while there is no status document.
     function getSeriesDeviceType() {
         return StatusRules.seriesGroup(com.deviceDetailModel !== null ? com.deviceDetailModel.modelId : -1)
-    }
-
-    // The logo a screen shows: the branding file's picture under `key` in
-    // custom mode (none when it names none or names a missing file), nothing
-    // in neutral mode, the screen's built-in picture otherwise.
-    function logoSource(key, builtIn) {
-        if (DeviceNoMarkModel.nomarkMode === Branding.Custom) {
-            var url = DeviceNoMarkModel.pictureUrl(key)
-            console.log("Custom logo path:" + url)
-            return url
-        }
-        if (DeviceNoMarkModel.nomarkMode === Branding.Neutral)
-            return ""
-        return builtIn
     }
 
     // ---- Device view ----

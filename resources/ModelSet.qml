@@ -13,23 +13,22 @@ QtObject {
     // The models the screens use, one property each, so that a screen names
     // the model it binds to rather than looking it up by its registered name.
     // Each reads `models` through getModel(), so assigning `models` (a test
-    // putting stand-ins in place) hands every screen the new objects. A
-    // property carries its model's own type, so that a screen's use of it can
-    // be checked; those still typed QtObject are the ones the QML tests
-    // replace with plain stand-ins.
-    readonly property QtObject deviceDetail: getModel("DeviceDetailModel")
-    readonly property QtObject deviceIp: getModel("DeviceIpModel")
-    readonly property QtObject deviceCom: getModel("DeviceComModel")
-    readonly property QtObject deviceSlot: getModel("deviceSlotModel")
-    readonly property QtObject initStatus: getModel("DeviceInitStatusModel")
-    readonly property QtObject firmwareVersions: getModel("DeviceFirwareVersionModel")
-    readonly property QtObject language: getModel("LanguageModel")
-    readonly property QtObject lcdConfig: getModel("LcdConfigModel")
+    // putting models of its own in place) hands every screen the new objects.
+    // A property carries its model's own type, so that a screen's use of it
+    // can be checked.
+    readonly property DeviceDetailModel deviceDetail: getModel("DeviceDetailModel")
+    readonly property DeviceIpModel deviceIp: getModel("DeviceIpModel")
+    readonly property DeviceComModel deviceCom: getModel("DeviceComModel")
+    readonly property DeviceSlotModel deviceSlot: getModel("deviceSlotModel")
+    readonly property DeviceInitStatusModel initStatus: getModel("DeviceInitStatusModel")
+    readonly property DeviceFirwareVersionModel firmwareVersions: getModel("DeviceFirwareVersionModel")
+    readonly property LanguageModel language: getModel("LanguageModel")
+    readonly property LcdConfigModel lcdConfig: getModel("LcdConfigModel")
     readonly property ConfigModel config: getModel("ConfigModel")
     readonly property DeviceRestoreFactoryModel restoreFactory: getModel("DeviceRestoreFactoryModel")
     readonly property DeviceUDiskModel uDisk: getModel("DeviceUDiskModel")
     readonly property DeviceUpgrade upgrade: getModel("DeviceUpgrade")
-    readonly property QtObject upgradeStatus: getModel("DeviceUpgradeSta")
+    readonly property DeviceUpgradeSta upgradeStatus: getModel("DeviceUpgradeSta")
     readonly property DeviceGuideData settingsTransfer: getModel("DeviceGuideData")
     readonly property ScreenListModel screenList: getModel("ScreenListModel")
     readonly property ScreenDetailModel screenDetail: getModel("ScreenDetailModel")

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "qrc:/view"
 
@@ -12,7 +13,7 @@ Window {
     property bool remoteUpgradFlag: false
     // Watched from the first frame on, together with the panel that shows
     // an outside upgrade's progress.
-    property QtObject upgradeSta: null
+    property DeviceUpgradeSta upgradeSta: null
 
     color: Theme.bg
 

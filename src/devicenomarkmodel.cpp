@@ -84,12 +84,33 @@ QVariantList DeviceNoMarkModel::customRows() const
     return m_customRows;
 }
 
-QString DeviceNoMarkModel::pictureUrl(const QString &key) const
+DeviceNoMarkModel::BrandingMode DeviceNoMarkModel::logoMode(const QJsonObject &branding)
 {
-    const QString path = m_json.value(key).toString();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    switch (branding.value(QLatin1String("nomarkMode")).toInt(Standard)) {
+    case Neutral:
+        return Neutral;
+    case Custom:
+        return Custom;
+    default:
+        return Standard;
+    }
+}
+
+QString DeviceNoMarkModel::logoSource(const QJsonObject &branding, const QString &key, const QString &builtIn) const
+{
+    switch (logoMode(branding)) {
+    case Custom: {
+        const QString path = branding.value(key).toString();
+        const QString url = path.isEmpty() || !QFileInfo(path).isFile() ? QString() : QStringLiteral("file://") + path;
+        LOG_INFO("Custom logo path:%s", qUtf8Printable(url));
+        return url;
+    }
+    case Neutral:
         return QString();
-    return QStringLiteral("file://") + path;
+    case Standard:
+        break;
+    }
+    return builtIn;
 }
 
 QString DeviceNoMarkModel::getFileName() const

@@ -48,10 +48,19 @@ public:
     QVariantList customRows() const;
 
     Q_INVOKABLE QString getFileName() const;
-    // The picture the file names under key ("logo", "icon") as a file:// URL;
-    // empty when it names none or the file does not exist, so that a screen
-    // shows no picture rather than failing to load one.
-    Q_INVOKABLE QString pictureUrl(const QString &key) const;
+    // The logo rule: a screen shows the branding's own picture in Custom
+    // mode, none in Neutral mode and its own built-in picture in every other
+    // mode (a "nomarkMode" that is missing or not 1 or 2). This is the mode
+    // that decides, taken from a branding document (this model's json).
+    static BrandingMode logoMode(const QJsonObject &branding);
+    // The logo source for the touch UI's screens under that rule: in Custom
+    // mode the picture the document names under key ("logo" on the boot
+    // window, "icon" elsewhere) as a file:// URL, logged, and empty when it
+    // names none or the file does not exist, so that a screen shows no
+    // picture rather than failing to load one; empty in Neutral mode;
+    // builtIn otherwise. The document is an argument so that a binding
+    // passing this model's json runs again whenever the file is read again.
+    Q_INVOKABLE QString logoSource(const QJsonObject &branding, const QString &key, const QString &builtIn) const;
 
 signals:
     // Both emitted after every successful read.

@@ -3,10 +3,16 @@
 #include "cmdlistmodel.h"
 #include "cmdplaymodel.h"
 #include "configmodel.h"
+#include "devicedetailmodel.h"
+#include "devicefirwareversionmodel.h"
+#include "deviceinitstatusmodel.h"
 #include "devicenomarkmodel.h"
 #include "devicerestorefactorymodel.h"
 #include "deviceudiskmodel.h"
+#include "deviceslotmodel.h"
 #include "deviceupgrade.h"
+#include "languagemodel.h"
+#include "lcdconfigmodel.h"
 #include "modelmanager.h"
 #include "playermcastjpeg.h"
 #include "powermanager.h"
@@ -26,8 +32,9 @@
 namespace {
 
 // The registry models the screens hold as typed properties, under their class
-// names; the screens never create them. Models that name codes for the
-// screens (an outcome, a state) register themselves with those codes.
+// names (deviceSlotModel, whose name a QML type cannot take, as
+// DeviceSlotModel); the screens never create them. Models that name codes for
+// the screens (an outcome, a state) register themselves with those codes.
 template <typename Model>
 void registerModelType(const char *name)
 {
@@ -36,6 +43,12 @@ void registerModelType(const char *name)
 
 void registerModelTypes()
 {
+    registerModelType<DeviceDetailModel>("DeviceDetailModel");
+    registerModelType<deviceSlotModel>("DeviceSlotModel");
+    registerModelType<DeviceInitStatusModel>("DeviceInitStatusModel");
+    registerModelType<DeviceFirwareVersionModel>("DeviceFirwareVersionModel");
+    registerModelType<LanguageModel>("LanguageModel");
+    registerModelType<LcdConfigModel>("LcdConfigModel");
     registerModelType<ConfigModel>("ConfigModel");
     registerModelType<DeviceRestoreFactoryModel>("DeviceRestoreFactoryModel");
     registerModelType<DeviceUDiskModel>("DeviceUDiskModel");

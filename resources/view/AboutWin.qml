@@ -16,9 +16,9 @@ AboutWinForm {
     winName: TranslatorHelper.translator.tr(qsTr("主界面"))
 
     readonly property int nomarkMode: DeviceNoMarkModel.nomarkMode
-    readonly property QtObject versionModel: ModelSet.firmwareVersions
-    readonly property QtObject languageModel: ModelSet.language
-    readonly property QtObject detailModel: ModelSet.deviceDetail
+    readonly property DeviceFirwareVersionModel versionModel: ModelSet.firmwareVersions
+    readonly property LanguageModel languageModel: ModelSet.language
+    readonly property DeviceDetailModel detailModel: ModelSet.deviceDetail
 
     MakerContacts {
         id: contacts
@@ -47,5 +47,5 @@ AboutWinForm {
 
     rows.model: nomarkMode === Branding.Neutral ? [] : nomarkMode === Branding.Custom ? DeviceNoMarkModel.customRows
                                                                                       : standardRows()
-    logo.source: ComMethods.logoSource("icon", modelLogo())
+    logo.source: DeviceNoMarkModel.logoSource(DeviceNoMarkModel.json, "icon", modelLogo())
 }

@@ -48,7 +48,7 @@ BootUIWinForm {
     name: "BootUIWin"
     bar.value: value
     rateText.text: "Starting the system...... " + rate + "%"
-    logo.source: ComMethods.logoSource("logo", res.logo)
+    logo.source: DeviceNoMarkModel.logoSource(DeviceNoMarkModel.json, "logo", res.logo)
     logo.width: Math.min(logo.implicitWidth, logoBox.width)
     logo.height: Math.min(logo.implicitHeight, logoBox.height)
 

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "impl"
 import "qrc:/view/config"
@@ -16,8 +17,8 @@ ConfigurationWinForm {
     // 0 network, 1 firmware, 2 advanced, 3 screen.
     property int currentState: 0
 
-    readonly property QtObject lcdConfig: ModelSet.lcdConfig
-    readonly property QtObject ipModel: ModelSet.deviceIp
+    readonly property LcdConfigModel lcdConfig: ModelSet.lcdConfig
+    readonly property DeviceIpModel ipModel: ModelSet.deviceIp
     readonly property bool screenTabAllowed: lcdConfig !== null && lcdConfig.screenPaneShown
 
     function selectTab(state) {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import DeviceStatus 1.0
+import SettingsModels 1.0
 import "qrc:/"
 import "qrc:/controls"
 import "impl"
@@ -10,8 +11,8 @@ import "impl"
 DeviceInfoWinForm {
     id: win
 
-    readonly property QtObject detailModel: ModelSet.deviceDetail
-    readonly property QtObject firmwareModel: ModelSet.firmwareVersions
+    readonly property DeviceDetailModel detailModel: ModelSet.deviceDetail
+    readonly property DeviceFirwareVersionModel firmwareModel: ModelSet.firmwareVersions
     // The chassis start-up identified; only these three are drawn here.
     readonly property int identified: detailModel !== null ? detailModel.chassis : Chassis.Unknown
     readonly property bool drawn: identified === Chassis.U9 || identified === Chassis.U5 || identified === Chassis.U15

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "qrc:/controls"
 import "impl"
@@ -10,7 +11,7 @@ InitWinForm {
     id: initWin
 
     property string pendingLang: "zh"
-    readonly property QtObject languageModel: ModelSet.language
+    readonly property LanguageModel languageModel: ModelSet.language
     readonly property var langList: DeviceNoMarkModel.langList
 
     function storeLanguage() {

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "qrc:/controls"
 import "impl"
@@ -13,7 +14,7 @@ LanguageWinForm {
     showBackground: false
     winName: TranslatorHelper.translator.tr(qsTr("主界面"))
 
-    readonly property QtObject languageModel: ModelSet.language
+    readonly property LanguageModel languageModel: ModelSet.language
     readonly property string storedLanguage: languageModel ? languageModel.storedLang : ""
     readonly property var offered: DeviceNoMarkModel.langList
 

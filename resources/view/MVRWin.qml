@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "impl"
 import "qrc:/view/config"
@@ -12,7 +13,7 @@ MVRWinForm {
     showBackground: false
     winName: TranslatorHelper.translator.tr(qsTr("主界面"))
 
-    readonly property QtObject slotModel: ModelSet.deviceSlot
+    readonly property DeviceSlotModel slotModel: ModelSet.deviceSlot
     readonly property bool cardOnline: slotModel !== null && slotModel.modelId === ComMethods.mODELID_MVR
 
     WebLockWatcher {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import DeviceStatus 1.0
+import SettingsModels 1.0
 import "qrc:/"
 import "qrc:/controls"
 import "impl"
@@ -11,10 +12,10 @@ MainWinForm {
     id: mainWin
 
     property alias lockTimer: lockTimer
-    readonly property QtObject detailModel: ModelSet.deviceDetail
-    readonly property QtObject languageModel: ModelSet.language
-    readonly property QtObject lcdConfigModel: ModelSet.lcdConfig
-    readonly property QtObject ipModel: ModelSet.deviceIp
+    readonly property DeviceDetailModel detailModel: ModelSet.deviceDetail
+    readonly property LanguageModel languageModel: ModelSet.language
+    readonly property LcdConfigModel lcdConfigModel: ModelSet.lcdConfig
+    readonly property DeviceIpModel ipModel: ModelSet.deviceIp
     // Read on its own: the whole status document would be converted for the
     // script engine at every update only to look at this one key.
     readonly property int modelId: detailModel !== null ? detailModel.modelId : -1
@@ -44,7 +45,7 @@ MainWinForm {
     }
 
     name: "MainWinTop"
-    logo.source: ComMethods.logoSource("icon", modelLogo())
+    logo.source: DeviceNoMarkModel.logoSource(DeviceNoMarkModel.json, "icon", modelLogo())
     badge.visible: enhancedModel()
     badge.source: !badge.visible ? "" : language === "en" ? res.badgeEn : res.badgeCn
     lockIcon.visible: webLockEnable !== 0

@@ -3,6 +3,7 @@
 #include "connectorpictures.h"
 #include "devicedetailmodel.h"
 #include "documentvalue.h"
+#include "panelsize.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -29,6 +30,7 @@ Q_COREAPP_STARTUP_FUNCTION(registerType)
 FiberLinkModel::FiberLinkModel(QObject *parent)
     : QAbstractListModel(parent)
 {
+    connect(PanelSize::instance(), &PanelSize::sizeChanged, this, &FiberLinkModel::rebuild);
 }
 
 QObject *FiberLinkModel::source() const
@@ -73,20 +75,6 @@ void FiberLinkModel::setFollowing(bool following)
         return;
     m_following = following;
     emit followingChanged();
-}
-
-int FiberLinkModel::resolution() const
-{
-    return m_resolution;
-}
-
-void FiberLinkModel::setResolution(int resolution)
-{
-    if (resolution == m_resolution)
-        return;
-    m_resolution = resolution;
-    rebuild();
-    emit resolutionChanged();
 }
 
 int FiberLinkModel::count() const
@@ -149,7 +137,7 @@ void FiberLinkModel::rebuild()
         fibre.number = flooredNumber(entry.value(QLatin1String("id")), 0) + 1;
         for (const QJsonValue &port : entry.value(QLatin1String("subsetStatus")).toArray()) {
             const ConnectorPictures::Pair pictures =
-                ConnectorPictures::linkPort(PanelSize::Size(m_resolution), flooredNumber(port, 0), slaveStatus);
+                ConnectorPictures::linkPort(PanelSize::instance()->size(), flooredNumber(port, 0), slaveStatus);
             fibre.ports.append(QVariantMap{{QStringLiteral("main"), pictures.main},
                                            {QStringLiteral("backup"), pictures.backup}});
         }

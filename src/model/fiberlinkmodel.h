@@ -13,8 +13,9 @@ class DeviceDetailModel;
 // "senderInterfaceStatus" entry of the slot whose "type" is 1 (a fibre port),
 // with the number it is labelled by ("number": "id" + 1) and the pictures of
 // the network ports behind its converter ("ports": one {main, backup} blink
-// pair per "subsetStatus" element, at the panel size given); and whether any
-// entry's converter needs an upgrade ("slaveStatus" 1).
+// pair per "subsetStatus" element, at the panel size PanelSize holds, redrawn
+// when it changes); and whether any entry's converter needs an upgrade
+// ("slaveStatus" 1).
 //
 // While it is following, every new document of its source replaces the slot
 // with the document's slot of the same "slotId", so the rows stay current;
@@ -31,9 +32,6 @@ class FiberLinkModel : public QAbstractListModel
     // A slot object of the status document.
     Q_PROPERTY(QJsonObject slot READ slot WRITE setSlot NOTIFY slotChanged)
     Q_PROPERTY(bool following READ following WRITE setFollowing NOTIFY followingChanged)
-    // The panel size the port pictures are for: 0 the 1280x800 panel, 1 the
-    // 1024x600 one.
-    Q_PROPERTY(int resolution READ resolution WRITE setResolution NOTIFY resolutionChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool converterOutdated READ converterOutdated NOTIFY converterOutdatedChanged)
 
@@ -51,8 +49,6 @@ public:
     void setSlot(const QJsonObject &slot);
     bool following() const;
     void setFollowing(bool following);
-    int resolution() const;
-    void setResolution(int resolution);
     int count() const;
     bool converterOutdated() const;
 
@@ -64,7 +60,6 @@ signals:
     void sourceChanged();
     void slotChanged();
     void followingChanged();
-    void resolutionChanged();
     void countChanged();
     void converterOutdatedChanged();
 
@@ -84,7 +79,6 @@ private:
     QMetaObject::Connection m_sourceConnection;
     QJsonObject m_slot;
     bool m_following = false;
-    int m_resolution = 0;
     bool m_converterOutdated = false;
     QVector<Fibre> m_fibres;
 };

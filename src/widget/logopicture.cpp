@@ -1,5 +1,6 @@
 #include "logopicture.h"
 
+#include "devicenomarkmodel.h"
 #include "repaintguard.h"
 
 #include <QImage>
@@ -8,8 +9,6 @@
 #include <QPixmap>
 
 namespace {
-
-enum NomarkMode { Neutral = 1, Custom = 2 };
 
 // Reads the picture at most at the label's size: the file comes from another
 // component and may be far larger than anything the panel can show.
@@ -33,16 +32,16 @@ namespace LogoPicture {
 void show(QLabel *label, const QJsonObject &branding, const QString &key, const QString &builtIn)
 {
     label->setScaledContents(false);
-    switch (branding.value(QStringLiteral("nomarkMode")).toInt()) {
-    case Custom: {
+    switch (DeviceNoMarkModel::logoMode(branding)) {
+    case DeviceNoMarkModel::Custom: {
         const QString path = branding.value(key).toString();
         RepaintGuard::setLoadedPicture(label, path.isEmpty() ? QPixmap() : fitted(path, label->size()), path);
         break;
     }
-    case Neutral:
+    case DeviceNoMarkModel::Neutral:
         RepaintGuard::setPicture(label, QString());
         break;
-    default:
+    case DeviceNoMarkModel::Standard:
         RepaintGuard::setPicture(label, builtIn);
         break;
     }

@@ -2,6 +2,7 @@
 #include "scratchsysroot.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -19,8 +20,8 @@ private slots:
     void missingOrInvalidFile();
     void modeAndAboutRows_data();
     void modeAndAboutRows();
-    void pictureUrlOnlyForAnExistingFile_data();
-    void pictureUrlOnlyForAnExistingFile();
+    void logoRule_data();
+    void logoRule();
     void replacedByRenameAndLaterEdits();
 
 private:
@@ -192,33 +193,46 @@ void TestDeviceNoMarkModel::replacedByRenameAndLaterEdits()
     QVERIFY(changed.count() >= 3);
 }
 
-void TestDeviceNoMarkModel::pictureUrlOnlyForAnExistingFile_data()
+void TestDeviceNoMarkModel::logoRule_data()
 {
-    QTest::addColumn<QByteArray>("logoEntry");
-    QTest::addColumn<bool>("expectUrl");
+    QTest::addColumn<QByteArray>("branding");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("source");
 
-    QTest::newRow("existing picture") << QByteArray("\"@PICTURE@\"") << true;
-    QTest::newRow("picture that does not exist") << QByteArray("\"@PICTURE@.missing\"") << false;
-    QTest::newRow("empty path") << QByteArray("\"\"") << false;
-    QTest::newRow("not a text") << QByteArray("7") << false;
-    QTest::newRow("a folder") << QByteArray("\"@FOLDER@\"") << false;
+    const QString builtIn = QStringLiteral("qrc:/image/main_page/Kite_LOGO.png");
+    QTest::newRow("standard") << QByteArray(R"({"nomarkMode": 0, "icon": "@PICTURE@"})") << "icon" << builtIn;
+    QTest::newRow("no mode") << QByteArray(R"({"icon": "@PICTURE@"})") << "icon" << builtIn;
+    QTest::newRow("unknown mode") << QByteArray(R"({"nomarkMode": 3, "icon": "@PICTURE@"})") << "icon" << builtIn;
+    QTest::newRow("mode as text") << QByteArray(R"({"nomarkMode": "2", "icon": "@PICTURE@"})") << "icon" << builtIn;
+    QTest::newRow("neutral") << QByteArray(R"({"nomarkMode": 1, "icon": "@PICTURE@"})") << "icon" << QString();
+    QTest::newRow("custom") << QByteArray(R"({"nomarkMode": 2, "logo": "@PICTURE@"})") << "logo"
+                            << "file://@PICTURE@";
+    QTest::newRow("custom, only the other key") << QByteArray(R"({"nomarkMode": 2, "logo": "@PICTURE@"})")
+                                                << "icon" << QString();
+    QTest::newRow("custom, missing picture") << QByteArray(R"({"nomarkMode": 2, "icon": "@PICTURE@.gone"})")
+                                             << "icon" << QString();
+    QTest::newRow("custom, empty path") << QByteArray(R"({"nomarkMode": 2, "icon": ""})") << "icon" << QString();
+    QTest::newRow("custom, not a text") << QByteArray(R"({"nomarkMode": 2, "icon": 7})") << "icon" << QString();
+    QTest::newRow("custom, a folder") << QByteArray(R"({"nomarkMode": 2, "icon": "@FOLDER@"})") << "icon"
+                                      << QString();
 }
 
-void TestDeviceNoMarkModel::pictureUrlOnlyForAnExistingFile()
+void TestDeviceNoMarkModel::logoRule()
 {
-    QFETCH(QByteArray, logoEntry);
-    QFETCH(bool, expectUrl);
+    QFETCH(QByteArray, branding);
+    QFETCH(QString, key);
+    QFETCH(QString, source);
 
     ScratchSysroot sysroot;
     QVERIFY(sysroot.installLoggerConfig());
     QVERIFY(sysroot.write("/data/logo.png", "picture"));
     const QString picture = sysroot.path("/data/logo.png");
-    logoEntry.replace("@PICTURE@", picture.toUtf8()).replace("@FOLDER@", sysroot.path("/data").toUtf8());
-    QVERIFY(sysroot.write(kBrandingFile, R"({"nomarkMode": 2, "logo": )" + logoEntry + "}"));
+    branding.replace("@PICTURE@", picture.toUtf8()).replace("@FOLDER@", sysroot.path("/data").toUtf8());
+    source.replace("@PICTURE@", picture);
+    const QJsonObject document = QJsonDocument::fromJson(branding).object();
 
     DeviceNoMarkModel model;
-    QCOMPARE(model.pictureUrl("logo"), expectUrl ? "file://" + picture : QString());
-    QCOMPARE(model.pictureUrl("icon"), QString());
+    QCOMPARE(model.logoSource(document, key, QStringLiteral("qrc:/image/main_page/Kite_LOGO.png")), source);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceNoMarkModel)

@@ -1,5 +1,6 @@
 #include "devicedetailmodel.h"
 #include "fiberlinkmodel.h"
+#include "panelsize.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -47,6 +48,7 @@ private slots:
     void rowsAreTheFibres_data();
     void rowsAreTheFibres();
     void followsTheDocumentWhileFollowing();
+    void redrawsForThePanelSize();
 };
 
 void TestFiberLinkModel::rowsAreTheFibres_data()
@@ -133,6 +135,24 @@ void TestFiberLinkModel::followsTheDocumentWhileFollowing()
     emit detail.dataChanged();
     QCOMPARE(model.slot(), (QJsonObject{{"slotId", "3"}}));
     QCOMPARE(model.count(), 0);
+}
+
+void TestFiberLinkModel::redrawsForThePanelSize()
+{
+    FiberLinkModel model;
+    model.setSlot(senderSlot(3, {fibre(0, 0, {1})}));
+    const auto mainPicture = [&model] {
+        return model.data(model.index(0), FiberLinkModel::PortsRole).toList().value(0).toMap().value("main").toString();
+    };
+    const QString large = mainPicture();
+    QVERIFY(large.startsWith(kPictures));
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    PanelSize::instance()->setSize(PanelSize::Small);
+    QCOMPARE(mainPicture(), QString(large).replace("qrc:/image/", "qrc:/image/1024x600/"));
+    QCOMPARE(changed.count(), 1);
+    PanelSize::instance()->setSize(PanelSize::Large);
+    QCOMPARE(mainPicture(), large);
 }
 
 QTEST_GUILESS_MAIN(TestFiberLinkModel)

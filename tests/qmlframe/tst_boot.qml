@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
+import SettingsModels 1.0
 import "qrc:/"
 import "qrc:/view"
 
@@ -20,16 +21,14 @@ GuardedTestCase {
         id: floating
     }
 
-    FakeModel {
-        id: initStatus
-    }
+    property DeviceInitStatusModel initStatus: testModels.create("DeviceInitStatusModel")
+    property DeviceDetailModel detail: testModels.create("DeviceDetailModel")
+    property LanguageModel language: testModels.create("LanguageModel")
 
-    FakeModel {
-        id: detail
-    }
-
-    FakeModel {
-        id: language
+    SignalSpy {
+        id: languageFlushes
+        target: language
+        signalName: "sigflush"
     }
 
     Component {
@@ -52,14 +51,18 @@ GuardedTestCase {
     }
 
     function prepare() {
+        // Windows the last case opened close, so that none of them answers
+        // the documents set here (a language document tells the first-run
+        // window that a language is stored).
+        for (var i = 0; i < Locator.viewStack.length; ++i)
+            Locator.viewStack[i].visible = false
         Locator.viewStack = []
         ModelManager.setInitStated(true)
-        initStatus.json = {}
-        initStatus.initCompletes = 0
-        detail.json = {}
-        detail.limitedStatus = 0
-        language.json = { lang: "zh" }
-        language.flushes = 0
+        testModels.initCompleted = false
+        testModels.poll(initStatus, {})
+        testModels.poll(detail, {})
+        testModels.poll(language, { lang: "zh" })
+        languageFlushes.clear()
         boot = bootComponent.createObject(windowRoot)
     }
 
@@ -74,32 +77,34 @@ GuardedTestCase {
 
     function test_waitsForTheRegistry() {
         ModelManager.setInitStated(false)
-        initStatus.json = { rate: 100 }
+        testModels.poll(initStatus, { rate: 100 })
         boot.tick()
         compare(boot.value, 0)
-        compare(initStatus.initCompletes, 0)
+        verify(!testModels.initCompleted)
     }
 
     function test_waitsForARate() {
         boot.tick()
         compare(boot.value, 0)
-        compare(initStatus.initCompletes, 0)
+        verify(!testModels.initCompleted)
     }
 
     function test_progressBelow100() {
-        initStatus.json = { rate: 42 }
+        testModels.poll(initStatus, { rate: 42 })
         boot.tick()
         compare(boot.value, 0.42)
         compare(boot.rateText.text, "Starting the system...... 42%")
-        compare(initStatus.initCompletes, 0)
+        verify(!testModels.initCompleted)
         compare(current(), boot)
     }
 
     function test_100WithoutStatusDocumentRepeatsInitComplete() {
-        initStatus.json = { rate: 100 }
+        testModels.poll(initStatus, { rate: 100 })
         boot.tick()
+        verify(testModels.initCompleted)
+        testModels.initCompleted = false
         boot.tick()
-        compare(initStatus.initCompletes, 2)
+        verify(testModels.initCompleted, "declared again on the next tick")
         compare(boot.value, 0.9999)
         verify(!boot.finished)
         compare(current(), boot)
@@ -116,14 +121,13 @@ GuardedTestCase {
     }
 
     function test_finishes(data) {
-        detail.json = data.detailJson
-        detail.limitedStatus = data.limited
-        language.json = { lang: data.lang }
-        initStatus.json = { rate: 100 }
+        testModels.poll(detail, data.detailJson, data.limited)
+        testModels.poll(language, { lang: data.lang })
+        testModels.poll(initStatus, { rate: 100 })
         boot.tick()
         compare(boot.value, 1)
         verify(boot.finished)
-        compare(initStatus.initCompletes, 1)
+        verify(testModels.initCompleted)
         verify(Locator.getFloatingWin("DeviceInfoWin") !== null, "the device view is created during boot")
         compare(current().name, data.next)
         compare(Locator.viewStack[0], boot, "the boot window stays at the bottom")
@@ -131,7 +135,7 @@ GuardedTestCase {
     }
 
     function openFirstRun() {
-        language.json = { lang: "null" }
+        testModels.poll(language, { lang: "null" })
         Locator.showWin("InitWin")
         var win = current()
         compare(win.name, "InitWin")
@@ -145,7 +149,7 @@ GuardedTestCase {
         verify(!win.languages.itemAt(1).checked)
         win.okButton.clicked()
         compare(language.json.lang, "zh")
-        compare(language.flushes, 1)
+        compare(languageFlushes.count, 1)
 
         language.langChanged()
         compare(current().name, "MainWinTop")

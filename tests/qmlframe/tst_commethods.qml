@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
+import SettingsModels 1.0
 import "qrc:/"
 
 GuardedTestCase {
@@ -8,9 +9,7 @@ GuardedTestCase {
     height: 800
     when: windowShown
 
-    FakeModel {
-        id: detail
-    }
+    property DeviceDetailModel detail: testModels.create("DeviceDetailModel")
 
     function initTestCase() {
         ComMethods.deviceDetailModel = detail
@@ -44,7 +43,7 @@ GuardedTestCase {
     }
 
     function test_seriesGroup(data) {
-        detail.json = data.json
+        testModels.poll(detail, data.json)
         compare(ComMethods.getSeriesDeviceType(), data.group)
         compare(ComMethods.mODELID_CTRLCARD_Kite, data.ids[0])
         compare(ComMethods.mODELID_CTRLCARD_Wren, data.ids[1])

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
+import SettingsModels 1.0
 import "qrc:/"
 import "qrc:/controls/floating"
 
@@ -11,8 +12,14 @@ GuardedTestCase {
     height: 800
     when: windowShown
 
-    FakeModel {
-        id: detail
+    property DeviceDetailModel detail: testModels.create("DeviceDetailModel")
+
+    // What the model sends: power-off is command 1/10 with the mode as its
+    // second argument byte.
+    SignalSpy {
+        id: writes
+        target: detail
+        signalName: "sigWriteJsonToMiddleWare"
     }
 
     FloatingContainer {
@@ -30,17 +37,18 @@ GuardedTestCase {
         Locator.hideFloating()
         for (var i = 0; i < container.children.length; ++i)
             container.children[i].visible = false
-        detail.shutDowns = []
+        writes.clear()
     }
 
     function test_powerOffQuestion() {
         var query = Locator.getFloatingWin("ShutdownQueryPanel")
         Locator.showFloating("ShutdownQueryPanel")
         mouseClick(query.leftButton)
-        compare(detail.shutDowns, [], "Cancel does nothing")
+        compare(writes.count, 0, "Cancel does nothing")
         Locator.showFloating("ShutdownQueryPanel")
         mouseClick(query.rightButton)
-        compare(detail.shutDowns, [1])
+        compare(writes.count, 1)
+        compare([writes.signalArguments[0][0], writes.signalArguments[0][1], writes.signalArguments[0][3]], [1, 10, 1])
         compare(query.state, "hide")
     }
 
@@ -51,7 +59,7 @@ GuardedTestCase {
         Locator.showFloating("RestoreFactoryShutdownQueryPanel")
         mouseClick(query.rightButton)
         compare(asked, 1)
-        compare(detail.shutDowns, [])
+        compare(writes.count, 0)
         compare(query.state, "show", "the handler keeps it up")
     }
 

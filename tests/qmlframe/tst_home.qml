@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
+import SettingsModels 1.0
 import "qrc:/"
 import "qrc:/view/base"
 import "qrc:/controls/floating"
@@ -32,21 +33,10 @@ GuardedTestCase {
         }
     }
 
-    FakeModel {
-        id: detail
-    }
-
-    FakeModel {
-        id: lcdConfig
-    }
-
-    FakeModel {
-        id: language
-    }
-
-    FakeModel {
-        id: ip
-    }
+    property DeviceDetailModel detail: testModels.create("DeviceDetailModel")
+    property LcdConfigModel lcdConfig: testModels.create("LcdConfigModel")
+    property LanguageModel language: testModels.create("LanguageModel")
+    property DeviceIpModel ip: testModels.create("DeviceIpModel")
 
     property var home: null
 
@@ -73,12 +63,10 @@ GuardedTestCase {
         Locator.viewStack = []
         Locator.initWin("TestBottomWin")
         Locator.showWin("MainWinTop")
-        detail.json = { modelId: 0x750A, deviceType: 0 }
-        detail.deviceNetInfo = { ipaddr: "IP:192.168.0.10", netmask: "NetMask:255.255.255.0",
-                                 gateway: "Gateway:192.168.0.1" }
-        lcdConfig.json = { webLockEnable: 0 }
-        language.json = { lang: "zh" }
-        ip.json = { linkStatus: true }
+        testModels.poll(detail, { modelId: 0x750A, deviceType: 0 })
+        testModels.poll(lcdConfig, { webLockEnable: 0 })
+        testModels.poll(language, { lang: "zh" })
+        testModels.poll(ip, { linkStatus: true })
         home.lockTimer.stop()
     }
 
@@ -107,7 +95,7 @@ GuardedTestCase {
     }
 
     function test_webLockShowsTheNoticeInsteadOfTheWindow() {
-        lcdConfig.json = { webLockEnable: 1 }
+        testModels.poll(lcdConfig, { webLockEnable: 1 })
         verify(home.lockIcon.visible)
         mouseClick(home.deviceArea)
         compare(current(), home)
@@ -136,7 +124,7 @@ GuardedTestCase {
     }
 
     function test_lockIcon(data) {
-        lcdConfig.json = data.json
+        testModels.poll(lcdConfig, data.json)
         compare(home.lockIcon.visible, data.icon)
         mouseClick(home.settingsArea)
         compare(current() !== home, data.navigates)
@@ -161,20 +149,20 @@ GuardedTestCase {
     }
 
     function test_logoAndBadge(data) {
-        detail.json = data.json
-        language.json = { lang: data.lang }
+        testModels.poll(detail, data.json)
+        testModels.poll(language, { lang: data.lang })
         compare(String(home.logo.source), data.logo)
         compare(home.badge.visible, data.badge !== "")
         compare(String(home.badge.source), data.badge)
     }
 
+    // The rule's cases are the branding model's; here the home window asks
+    // for its "icon" and follows the branding file as it is read again.
     function test_brandingLogo_data() {
         var picture = brandingFiles.picture()
         return [
-            { tag: "custom icon", json: { nomarkMode: 2, icon: picture, logo: picture }, logo: "file://" + picture },
-            { tag: "custom icon missing", json: { nomarkMode: 2, icon: picture + ".gone" }, logo: "" },
-            { tag: "custom without icon", json: { nomarkMode: 2 }, logo: "" },
-            { tag: "custom icon not a path", json: { nomarkMode: 2, icon: 7 }, logo: "" },
+            { tag: "custom icon", json: { nomarkMode: 2, icon: picture, logo: picture + ".boot" },
+              logo: "file://" + picture },
             { tag: "neutral", json: { nomarkMode: 1, icon: picture }, logo: "" },
             { tag: "standard", json: { nomarkMode: 0, icon: picture }, logo: "qrc:/image/main_page/Kite_LOGO.png" }
         ]
@@ -190,20 +178,26 @@ GuardedTestCase {
             DeviceNoMarkModel.setFileName(brandingFiles.standard())
     }
 
+    // The address, mask and gateway are this machine's own, as the model
+    // reads them; each comes with its own label.
     function test_addressLabel() {
         var label = home.addressLabel
+        var netInfo = detail.deviceNetInfo
         verify(!label.reminder.visible)
         compare(String(label.icon.source), "qrc:/image/main_page/ip_icon.png")
-        compare(label.label.text, "IP:192.168.0.10")
+        verify(netInfo.ipaddr.indexOf("IP:") === 0)
+        compare(label.label.text, netInfo.ipaddr)
         label.rotate()
-        compare(label.label.text, "NetMask:255.255.255.0")
+        verify(netInfo.netmask.indexOf("NetMask:") === 0)
+        compare(label.label.text, netInfo.netmask)
         label.rotate()
-        compare(label.label.text, "Gateway:192.168.0.1")
+        verify(netInfo.gateway.indexOf("Gateway:") === 0)
+        compare(label.label.text, netInfo.gateway)
         label.rotate()
-        compare(label.label.text, "IP:192.168.0.10")
+        compare(label.label.text, netInfo.ipaddr)
 
-        detail.json = {}
-        ip.json = {}
+        testModels.poll(detail, {})
+        testModels.poll(ip, {})
         verify(label.reminder.visible, "no identity yet")
         compare(String(label.icon.source), "qrc:/image/main_page/no_ip_icon.png")
     }
@@ -237,8 +231,7 @@ GuardedTestCase {
         Locator.showWin(data.win)
         lcdConfig.webLockChanged()
         compare(current().name, data.win, "still unlocked")
-        lcdConfig.json = { webLockEnable: 1 }
-        lcdConfig.webLockChanged()
+        testModels.poll(lcdConfig, { webLockEnable: 1 })
         compare(current() === home, data.home)
     }
 }

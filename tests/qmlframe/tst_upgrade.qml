@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
+import SettingsModels 1.0
 import "qrc:/"
 
 // An upgrade started outside the panel, seen by the application window.
@@ -13,47 +14,29 @@ GuardedTestCase {
     property var syncLog: []
     property var mainWindow: null
 
-    FakeModel {
-        id: upgradeSta
-    }
+    property DeviceUpgradeSta upgradeSta: testModels.create("DeviceUpgradeSta")
+    // The models whose reads an upgrade stops, in the order ModelSet names them.
+    readonly property var syncNames: ["DeviceDetailModel", "DeviceFirwareVersionModel", "DeviceComModel",
+        "DeviceIpModel", "deviceSlotModel"]
 
-    FakeModel {
-        id: detail
-        modelName: "DeviceDetailModel"
-    }
-
-    FakeModel {
-        id: firmware
-        modelName: "DeviceFirwareVersionModel"
-    }
-
-    FakeModel {
-        id: com
-        modelName: "DeviceComModel"
-    }
-
-    FakeModel {
-        id: ip
-        modelName: "DeviceIpModel"
-    }
-
-    FakeModel {
-        id: slot
-        modelName: "deviceSlotModel"
+    // Stopping and starting a model's reads are its closeLoad and completed.
+    function recordSync(model, name) {
+        model.closeLoad.connect(function() { syncLog.push("stop " + name) })
+        model.completed.connect(function() { syncLog.push("start " + name) })
     }
 
     function initTestCase() {
         ModelManager.setInitStated(false)
         Locator.resolution = 0
-        var fakes = [detail, firmware, com, ip, slot]
         // Assigned as a whole, so that ModelSet's model properties follow.
         var models = Object.assign({}, ModelSet.models, {"DeviceUpgradeSta": upgradeSta})
-        for (var i = 0; i < fakes.length; ++i) {
-            fakes[i].syncLog = syncLog
-            models[fakes[i].modelName] = fakes[i]
+        for (var i = 0; i < syncNames.length; ++i) {
+            var model = testModels.create(syncNames[i])
+            recordSync(model, syncNames[i])
+            models[syncNames[i]] = model
         }
         ModelSet.models = models
-        ComMethods.deviceDetailModel = detail
+        ComMethods.deviceDetailModel = ModelSet.deviceDetail
         var component = Qt.createComponent("qrc:/main.qml")
         compare(component.status, Component.Ready, component.errorString())
         mainWindow = component.createObject(null)
@@ -77,8 +60,8 @@ GuardedTestCase {
         Locator.showWin("ConfigurationWin")
         var progress = Locator.getFloatingWin("ProgressBarPanel")
 
-        upgradeSta.rate = 30
-        upgradeSta.sigRemoteRate()
+        // Progress of an upgrade the panel did not start.
+        testModels.poll(upgradeSta, { processStatus: 1, totalRate: 30 })
         compare(current().name, "MainWinTop", "the first progress goes home")
         compare(progress.state, "show")
         compare(progress.progressVal, 30)
@@ -86,25 +69,22 @@ GuardedTestCase {
                           "stop DeviceIpModel", "stop deviceSlotModel"])
 
         Locator.showWin("AboutWinTop")
-        upgradeSta.rate = 60
-        upgradeSta.sigRemoteRate()
+        testModels.poll(upgradeSta, { processStatus: 1, totalRate: 60 })
         compare(progress.progressVal, 60)
         compare(current().name, "AboutWinTop", "later progress only updates the percentage")
         compare(syncLog.length, 5)
 
-        upgradeSta.ack = 7
-        upgradeSta.sigUpgradeEnd()
+        testModels.poll(upgradeSta, { processStatus: 0 }, 7)
         compare(progress.state, "show", "an end other than 12 leaves the panel up")
         compare(syncLog.length, 5)
 
-        upgradeSta.ack = 12
-        upgradeSta.sigUpgradeEnd()
+        testModels.poll(upgradeSta, { processStatus: 0 }, 12)
         compare(progress.state, "hide")
         compare(syncLog.slice(5), ["start DeviceDetailModel", "start DeviceFirwareVersionModel",
                                    "start DeviceComModel", "start DeviceIpModel", "start deviceSlotModel"])
         verify(!mainWindow.remoteUpgradFlag)
 
-        upgradeSta.sigUpgradeEnd()
+        testModels.poll(upgradeSta, { processStatus: 0 }, 12)
         compare(syncLog.length, 10, "a repeated end changes nothing")
     }
 

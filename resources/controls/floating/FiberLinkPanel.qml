@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import DeviceStatus 1.0
+import SettingsModels 1.0
 import "qrc:/"
 import "qrc:/controls"
 import "impl"
@@ -13,13 +14,12 @@ FiberLinkPanelForm {
     // A slot object of the device status document.
     property alias slotJsonModel: fibres.slot
     // The model of the device status document, followed while the panel is up.
-    required property QtObject statusModel
+    required property DeviceDetailModel statusModel
 
     FiberLinkModel {
         id: fibres
         source: panel.statusModel
         following: panel.visible
-        resolution: Locator.resolution
     }
 
     name: "FiberLinkPanel"

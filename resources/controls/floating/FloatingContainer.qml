@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 
 // The floating layer: one instance of every floating panel, hidden until
@@ -9,7 +10,7 @@ import "qrc:/"
 Rectangle {
     id: floatingContainer
 
-    readonly property QtObject deviceDetail: ModelSet.deviceDetail
+    readonly property DeviceDetailModel deviceDetail: ModelSet.deviceDetail
 
     color: Theme.transparent
 

@@ -11,7 +11,7 @@ ConfigureAdvanceBaseWinForm {
 
     // Handed down by the advanced pane.
     required property ConfigModel configModel
-    required property QtObject lcdConfig
+    required property LcdConfigModel lcdConfig
 
     // Above this the slider means "never"; it is stored as twenty days.
     readonly property int longestReturnSeconds: 3600

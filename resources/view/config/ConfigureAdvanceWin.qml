@@ -9,14 +9,14 @@ ConfigureAdvanceWinForm {
     id: pane
 
     // Handed down by the settings window, and by this pane to its tabs.
-    required property QtObject lcdConfig
+    required property LcdConfigModel lcdConfig
     required property ConfigModel configModel
-    required property QtObject detailModel
+    required property DeviceDetailModel detailModel
     required property DeviceRestoreFactoryModel restoreModel
     required property DeviceUDiskModel uDisk
     required property DeviceGuideData transfer
     required property DeviceUpgrade upgrader
-    required property QtObject progress
+    required property DeviceUpgradeSta progress
 
     // The upgrade tab's wish; see ConfigureUpgradePage.
     signal dataSyncWanted(bool on)

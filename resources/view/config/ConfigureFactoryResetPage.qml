@@ -12,7 +12,7 @@ ConfigureFactoryResetPageForm {
     property bool keepUserData: false
     // Handed down by the advanced pane.
     required property DeviceRestoreFactoryModel restoreModel
-    required property QtObject detailModel
+    required property DeviceDetailModel detailModel
 
     function confirmReset() {
         var detail = detailModel

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 import "impl"
 
@@ -8,8 +9,8 @@ ConfigureFirewareVersionWinForm {
     id: pane
 
     // Handed down by the settings window.
-    required property QtObject versionModel
-    required property QtObject lcdConfig
+    required property DeviceFirwareVersionModel versionModel
+    required property LcdConfigModel lcdConfig
 
     WebLockWatcher {
         watched: pane

@@ -10,9 +10,9 @@ ConfigureNetSubWinForm {
     id: pane
 
     // Handed down by the settings window.
-    required property QtObject ipModel
-    required property QtObject comModel
-    required property QtObject lcdConfig
+    required property DeviceIpModel ipModel
+    required property DeviceComModel comModel
+    required property LcdConfigModel lcdConfig
     required property ConfigModel configModel
 
     readonly property var baudRates: ["115200", "57600", "38400", "19200", "9600", "4800", "2400"]

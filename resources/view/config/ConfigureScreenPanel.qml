@@ -19,7 +19,7 @@ ConfigureScreenPanelForm {
     required property ScreenBrightnessModel brightnessModel
     required property CmdListModel cmdListModel
     required property CmdPlayModel cmdPlayModel
-    required property QtObject lcdConfig
+    required property LcdConfigModel lcdConfig
     // Selecting a screen addresses these, in this order.
     readonly property var screenModels: [screenDetailModel, presetModel, osdModel, stereoModel, brightnessModel]
 

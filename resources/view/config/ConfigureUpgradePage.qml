@@ -17,8 +17,8 @@ ConfigureUpgradePageForm {
     // Handed down by the advanced pane.
     required property DeviceUDiskModel uDisk
     required property DeviceUpgrade upgrader
-    required property QtObject progress
-    required property QtObject detailModel
+    required property DeviceUpgradeSta progress
+    required property DeviceDetailModel detailModel
     required property ConfigModel configModel
 
     // The device's periodic reads must stop while the upgrade runs (false)

@@ -15,7 +15,7 @@ ConfigureUsbTransferPageForm {
     // Handed down by the advanced pane.
     required property DeviceUDiskModel uDisk
     required property DeviceGuideData transfer
-    required property QtObject detailModel
+    required property DeviceDetailModel detailModel
     required property ConfigModel configModel
 
     PanelNotices {

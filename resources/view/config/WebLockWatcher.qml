@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import SettingsModels 1.0
 import "qrc:/"
 
 // Sends the operator home when the panel is locked from the web side while
@@ -7,7 +8,7 @@ import "qrc:/"
 Connections {
     required property Item watched
     // The LCD settings model, which tells of the web lock.
-    required property QtObject lcdConfig
+    required property LcdConfigModel lcdConfig
 
     target: lcdConfig
     enabled: watched.visible
