@@ -26,6 +26,8 @@ Item {
     property int resolution: resolutionFor(Screen.width)
     // The folder windows are created from, per size.
     readonly property string viewPath: ["./view/1280x800/", "./view/1024x600/"][resolution]
+    // The folder of the device view's chassis components, per size.
+    readonly property string chassisPath: ["qrc:/controls/1280x800/", "qrc:/controls/1024x600/"][resolution]
     property var _map: ({})
 
     Binding {

@@ -24,7 +24,7 @@ DeviceInfoWinForm {
 
     serialNumber.text: "SN:" + (firmwareModel !== null ? firmwareModel.serialNumber : "")
 
-    chassis.source: drawn ? geo.chassis : ""
+    chassis.source: drawn ? Locator.chassisPath + geo.chassis : ""
     // The chassis draws from this window's document and clock, objects that
     // live as long as the window; bound, so that a chassis loaded again
     // takes them as well.

@@ -14,13 +14,13 @@ BaseView {
     readonly property var res1280: ({
         "kite": { "snX": 74, "snY": 135, "chassisX": 73, "chassisY": 222, "rowX": 142, "rowBottom": 50,
                   "rowSpacing": 356, "rowFont": 24, "warnY": 105, "warnWidth": 820,
-                  "chassis": "qrc:/controls/1280x800/SubCardPanel.qml" },
+                  "chassis": "SubCardPanel.qml" },
         "wren": { "snX": 101.5, "snY": 143, "chassisX": 126, "chassisY": 211, "rowX": 141, "rowBottom": 58,
                   "rowSpacing": 356, "rowFont": 24, "warnY": 105, "warnWidth": 820,
-                  "chassis": "qrc:/controls/1280x800/SubCardPanelWren.qml" },
+                  "chassis": "SubCardPanelWren.qml" },
         "ibis": { "snX": 74, "snY": 104, "chassisX": 73, "chassisY": 167, "rowX": 142, "rowBottom": 9,
                   "rowSpacing": 356, "rowFont": 24, "warnY": 105, "warnWidth": 690,
-                  "chassis": "qrc:/controls/1280x800/SubCardPanelIbis.qml" }
+                  "chassis": "SubCardPanelIbis.qml" }
     })
     // At 1024x600 the warning sits higher than at 1280x800 (105 px there):
     // the chassis starts 115 to 143 px from the top and the slot labels above
@@ -30,13 +30,13 @@ BaseView {
     readonly property var res1024: ({
         "kite": { "snX": 27, "snY": 74, "chassisX": 50, "chassisY": 143, "rowX": 69, "rowBottom": 25,
                   "rowSpacing": 317, "rowFont": 21, "warnY": 76, "warnWidth": 520,
-                  "chassis": "qrc:/controls/1024x600/SubCardPanel.qml" },
+                  "chassis": "SubCardPanel.qml" },
         "wren": { "snX": 27, "snY": 74, "chassisX": 63, "chassisY": 121, "rowX": 69, "rowBottom": 25,
                   "rowSpacing": 317, "rowFont": 21, "warnY": 76, "warnWidth": 520,
-                  "chassis": "qrc:/controls/1024x600/SubCardPanelWren.qml" },
+                  "chassis": "SubCardPanelWren.qml" },
         "ibis": { "snX": 27, "snY": 70, "chassisX": 71, "chassisY": 115, "rowX": 104, "rowBottom": 10,
                   "rowSpacing": 300, "rowFont": 16, "warnY": 72, "warnWidth": 520,
-                  "chassis": "qrc:/controls/1024x600/SubCardPanelIbis.qml" }
+                  "chassis": "SubCardPanelIbis.qml" }
     })
     readonly property var resolution: [res1280, res1024]
     // The chassis drawn (Chassis.U9, U5 or U15), which picks its row.
