@@ -56,30 +56,35 @@ def first_frame_seconds(board, directory, program):
 
 def startup(ctx):
     """Start-up to the first frame, cold (page cache dropped, as after boot)
-    and warm, panel against the minimal window, medians of ROUNDS starts."""
+    and warm, panel against the minimal window, medians of ROUNDS starts. The
+    minimal window with a line of text is timed too: it pays what any first
+    frame with text pays (the font configuration, the font file), which the
+    boot window's progress line cannot avoid."""
     board = ctx.board
     board.run("systemctl stop brisk-panel.service")
     figures = {}
     for condition in ("cold", "warm"):
-        panel, minimal = [], []
+        panel, minimal, text = [], [], []
         for _ in range(ROUNDS):
             for name, samples, directory, program in (
                     ("panel", panel, PANEL_DIR, "./Brisk_Plus_GUI"),
-                    ("minimal", minimal, "/tmp", MINIMAL + " --child minimal")):
+                    ("minimal", minimal, "/tmp", MINIMAL + " --child minimal"),
+                    ("minimal-text", text, "/tmp", MINIMAL + " --child minimal-text")):
                 if condition == "cold":
                     board.run(COLD)
                 else:
                     # Warm: the same program has just started once.
                     first_frame_seconds(board, directory, program)
                 samples.append(first_frame_seconds(board, directory, program))
-        figures[condition] = (statistics.median(panel), statistics.median(minimal))
+        figures[condition] = (statistics.median(panel), statistics.median(minimal), statistics.median(text))
     board.run("systemctl start brisk-panel.service")
     ctx.wait_panel_screen()
     shot = ctx.shot("bench-startup")
-    goals = {"cold": 2.0, "warm": 1.5}
-    text = "; ".join("%s: panel %.2f s, minimal %.2f s, %.2fx (goal <= %.1fx)" % (
-        condition, p, m, p / m, goals[condition]) for condition, (p, m) in figures.items())
-    return "first frame, median of %d: %s" % (ROUNDS, text), shot
+    goal = 1.2
+    summary = "; ".join(
+        "%s: panel %.2f s, minimal %.2f s, %.2fx (goal <= %.1fx); minimal with a line of text %.2f s, panel %.2fx "
+        "that" % (condition, p, m, p / m, goal, t, p / t) for condition, (p, m, t) in figures.items())
+    return "first frame, median of %d: %s" % (ROUNDS, summary), shot
 
 
 def thread_ticks(board, pid):
