@@ -50,7 +50,9 @@ MainWinForm {
     badge.source: !badge.visible ? "" : language === "en" ? res.badgeEn : res.badgeCn
     lockIcon.visible: webLockEnable !== 0
     addressLabel.rotating: true
-    addressLabel.netInfo: detailModel !== null ? detailModel.deviceNetInfo : ({})
+    // The model works the address out anew at every read and announces no
+    // change, so the label's every step reads it again.
+    addressLabel.netInfo: addressLabel.shown >= 0 && detailModel !== null ? detailModel.deviceNetInfo : ({})
     addressLabel.linked: ipModel !== null && ipModel.linkStatus
     // The model id reads -1 until the status document carries one.
     addressLabel.identified: modelId >= 0
