@@ -17,19 +17,18 @@
 #include "previewdatagram.h"
 #include "previewpictures.h"
 #include "previewreplayer.h"
+#include "threadcputime.h"
 #include "processmemory.h"
 #include "scratchsysroot.h"
 #include "videoitem.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTimer>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
 const double kSmallRate = 50.0;
@@ -45,13 +44,6 @@ const int kRealPictureCount = 8;
 const int kRepaintIntervalMs = 16;
 const double kMemoryGoal = 1.25;
 const double kGapGoal = 3.0;
-
-double cpuSecondsOf(clockid_t clock)
-{
-    timespec now;
-    clock_gettime(clock, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
-}
 
 QByteArray flatJpeg(const QSize &size, const QColor &color)
 {
@@ -94,23 +86,13 @@ RunResult runStream(const QList<QByteArray> &pictures, double rate, int seconds)
     QObject::connect(&repaint, &QTimer::timeout, &item, &VideoItem::clearScreen);
 
     ProcessMemory::resetPeak();
-    const double cpuStart = cpuSecondsOf(CLOCK_PROCESS_CPUTIME_ID);
+    const double cpuStart = ThreadCpuTime::processMs() / 1000.0;
     taps.start();
     repaint.start();
     replayer.start();
-    QEventLoop loop;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
-        if (!replayer.finished())
-            return;
-        watch.stop();
-        QTimer::singleShot(300, &loop, &QEventLoop::quit);
-    });
-    watch.start(50);
-    loop.exec();
-    replayer.join();
+    replayer.runUntilSent(300);
     taps.stop();
-    const double cpu = cpuSecondsOf(CLOCK_PROCESS_CPUTIME_ID) - cpuStart - replayer.cpuSeconds();
+    const double cpu = ThreadCpuTime::processMs() / 1000.0 - cpuStart - replayer.cpuSeconds();
     result.delivered = player.deliveredPictures();
     result.peakKiB = ProcessMemory::peakKiB();
     result.largestGapMs = taps.largestGapMs();
@@ -121,13 +103,13 @@ RunResult runStream(const QList<QByteArray> &pictures, double rate, int seconds)
 double decodeAloneMs(const QList<QByteArray> &pictures)
 {
     const int rounds = 5;
-    const double start = cpuSecondsOf(CLOCK_THREAD_CPUTIME_ID);
+    const double start = ThreadCpuTime::nowMs() / 1000.0;
     int decoded = 0;
     for (int round = 0; round < rounds; ++round) {
         for (const QByteArray &jpeg : pictures)
             decoded += QImage::fromData(jpeg).isNull() ? 0 : 1;
     }
-    return decoded ? (cpuSecondsOf(CLOCK_THREAD_CPUTIME_ID) - start) * 1000.0 / decoded : 0;
+    return decoded ? (ThreadCpuTime::nowMs() / 1000.0 - start) * 1000.0 / decoded : 0;
 }
 
 // The run with the smaller gap and peak of the two (figure by figure); the

@@ -21,18 +21,16 @@
 #include "previewdatagram.h"
 #include "previewpictures.h"
 #include "previewreplayer.h"
+#include "threadcputime.h"
 #include "videoitem.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QUdpSocket>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
 const QSize kPictureSize(1920, 1080);
@@ -42,18 +40,6 @@ const double kGoalShare = 0.99;
 const QSize kWindowPictureSize(960, 540);
 const double kWindowRate = 25.0;
 const double kWindowGoalShare = 0.25;
-
-double cpuSeconds(clockid_t clock)
-{
-    timespec now;
-    clock_gettime(clock, &now);
-    return now.tv_sec + now.tv_nsec / 1e9;
-}
-
-double threadCpuSeconds()
-{
-    return cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-}
 
 int readProcInt(const char *path)
 {
@@ -112,22 +98,12 @@ RunResult runOnce(const QList<QByteArray> &pictures, double rate, bool systemDef
     PreviewReplayer replayer(pictures, port, rate, result.sent);
     QElapsedTimer wall;
     wall.start();
-    const double cpuStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double cpuStart = ThreadCpuTime::processMs() / 1000.0;
     replayer.start();
     // The player works from the event loop, as on the panel; once the
     // replay ends the last picture gets a moment to come through.
-    QEventLoop loop;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
-        if (!replayer.finished())
-            return;
-        watch.stop();
-        QTimer::singleShot(300, &loop, &QEventLoop::quit);
-    });
-    watch.start(50);
-    loop.exec();
-    replayer.join();
-    const double cpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart - replayer.cpuSeconds();
+    replayer.runUntilSent(300);
+    const double cpu = ThreadCpuTime::processMs() / 1000.0 - cpuStart - replayer.cpuSeconds();
     result.delivered = player.deliveredPictures();
     result.granted = socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
     result.datagramsDropped = datagramsDroppedAt(port);
@@ -139,13 +115,13 @@ RunResult runOnce(const QList<QByteArray> &pictures, double rate, bool systemDef
 double decodeAloneMs(const QList<QByteArray> &pictures)
 {
     const int rounds = 5;
-    const double start = threadCpuSeconds();
+    const double start = ThreadCpuTime::nowMs() / 1000.0;
     int decoded = 0;
     for (int round = 0; round < rounds; ++round) {
         for (const QByteArray &jpeg : pictures)
             decoded += QImage::fromData(jpeg).isNull() ? 0 : 1;
     }
-    return decoded ? (threadCpuSeconds() - start) * 1000.0 / decoded : 0;
+    return decoded ? (ThreadCpuTime::nowMs() / 1000.0 - start) * 1000.0 / decoded : 0;
 }
 } // namespace
 
